@@ -1,0 +1,170 @@
+#include "quorvik/key_identity.h"
+
+#include <algorithm>
+
+#include "quorvik/unicode.h"
+
+namespace quorvik {
+
+const std::vector<std::pair<std::string, MouseButton>> MOUSE_BUTTON_MAP = {
+    {"MOUSE_LEFT", MouseButton::left()},     {"MOUSE_RIGHT", MouseButton::right()},
+    {"MOUSE_MIDDLE", MouseButton::middle()}, {"MOUSE_4", MouseButton::x1()},
+    {"MOUSE_5", MouseButton::x2()},
+};
+
+const std::vector<std::pair<std::string, std::string>> SPECIAL_KEY_NAMES = {
+    {"F1", "f1"},
+    {"F2", "f2"},
+    {"F3", "f3"},
+    {"F4", "f4"},
+    {"F5", "f5"},
+    {"F6", "f6"},
+    {"F7", "f7"},
+    {"F8", "f8"},
+    {"F9", "f9"},
+    {"F10", "f10"},
+    {"F11", "f11"},
+    {"F12", "f12"},
+    {"SPACE", "space"},
+    {"TAB", "tab"},
+    {"ENTER", "enter"},
+    {"SHIFT", "shift"},
+    {"CTRL", "ctrl"},
+    {"ALT", "alt"},
+    {"BACKSPACE", "backspace"},
+    {"DELETE", "delete"},
+    {"INSERT", "insert"},
+    {"HOME", "home"},
+    {"END", "end"},
+    {"PAGE_UP", "page_up"},
+    {"PAGE_DOWN", "page_down"},
+    {"UP", "up"},
+    {"DOWN", "down"},
+    {"LEFT", "left"},
+    {"RIGHT", "right"},
+    {"CAPS_LOCK", "caps_lock"},
+    {"NUM_LOCK", "num_lock"},
+    {"SCROLL_LOCK", "scroll_lock"},
+    {"PAUSE", "pause"},
+    {"PRINT_SCREEN", "print_screen"},
+    {"ESC", "esc"},
+    {"ESCAPE", "esc"},
+};
+
+std::string MouseButton::hook_name() const {
+  switch (id) {
+    case Id::left:
+      return "left";
+    case Id::right:
+      return "right";
+    case Id::middle:
+      return "middle";
+    case Id::x1:
+      return "x1";
+    case Id::x2:
+      return "x2";
+    case Id::other:
+      break;
+  }
+  return "button" + std::to_string(code);
+}
+
+KeyIdentity KeyIdentity::special(std::string name) {
+  KeyIdentity k;
+  k.kind_ = Kind::special;
+  k.name_ = std::move(name);
+  return k;
+}
+
+KeyIdentity KeyIdentity::character(char32_t ch) {
+  KeyIdentity k;
+  k.kind_ = Kind::character;
+  k.ch_ = ch;
+  return k;
+}
+
+KeyIdentity KeyIdentity::mouse(MouseButton button) {
+  KeyIdentity k;
+  k.kind_ = Kind::mouse;
+  k.button_ = button;
+  return k;
+}
+
+std::optional<KeyIdentity> KeyIdentity::from_text(std::string_view utf8) {
+  const auto cp = unicode::single_code_point(utf8);
+  if (!cp) return std::nullopt;
+  return character(*cp);
+}
+
+std::string KeyIdentity::text() const {
+  switch (kind_) {
+    case Kind::special:
+      return name_;
+    case Kind::character:
+      return unicode::encode(ch_);
+    case Kind::mouse:
+      return button_.hook_name();
+  }
+  return {};
+}
+
+bool KeyIdentity::operator==(const KeyIdentity& o) const {
+  if (kind_ != o.kind_) return false;
+  switch (kind_) {
+    case Kind::special:
+      return name_ == o.name_;
+    case Kind::character:
+      return ch_ == o.ch_;
+    case Kind::mouse:
+      return button_ == o.button_;
+  }
+  return false;
+}
+
+std::optional<std::string> button_to_name(const MouseButton& button) {
+  for (const auto& [name, b] : MOUSE_BUTTON_MAP) {
+    if (b == button) return name;
+  }
+  return std::nullopt;
+}
+
+CapturedKey CapturedKey::from_keyboard_key(const KeyIdentity& key) {
+  CapturedKey c;
+  c.key = key;
+  c.is_mouse = false;
+  // A character key is named by its character upper-cased; anything else by
+  // the hook's name for it, upper-cased.
+  c.name = unicode::to_upper(key.text());
+  return c;
+}
+
+CapturedKey CapturedKey::from_mouse_button(const MouseButton& button) {
+  CapturedKey c;
+  c.key = KeyIdentity::mouse(button);
+  c.is_mouse = true;
+  if (auto name = button_to_name(button)) {
+    c.name = *name;
+  } else {
+    c.name = "MOUSE_" + unicode::to_upper(button.hook_name());
+  }
+  return c;
+}
+
+std::optional<CapturedKey> CapturedKey::from_name(std::string_view name) {
+  const std::string upper = unicode::to_upper(name);
+  for (const auto& [stored, button] : MOUSE_BUTTON_MAP) {
+    if (stored == upper) return CapturedKey{KeyIdentity::mouse(button), upper, true};
+  }
+  for (const auto& [stored, special] : SPECIAL_KEY_NAMES) {
+    if (stored == upper) return CapturedKey{KeyIdentity::special(special), upper, false};
+  }
+  if (const auto cp = unicode::single_code_point(name)) {
+    const std::string lower = unicode::to_lower(name);
+    const auto lower_cp = unicode::single_code_point(lower);
+    // A character whose lower-case form is several characters keeps its own.
+    return CapturedKey{KeyIdentity::character(lower_cp ? *lower_cp : *cp), upper, false};
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvik

@@ -1,0 +1,87 @@
+#pragma once
+// Key and mouse-button identities and their names.
+
+#include <compare>
+#include <map>
+#include <utility>
+#include <vector>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvik {
+
+// A mouse button as the hook reports it and the synthesiser clicks it.
+struct MouseButton {
+  enum class Id { left, right, middle, x1, x2, other };
+  Id id = Id::left;
+  int code = 0;  // the platform's button number, only meaningful for Id::other
+
+  static MouseButton left() { return {Id::left, 0}; }
+  static MouseButton right() { return {Id::right, 0}; }
+  static MouseButton middle() { return {Id::middle, 0}; }
+  static MouseButton x1() { return {Id::x1, 0}; }
+  static MouseButton x2() { return {Id::x2, 0}; }
+  static MouseButton other(int code) { return {Id::other, code}; }
+
+  // "left", "right", "middle", "x1", "x2", or "button<code>".
+  std::string hook_name() const;
+
+  bool operator==(const MouseButton& o) const {
+    return id == o.id && (id != Id::other || code == o.code);
+  }
+};
+
+// A keyboard key (special key by its lower-case symbolic name, or a character
+// key by its unshifted character) or a mouse button.
+class KeyIdentity {
+ public:
+  enum class Kind { special, character, mouse };
+
+  KeyIdentity() = default;  // the special key with an empty name; avoid
+  static KeyIdentity special(std::string name);  // "f6", "page_up", ...
+  static KeyIdentity character(char32_t ch);
+  static KeyIdentity mouse(MouseButton button);
+  // A character key from a UTF-8 text of exactly one code point, else nullopt.
+  static std::optional<KeyIdentity> from_text(std::string_view utf8);
+
+  Kind kind() const { return kind_; }
+  bool is_mouse() const { return kind_ == Kind::mouse; }
+  const std::string& special_name() const { return name_; }  // Kind::special
+  char32_t character() const { return ch_; }                  // Kind::character
+  const MouseButton& button() const { return button_; }      // Kind::mouse
+
+  // Symbolic name, the character as UTF-8, or the button's hook name.
+  std::string text() const;
+
+  bool operator==(const KeyIdentity& o) const;
+
+ private:
+  Kind kind_ = Kind::special;
+  std::string name_;
+  char32_t ch_ = 0;
+  MouseButton button_{};
+};
+
+// A key or button with its display and storage name (upper case).
+struct CapturedKey {
+  KeyIdentity key;
+  std::string name;
+  bool is_mouse = false;
+
+  static CapturedKey from_keyboard_key(const KeyIdentity& key);
+  static CapturedKey from_mouse_button(const MouseButton& button);
+  static std::optional<CapturedKey> from_name(std::string_view name);
+
+  bool operator==(const CapturedKey&) const = default;
+};
+
+// Stored name to button, in the order "MOUSE_LEFT", "MOUSE_RIGHT",
+// "MOUSE_MIDDLE", "MOUSE_4", "MOUSE_5".
+extern const std::vector<std::pair<std::string, MouseButton>> MOUSE_BUTTON_MAP;
+// Button to stored name; the reverse of MOUSE_BUTTON_MAP.
+std::optional<std::string> button_to_name(const MouseButton& button);
+// The names that from_name knows for special keys, with their keys.
+extern const std::vector<std::pair<std::string, std::string>> SPECIAL_KEY_NAMES;
+
+}  // namespace quorvik

@@ -1,0 +1,118 @@
+#pragma once
+// The seams between the core and the operating system. The app owns one
+// implementation of each and hands it to the component that needs it; tests
+// use the fakes in tests/fakes/.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "quorvik/key_identity.h"
+
+namespace quorvik {
+
+// A platform call failed in a way the caller should report (hook start,
+// autostart store). The message is meant for the user.
+class PlatformError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Sends synthetic input to whatever window has the focus.
+// Every call returns success or failure and never throws.
+class InputSynthesizer {
+ public:
+  virtual ~InputSynthesizer() = default;
+  // Key down / key up of a keyboard identity; a mouse identity presses or
+  // releases that button at the pointer.
+  virtual bool press(const KeyIdentity& key) = 0;
+  virtual bool release(const KeyIdentity& key) = 0;
+  // Press and release of a mouse button at the pointer's position.
+  virtual bool click(const MouseButton& button) = 0;
+};
+
+// What the hook delivers, on its own thread(s).
+struct InputHookCallbacks {
+  std::function<void(const KeyIdentity& key)> on_key_press;
+  std::function<void(const KeyIdentity& key)> on_key_release;
+  std::function<void(int x, int y, const MouseButton& button, bool pressed)> on_button;
+};
+
+// Global, observe-only keyboard and mouse listener.
+class InputHook {
+ public:
+  virtual ~InputHook() = default;
+  // Starts listening; returns at once. Throws PlatformError with a message a
+  // user can act on when listening is impossible (no X server, no XInput2...).
+  virtual void start(InputHookCallbacks callbacks) = 0;
+  // Stops listening; idempotent, never throws.
+  virtual void stop() = 0;
+};
+
+// The foreground window, as the pause detector needs it.
+struct ForegroundWindow {
+  enum class Status { title, no_window, failed };
+  Status status = Status::no_window;
+  std::string title;  // UTF-8, when status is title (may be empty)
+  std::string error;  // when status is failed
+};
+
+struct CaretState {
+  bool ok = false;       // false: the query failed, see error
+  bool visible = false;  // a text caret shows in the foreground thread
+  std::string error;
+};
+
+class WindowProbe {
+ public:
+  virtual ~WindowProbe() = default;
+  virtual ForegroundWindow foreground_window() = 0;  // never throws
+  virtual CaretState caret() = 0;                    // never throws
+};
+
+// The start-at-logon entry (Windows: HKCU Run value; Linux: XDG autostart file).
+class AutostartStore {
+ public:
+  virtual ~AutostartStore() = default;
+  // Whether this platform has a place for the entry at all.
+  virtual bool available() const = 0;
+  // The entry's command, or nullopt when there is none. Throws PlatformError.
+  virtual std::optional<std::string> read() = 0;
+  // Writes (or overwrites) the entry with the given command. Throws PlatformError.
+  virtual void write(const std::string& command) = 0;
+  // Removes the entry; false when there was none. Throws PlatformError.
+  virtual bool remove() = 0;
+};
+
+// Facts about the running program and its user.
+class RunEnvironment {
+ public:
+  virtual ~RunEnvironment() = default;
+  // Installed program (true) or a development run from the build tree.
+  virtual bool is_packaged() const = 0;
+  // Full path of the running executable.
+  virtual std::filesystem::path executable_path() const = 0;
+  // Value of an environment variable, nullopt when unset.
+  virtual std::optional<std::string> env(const std::string& name) const = 0;
+  // The user's home folder.
+  virtual std::filesystem::path home_dir() const = 0;
+};
+
+// One run's stop signal: a manual-reset event with precise timed waits.
+class StopSignal {
+ public:
+  virtual ~StopSignal() = default;
+  virtual void set() = 0;
+  virtual bool is_set() const = 0;
+  // Waits until the signal is set or the deadline passes; true when set.
+  virtual bool wait_until(std::chrono::steady_clock::time_point deadline) = 0;
+};
+
+// Makes a fresh stop signal for each run of the engine.
+using StopSignalFactory = std::function<std::unique_ptr<StopSignal>()>;
+
+}  // namespace quorvik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "quorvik/platform.h"
+
+namespace quorvik::platform {
+
+// The running program on Linux. It runs packaged when it was installed
+// (`cmake --install` or the .deb): the install places the marker file
+// share/quorvik/installed next to bin/, which a build tree never has.
+class LinuxRunEnvironment : public RunEnvironment {
+ public:
+  LinuxRunEnvironment();
+  bool is_packaged() const override { return packaged_; }
+  std::filesystem::path executable_path() const override { return exe_; }
+  std::optional<std::string> env(const std::string& name) const override;
+  std::filesystem::path home_dir() const override;
+
+  // The marker's place relative to the executable.
+  static std::filesystem::path marker_for(const std::filesystem::path& exe);
+
+ private:
+  std::filesystem::path exe_;
+  bool packaged_ = false;
+};
+
+}  // namespace quorvik::platform

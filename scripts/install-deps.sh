@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Quorvik needs,
+# but only those that are missing. Needs root (or sudo).
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
+  # core libraries
+  nlohmann-json3-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev googletest
+  # window
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+  # X11 backends and their integration tests
+  libx11-dev libxi-dev libxtst-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
+  # Windows cross build and its tests
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64
+  # packaging
+  dpkg-dev file
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,85 @@
+#include "quorvik/key_identity.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvik {
+namespace {
+
+struct NameCase {
+  std::string input;
+  KeyIdentity key;
+  std::string name;
+  bool is_mouse;
+};
+
+TEST(CapturedKeyFromName, RestoresKnownNamesIgnoringCase) {
+  const std::vector<NameCase> cases = {
+      {"f6", KeyIdentity::special("f6"), "F6", false},
+      {"page_up", KeyIdentity::special("page_up"), "PAGE_UP", false},
+      {"mouse_4", KeyIdentity::mouse(MouseButton::x1()), "MOUSE_4", true},
+      {"MOUSE_LEFT", KeyIdentity::mouse(MouseButton::left()), "MOUSE_LEFT", true},
+      {"escape", KeyIdentity::special("esc"), "ESCAPE", false},
+      {"ESC", KeyIdentity::special("esc"), "ESC", false},
+      {"A", KeyIdentity::character(U'a'), "A", false},
+      {"a", KeyIdentity::character(U'a'), "A", false},
+      {"1", KeyIdentity::character(U'1'), "1", false},
+      {"!", KeyIdentity::character(U'!'), "!", false},
+      {"\xD0\x96", KeyIdentity::character(U'\u0436'), "\xD0\x96", false},  // Cyrillic Zhe
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const auto k = CapturedKey::from_name(c.input);
+    ASSERT_TRUE(k.has_value());
+    EXPECT_EQ(k->key, c.key);
+    EXPECT_EQ(k->name, c.name);
+    EXPECT_EQ(k->is_mouse, c.is_mouse);
+  }
+}
+
+TEST(CapturedKeyFromName, AnswersAbsentForUnknownNames) {
+  for (const char* name : {"", "F13", "MOUSE_6", "SS", "hello", "MOUSE_BUTTON10"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(CapturedKey::from_name(name).has_value());
+  }
+}
+
+TEST(CapturedKeyFromName, EveryTableNameRoundTrips) {
+  for (const auto& [name, special] : SPECIAL_KEY_NAMES) {
+    const auto k = CapturedKey::from_name(name);
+    ASSERT_TRUE(k.has_value()) << name;
+    const auto again = CapturedKey::from_name(k->name);
+    ASSERT_TRUE(again.has_value()) << name;
+    EXPECT_EQ(again->key, KeyIdentity::special(special));
+  }
+}
+
+TEST(CapturedKeyCapture, NamesKeysAndButtons) {
+  EXPECT_EQ(CapturedKey::from_keyboard_key(KeyIdentity::character(U'a')).name, "A");
+  EXPECT_EQ(CapturedKey::from_keyboard_key(KeyIdentity::character(U'!')).name, "!");
+  EXPECT_EQ(CapturedKey::from_keyboard_key(KeyIdentity::special("esc")).name, "ESC");
+  EXPECT_EQ(CapturedKey::from_keyboard_key(KeyIdentity::special("page_down")).name, "PAGE_DOWN");
+  // German sharp s upper-cases to two letters, which no name restores.
+  const auto sharp = CapturedKey::from_keyboard_key(KeyIdentity::character(U'\u00DF'));
+  EXPECT_EQ(sharp.name, "SS");
+  EXPECT_FALSE(CapturedKey::from_name(sharp.name).has_value());
+
+  const auto x2 = CapturedKey::from_mouse_button(MouseButton::x2());
+  EXPECT_EQ(x2.name, "MOUSE_5");
+  EXPECT_TRUE(x2.is_mouse);
+  const auto other = CapturedKey::from_mouse_button(MouseButton::other(12));
+  EXPECT_EQ(other.name, "MOUSE_BUTTON12");
+  EXPECT_FALSE(CapturedKey::from_name(other.name).has_value());
+}
+
+TEST(KeyIdentity, KeysAndButtonsNeverCompareEqual) {
+  EXPECT_NE(KeyIdentity::special("left"), KeyIdentity::mouse(MouseButton::left()));
+  EXPECT_NE(KeyIdentity::character(U'a'), KeyIdentity::character(U'A'));
+  EXPECT_EQ(MouseButton::other(10), MouseButton::other(10));
+  EXPECT_NE(MouseButton::other(10), MouseButton::other(11));
+  EXPECT_FALSE(KeyIdentity::from_text("ab").has_value());
+  EXPECT_FALSE(KeyIdentity::from_text("").has_value());
+  EXPECT_EQ(KeyIdentity::from_text("\xC3\xA9"), KeyIdentity::character(U'\u00E9'));
+}
+
+}  // namespace
+}  // namespace quorvik
