@@ -1,0 +1,99 @@
+#pragma once
+// Decides, before every action of the engine, whether repetition must pause:
+// because chat mode is on, or because the focus check is on and no target
+// window is in the foreground. The foreground window is read through a
+// WindowProbe on every check; nothing is cached.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quorvik/pause_reason.h"
+#include "quorvik/platform.h"
+
+namespace quorvik {
+
+// The foreground window's title as the probe reads it (case kept), or nullopt
+// when there is no foreground window, its title is empty, or the query failed.
+// Logs nothing.
+std::optional<std::string> get_active_window_title(WindowProbe& probe);
+
+class PauseDetector : public PauseCheck {
+ public:
+  using PauseCallback = std::function<void(const PauseReason&)>;
+  // Identifies one registration of a pause callback. std::function has no
+  // equality, so add_pause_callback hands out a fresh id for every entry
+  // (registering the same callable twice gives two ids, and it is called
+  // twice per change); remove_pause_callback takes that id back.
+  using CallbackId = std::uint64_t;
+
+  // `probe` must not be null (std::invalid_argument otherwise). Targets are
+  // stored lower-cased; the focus check is on only when `check_focus` is true
+  // and there is at least one target.
+  explicit PauseDetector(std::shared_ptr<WindowProbe> probe,
+                         std::vector<std::string> target_windows = {}, bool check_focus = true,
+                         bool check_caret = true);
+
+  PauseDetector(const PauseDetector&) = delete;
+  PauseDetector& operator=(const PauseDetector&) = delete;
+
+  // Read accessors, each answered under the lock.
+  bool chat_mode() const;
+  std::vector<std::string> target_windows() const;  // a copy, lower-cased
+  bool check_focus() const;
+  bool check_caret() const;
+  PauseReason last_reason() const override;
+
+  // Replaces the targets with lower-cased copies; the focus check becomes
+  // "the new list has entries".
+  void set_target_windows(const std::vector<std::string>& windows);
+  // The focus check becomes `enabled` and (target list non-empty).
+  void set_check_focus(bool enabled);
+  // Stores the caret switch; check() does not consult it.
+  void set_check_caret(bool enabled);
+  void set_chat_mode(bool active);
+  // Inverts chat mode in one locked step and returns the new value.
+  bool toggle_chat_mode();
+
+  // Callbacks hear of every change of the result, on the thread that called
+  // check(), in the order of registration, with the lock released.
+  CallbackId add_pause_callback(PauseCallback callback);
+  // Removes the entry of that id; false (and nothing done) for an unknown id.
+  bool remove_pause_callback(CallbackId id);
+
+  // A fresh verdict: "chat" when chat mode is on, else "focus" when the focus
+  // check is on and no target window is in the foreground, else not paused.
+  PauseReason check();
+  bool should_pause() override;
+
+  // The foreground window's title through this detector's probe.
+  std::optional<std::string> get_active_window_title() const;
+
+  // Whether a target is a piece of the foreground window's title (any case).
+  // No foreground window or an empty title: false. A failed query: true, so
+  // that a failed query never pauses repetition.
+  bool _is_target_focused(const std::vector<std::string>& targets) const;
+  // Whether the foreground thread shows a text caret; false when the query fails.
+  bool _is_caret_active() const;
+
+ private:
+  void _update_last_reason(const PauseReason& result);
+
+  const std::shared_ptr<WindowProbe> _probe;
+
+  mutable std::mutex _lock;  // guards everything below
+  std::vector<std::string> _target_windows;
+  bool _check_focus = false;
+  bool _check_caret = true;
+  bool _chat_mode = false;
+  std::vector<std::pair<CallbackId, PauseCallback>> _pause_callbacks;
+  CallbackId _next_callback_id = 1;
+  PauseReason _last_reason;
+};
+
+}  // namespace quorvik
