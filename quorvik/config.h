@@ -1,0 +1,118 @@
+#pragma once
+// The configuration records: one key slot, the seventeen-field SpamConfig and
+// a named Profile, with their JSON form and the reader that also migrates the
+// two older forms of the settings file.
+//
+// Records are values. Nothing in the program changes a record after it is
+// made: whoever holds "the current record" replaces it whole with a new one
+// (`with_updates`), and hands out copies or const references only. The engine's
+// worker therefore reads its copy without a lock while the UI thread builds new
+// records.
+//
+// Delays are whole milliseconds held as 64-bit integers, so that every integer
+// a settings file can carry in 64 bits is kept as written; a JSON integer that
+// does not fit makes the record malformed rather than silently wrapping.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace quorvik {
+
+using Json = nlohmann::ordered_json;
+
+// A record could not be read or changed: malformed JSON form, a field name that
+// does not exist, a value of the wrong type. No record is made.
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One key of the main cycle with its own optional delay.
+struct KeySlot {
+  // Handed to the synthesiser's character press; only a one-character text can
+  // actually be pressed, anything else is kept and written back unchanged.
+  std::string key;
+  // Delay after this slot's press. nullopt: the record's global delay_ms.
+  // Zero is a real zero delay.
+  std::optional<std::int64_t> delay_ms = std::nullopt;
+
+  bool operator==(const KeySlot&) const = default;
+
+  // {"key": ..., "delay_ms": integer or null}, in this order.
+  Json to_dict() const;
+  // From a slot object ("key" string required, "delay_ms" integer or null
+  // optional, other members ignored) or from a plain string (older files).
+  // Throws ConfigError for anything else.
+  static KeySlot from_dict(const Json& value);
+};
+
+// Everything that steers the repetition. Build one from any subset of fields
+// with designated initializers, e.g. SpamConfig{.delay_ms = 20}; the rest keep
+// their defaults, and SpamConfig{} is the default record.
+struct SpamConfig {
+  std::vector<KeySlot> key_slots = {
+      {"1", std::nullopt}, {"2", std::nullopt}, {"3", std::nullopt}, {"4", std::nullopt}};
+  bool spam_spacebar = true;
+  bool spam_left_click = true;
+  bool spam_right_click = true;
+  std::int64_t delay_ms = 50;
+  std::string toggle_key_name = "F6";
+  std::optional<std::string> toggle_key_code = std::nullopt;  // carried through, never read
+  std::optional<std::string> hold_key_name = std::nullopt;
+  bool hold_key_enabled = false;
+  std::optional<std::string> focus_hold_key_name = std::nullopt;
+  bool focus_hold_enabled = false;
+  std::optional<std::string> right_click_hold_key_name = std::nullopt;
+  bool right_click_hold_enabled = false;
+  std::vector<std::string> target_windows = {"Diablo IV"};
+  bool pause_on_focus_loss = true;
+  bool humanize_timing = true;
+  double timing_variance = 0.35;
+
+  bool operator==(const SpamConfig&) const = default;
+
+  // The slots' key texts, in slot order.
+  std::vector<std::string> keys() const;
+
+  // Named changes: field name and new value in its JSON form (a KeySlot
+  // converts to its slot object, so {"key_slots", std::vector<KeySlot>{...}}
+  // works). Later pairs win over earlier ones of the same name.
+  using Changes = std::vector<std::pair<std::string, Json>>;
+
+  // A new record equal to this one except for the named fields. Throws
+  // ConfigError, and makes no record, for a name that is not a field, a value
+  // of the wrong type, or a slot map with a member other than "key" and
+  // "delay_ms" or without "key".
+  SpamConfig with_updates(const Changes& changes) const;
+
+  // The JSON form: all seventeen members, always, in field order; absent
+  // values as null.
+  Json to_dict() const;
+  // Reads the JSON form (and the older "keys" forms). Throws ConfigError for a
+  // malformed record.
+  static SpamConfig from_dict(const Json& value);
+};
+
+// The field names in field order.
+const std::vector<std::string>& spam_config_field_names();
+
+// A named record. is_default marks the built-in profiles; nothing reads it.
+struct Profile {
+  std::string name;
+  SpamConfig config;
+  bool is_default = false;
+
+  bool operator==(const Profile&) const = default;
+};
+
+// Lets nlohmann convert slots and records: Json(slot), Json(std::vector<KeySlot>).
+void to_json(Json& j, const KeySlot& slot);
+void to_json(Json& j, const SpamConfig& config);
+
+}  // namespace quorvik
