@@ -1,0 +1,101 @@
+#pragma once
+// What one cycle does: the key slots (a key with an optional delay of its
+// own), Space, the left and right mouse buttons, and the right-click hold
+// binding. The card keeps no list of slots: it reads the entries on demand.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorvik/app/cards/card.h"
+#include "quorvik/config.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace quorvik::app {
+
+class ActionsCard : public Card {
+  Q_OBJECT
+
+ public:
+  explicit ActionsCard(QWidget* parent = nullptr);
+  explicit ActionsCard(const SpamConfig& config, QWidget* parent = nullptr);
+
+  void set_on_change(std::function<void()> callback);
+  void set_on_right_click_hold_capture_start(std::function<void()> callback);
+  void set_on_right_click_hold_enabled_change(std::function<void(bool)> callback);
+
+  // Slots of the rows in order; rows with an empty key are left out.
+  std::vector<KeySlot> get_key_slots() const;
+  std::vector<std::string> get_keys() const;
+  bool get_spacebar() const;
+  bool get_left_click() const;
+  bool get_right_click() const;
+  bool get_right_click_hold_enabled() const;
+  // Sets the "Hold Key:" tick without calling any callback.
+  void set_right_click_hold_enabled(bool enabled);
+  // The hold key label's text; "Not Set" gives no key, and so does the
+  // capture prompt.
+  std::optional<std::string> get_right_click_hold_key_name() const;
+  // Shows the name ("Not Set" when absent or empty) and enables "Set".
+  void set_right_click_hold_key(const std::optional<std::string>& name);
+  void cancel_right_click_hold_capture();
+  // Rebuilds the rows and ticks from a record; calls no callback and leaves
+  // the "Set" button as it is.
+  void set_config(const SpamConfig& config);
+
+  // A delay entry's text read as a whole decimal number (optional sign and
+  // digits, white space around it ignored); anything else, or a number that
+  // does not fit a slot's delay, gives no delay.
+  static std::optional<std::int64_t> _parse_delay(std::string_view text);
+
+  int slot_row_count() const { return static_cast<int>(_slot_rows.size()); }
+  // The grid row that shows the slot row at this position (-1 when none).
+  int slot_grid_row(int position) const;
+
+  static constexpr const char* NOT_SET = "Not Set";
+  static constexpr const char* CAPTURE_PROMPT = "Press...";
+
+ private:
+  struct SlotRow {
+    QLineEdit* key_entry = nullptr;     // objectName "keyEntry_<i>"
+    QLineEdit* delay_entry = nullptr;   // objectName "delayEntry_<i>"
+    QPushButton* remove_btn = nullptr;  // objectName "removeButton_<i>"
+  };
+
+  void _build(const SpamConfig& config);
+  void _add_slot_row(const KeySlot& slot);
+  void _add_empty_slot();
+  void _remove_slot_row(int position);
+  void _place_row(int position);
+  void _clear_rows();
+  void _notify_change();
+  void _start_right_click_hold_capture();
+  void _show_right_click_hold_key(const std::optional<std::string>& name);
+
+  std::function<void()> _on_change;
+  std::function<void()> _on_right_click_hold_capture_start;
+  std::function<void(bool)> _on_right_click_hold_enabled_change;
+
+  std::vector<SlotRow> _slot_rows;
+  QScrollArea* _slots_scroll = nullptr;  // objectName "slotsScroll"
+  QWidget* _slots_frame = nullptr;
+  QGridLayout* _slots_grid = nullptr;
+  QPushButton* _add_btn = nullptr;                       // "addKeyButton"
+  QCheckBox* _spacebar_check = nullptr;                  // "spacebarCheck"
+  QCheckBox* _left_click_check = nullptr;                // "leftClickCheck"
+  QCheckBox* _right_click_check = nullptr;               // "rightClickCheck"
+  QCheckBox* _right_click_hold_enabled_check = nullptr;  // "rightClickHoldCheck"
+  QLabel* _right_click_hold_key_label = nullptr;         // "rightClickHoldKeyLabel"
+  QPushButton* _right_click_hold_capture_btn = nullptr;  // "rightClickHoldSetButton"
+};
+
+}  // namespace quorvik::app

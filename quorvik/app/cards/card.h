@@ -1,0 +1,38 @@
+#pragma once
+// The frame every card of the window is built on: a rounded, filled panel
+// whose first row is an optional bold header label.
+
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace quorvik::app {
+
+class Card : public QFrame {
+  Q_OBJECT
+
+ public:
+  // An empty title builds a card without a header label. header_gap_below is
+  // the space between the header and the first block of the card.
+  explicit Card(const QString& title = QString(), QWidget* parent = nullptr,
+                int header_gap_below = 10);
+
+  // The header label, or nullptr for a card without one.
+  QLabel* header_label() const { return _header_label; }
+
+ protected:
+  // The card's vertical layout. Blocks added here get the side margins of 15
+  // by default; use add_block() to keep them consistent.
+  QVBoxLayout* card_layout() const { return _layout; }
+  // Adds a widget or layout with the card's side margins and the given space
+  // above and below it.
+  void add_block(QWidget* block, int space_above, int space_below);
+
+ private:
+  QVBoxLayout* _layout = nullptr;
+  QLabel* _header_label = nullptr;
+};
+
+}  // namespace quorvik::app

@@ -1,0 +1,44 @@
+#pragma once
+// Target windows whose focus the pause detector watches, the focus-pause
+// switch and the humanized-timing switch.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "quorvik/app/cards/card.h"
+#include "quorvik/config.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace quorvik::app {
+
+class FocusSettingsCard : public Card {
+  Q_OBJECT
+
+ public:
+  explicit FocusSettingsCard(QWidget* parent = nullptr);
+  explicit FocusSettingsCard(const SpamConfig& config, QWidget* parent = nullptr);
+
+  // Called when the entry loses the focus or gets Return, and when the user
+  // toggles either check box.
+  void set_on_change(std::function<void()> callback);
+
+  // The entry split at commas, pieces trimmed, empty pieces dropped.
+  std::vector<std::string> get_target_windows() const;
+  bool get_pause_on_focus() const;
+  bool get_humanize() const;
+  // Shows a record's values; calls no callback.
+  void set_config(const SpamConfig& config);
+
+ private:
+  void _notify_change();
+
+  std::function<void()> _on_change;
+  QLineEdit* _windows_entry = nullptr;         // objectName "windowsEntry"
+  QCheckBox* _pause_on_focus_check = nullptr;  // "pauseOnFocusCheck"
+  QCheckBox* _humanize_check = nullptr;        // "humanizeCheck"
+};
+
+}  // namespace quorvik::app

@@ -1,0 +1,58 @@
+#pragma once
+// Picks, saves and deletes named profiles. The card reports the user's choice
+// by name; the controller talks to the store and then calls set_profiles().
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quorvik/app/cards/card.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace quorvik::app {
+
+class ProfileCard : public Card {
+  Q_OBJECT
+
+ public:
+  explicit ProfileCard(QWidget* parent = nullptr);
+  ProfileCard(const std::vector<std::string>& profiles, const std::optional<std::string>& active,
+              QWidget* parent = nullptr);
+
+  void set_on_select(std::function<void(const std::string&)> callback);
+  void set_on_save(std::function<void(const std::string&)> callback);
+  void set_on_delete(std::function<void(const std::string&)> callback);
+
+  // Replaces the menu's values ("Default" alone for an empty list). A
+  // non-empty active name becomes the shown name. Without one the shown name
+  // stays, unless it is no longer among the values (its profile was deleted):
+  // then no name is shown.
+  void set_profiles(const std::vector<std::string>& profiles,
+                    const std::optional<std::string>& active = std::nullopt);
+  // The shown name (may be empty).
+  std::string get_selected() const;
+  // The menu's values, in order.
+  std::vector<std::string> values() const;
+
+  static constexpr const char* DEFAULT_VALUE = "Default";
+
+ private:
+  void _set_values(const std::vector<std::string>& profiles);
+  void _show_name(const QString& name);
+  void _on_picked(int index);
+  void _on_save_clicked();
+  void _on_delete_clicked();
+
+  std::function<void(const std::string&)> _on_select;
+  std::function<void(const std::string&)> _on_save;
+  std::function<void(const std::string&)> _on_delete;
+  QString _profile_var;                // the shown name
+  QComboBox* _dropdown = nullptr;      // objectName "profileDropdown"
+  QPushButton* _save_btn = nullptr;    // objectName "saveProfileButton"
+  QPushButton* _delete_btn = nullptr;  // objectName "deleteProfileButton"
+};
+
+}  // namespace quorvik::app

@@ -1,0 +1,41 @@
+#pragma once
+// Shows whether repetition runs, why it is paused, and when the global
+// hotkeys could not be started, why not.
+
+#include <string>
+
+#include "quorvik/app/cards/card.h"
+
+class QLabel;
+
+namespace quorvik::app {
+
+class StatusCard : public Card {
+  Q_OBJECT
+
+ public:
+  explicit StatusCard(QWidget* parent = nullptr);
+
+  // "● ENABLED" / "● DISABLED"; disabling also empties the pause line.
+  void set_enabled(bool enabled);
+  // Shows or clears the pause line. reason is a pause reason word ("focus",
+  // "chat", "typing", "none") or any other text.
+  void set_paused(bool paused, const std::string& reason = std::string());
+  // One line under the status saying that the global hotkeys are unavailable
+  // and why; an empty text hides the line.
+  void set_hotkeys_unavailable(const std::string& why);
+
+  // The pause line's text for a reason word (empty reason words included).
+  static QString _pause_text(const std::string& reason);
+
+  QString status_text() const;
+  QString pause_text() const;
+  QString hotkey_notice_text() const;
+
+ private:
+  QLabel* _status_label = nullptr;  // objectName "statusLabel"
+  QLabel* _pause_label = nullptr;   // objectName "pauseLabel"
+  QLabel* _hotkey_label = nullptr;  // objectName "hotkeyNoticeLabel"
+};
+
+}  // namespace quorvik::app

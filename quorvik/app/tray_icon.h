@@ -1,0 +1,68 @@
+#pragma once
+// The notification-area icon with its menu. Created hidden at start-up; first
+// shown when the window is minimised to the tray. Lives on the UI thread.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include <QSystemTrayIcon>
+
+class QMenu;
+class QWidget;
+
+namespace quorvik::app {
+
+class TrayIcon : public QObject {
+  Q_OBJECT
+
+ public:
+  // on_toggle / on_quit may be empty. available: nullopt asks the desktop
+  // whether it has a notification area (decided once, here); tests may force it.
+  TrayIcon(QWidget* app, std::function<void()> on_toggle, std::function<void()> on_quit,
+           QObject* parent = nullptr, std::optional<bool> available = std::nullopt);
+  ~TrayIcon() override;
+
+  bool is_available() const { return _available; }
+  // Whether the icon has been started and not stopped since.
+  bool is_running() const { return _running; }
+  bool is_enabled() const { return _is_enabled; }
+
+  // Stores the flag; rebuilds the menu of an existing icon.
+  void update_status(bool enabled);
+  // Shows, raises and focuses the window.
+  void show_window();
+  // Hides the window (also from the taskbar) and starts the icon when it is
+  // not running. Does nothing when the tray is unavailable.
+  void hide_window();
+  void start();
+  void stop();
+
+  // Menu actions (also reachable through the menu's QActions).
+  void _menu_toggle();
+  void _menu_show();
+  void _menu_quit();
+
+  // The icon while it exists, else nullptr; its context menu holds the items.
+  QSystemTrayIcon* icon() const { return _icon; }
+  QMenu* menu() const { return _menu; }
+
+  static constexpr const char* NAME = "Quorvik";
+  static constexpr const char* TITLE = "Quorvik";
+
+ private:
+  QMenu* _create_menu();
+  void _on_activated(QSystemTrayIcon::ActivationReason reason);
+
+  QPointer<QWidget> _app;
+  std::function<void()> _on_toggle;
+  std::function<void()> _on_quit;
+  QSystemTrayIcon* _icon = nullptr;
+  QMenu* _menu = nullptr;
+  bool _running = false;
+  bool _is_enabled = false;
+  bool _available = false;
+};
+
+}  // namespace quorvik::app

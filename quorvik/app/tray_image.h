@@ -1,0 +1,13 @@
+#pragma once
+// The program's 64x64 icon: a blue disc with a white "Q" on a transparent
+// background. Used for the tray icon and as the window icon.
+
+#include <QIcon>
+#include <QImage>
+
+namespace quorvik::app {
+
+QImage create_default_icon();
+QIcon app_icon();
+
+}  // namespace quorvik::app
