@@ -1,0 +1,179 @@
+#pragma once
+// The spam engine: one worker thread at a time that presses keys and clicks
+// mouse buttons in cycles, in one of four loops (the toggled main cycle, hold,
+// focus hold, right-click hold), with its counters, its state machine and its
+// observers.
+//
+// Threads. Control operations (start, stop, toggle, the hold-mode operations,
+// update_config, reset_stats, set_pause_detector, observer registration) are
+// called one at a time, by the window on its UI thread. The accessors may be
+// called from any thread. State observers run on the thread that called start
+// or stop; pause observers run on the worker. No lock is held while an
+// observer, the pause detector or the synthesiser is called, or while a
+// thread waits or joins.
+//
+// Every run has its own stop signal, so a worker that was told to stop stays
+// stopped even when the next start comes before it has ended. The worker's
+// state lives in a shared block that the worker co-owns: a worker that had to
+// be left behind (stuck in a synthesiser call past the join bound) never
+// touches a destroyed engine.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "quorvik/config.h"
+#include "quorvik/key_identity.h"
+#include "quorvik/pause_reason.h"
+#include "quorvik/platform.h"
+
+namespace quorvik {
+
+enum class EngineState { STOPPED, RUNNING, STOPPING };
+
+// "STOPPED", "RUNNING", "STOPPING".
+const char* to_string(EngineState state);
+
+struct EngineStats {
+  // Successful key presses of the cycles that reached their end.
+  std::int64_t total_keypresses = 0;
+  // Successful mouse clicks of the cycles that reached their end.
+  std::int64_t total_clicks = 0;
+  // Cycles (and hold-mode iterations) that reached their end.
+  std::int64_t cycles_completed = 0;
+  // Wall-clock seconds since the Unix epoch of the latest start; absent
+  // before the first start and after reset_stats.
+  std::optional<double> session_start_time;
+
+  bool operator==(const EngineStats&) const = default;
+};
+
+// Knobs for the platform and for tests; the defaults suit the program.
+struct SpamEngineOptions {
+  // Makes each run's stop signal. Empty: the portable condition-variable
+  // signal (CondVarStopSignal). Windows passes its high-resolution one.
+  StopSignalFactory stop_signal_factory;
+  // Called first thing on every worker thread with the thread's name
+  // ("SpamEngineWorker", "SpamEngineFocusWorker",
+  // "SpamEngineRightClickWorker"). Platform code names the thread and tunes
+  // its timer precision here; the core makes no OS call itself.
+  std::function<void(std::string_view thread_name)> on_worker_start;
+  // Seed of the humanized timing. Empty: a fresh random seed.
+  std::optional<std::uint64_t> seed;
+  // How long a cycle with nothing to do (no slots, Space and both clicks
+  // off) rests on the stop signal before the next one, so that it does not
+  // spin a core.
+  std::chrono::nanoseconds empty_cycle_rest = std::chrono::milliseconds(10);
+};
+
+class SpamEngine {
+ public:
+  using StateObserver = std::function<void(EngineState)>;
+  using PauseObserver = std::function<void(bool paused, const std::string& reason)>;
+  // Identifies one registration of a state observer.
+  using ObserverId = std::uint64_t;
+
+  // The synthesiser is required (std::invalid_argument when null). Without a
+  // pause detector the engine never pauses.
+  explicit SpamEngine(std::shared_ptr<InputSynthesizer> synthesizer,
+                      std::shared_ptr<PauseCheck> pause_detector = nullptr,
+                      SpamEngineOptions options = {});
+  // Stops a running worker (without notifying the observers, which may be
+  // gone by now), waits for it within the stop bound, and releases any key
+  // that is still down.
+  ~SpamEngine();
+
+  SpamEngine(const SpamEngine&) = delete;
+  SpamEngine& operator=(const SpamEngine&) = delete;
+
+  // --- accessors (any thread) ---
+  EngineState state() const;
+  bool is_running() const;
+  bool is_paused() const;
+  EngineStats stats() const;
+  bool is_hold_mode() const;
+  bool is_focus_mode() const;
+  std::optional<CapturedKey> focus_key() const;
+  bool is_right_click_hold_mode() const;
+
+  // --- observers ---
+  // Registers a state observer; the same callable registered twice is called
+  // twice. The id removes exactly that registration.
+  ObserverId add_state_observer(StateObserver observer);
+  // Removes that registration; nothing happens for an unknown id.
+  void remove_state_observer(ObserverId id);
+  // Pause observers cannot be removed.
+  void add_pause_observer(PauseObserver observer);
+
+  // --- control (one caller at a time, the UI thread) ---
+  // The worker uses the new detector from its next check.
+  void set_pause_detector(std::shared_ptr<PauseCheck> pause_detector);
+  // A running worker uses the new record from its next cycle.
+  void update_config(const SpamConfig& config);
+  // Starts the main cycle; false (and the record is not taken) when running.
+  bool start(std::optional<SpamConfig> config = std::nullopt);
+  // Stops whatever runs, in any mode; false when already stopped.
+  bool stop();
+  // Stops if running, otherwise clears hold mode and starts; the state after.
+  EngineState toggle(std::optional<SpamConfig> config = std::nullopt);
+  // Counters back to zero and no start time, also while running.
+  void reset_stats();
+
+  // Hold: the main cycle for as long as the hold binding is down. The flag
+  // is set even when the start fails, so that the release stops whatever runs.
+  bool start_hold(std::optional<SpamConfig> config = std::nullopt);
+  bool stop_hold();
+  // Focus hold: repeats the held key or button itself.
+  bool start_focus_hold(const CapturedKey& key, std::optional<SpamConfig> config = std::nullopt);
+  bool stop_focus_hold();
+  // Right-click hold: repeats right clicks.
+  bool start_right_click_hold(std::optional<SpamConfig> config = std::nullopt);
+  bool stop_right_click_hold();
+
+  // The bounds within which a start waits for the previous worker and a stop
+  // waits for the current one.
+  static constexpr std::chrono::milliseconds START_JOIN_BOUND{500};
+  static constexpr std::chrono::milliseconds STOP_JOIN_BOUND{1000};
+  // How often a paused worker asks the detector again.
+  static constexpr std::chrono::milliseconds PAUSE_POLL{100};
+
+ private:
+  struct Shared;  // everything the worker shares with the engine
+  struct Run;     // one worker's own things: stop signal, timing, the shared block
+  struct Worker;  // the control side's handle of one worker thread
+  enum class Loop { main, focus, right_click };
+
+  bool _start_worker(Loop loop, const std::function<bool(Shared&)>& prepare_locked);
+  bool _stop(bool notify);
+  bool _join_worker(std::chrono::milliseconds bound);
+  void _retry_failed_releases();
+  void _notify_state_change(EngineState state);
+
+  // Worker side; static, so that they reach the engine only through the Run.
+  static void _run_worker(Run& run, Loop loop);
+  static void _spam_loop(Run& run);
+  static void _focus_spam_loop(Run& run);
+  static void _right_click_spam_loop(Run& run);
+  static bool _pause_gate(Run& run);
+  static bool _check_pause_and_skip(Run& run);
+  static void _set_paused(Shared& shared, bool paused, const std::string& reason);
+  static bool _try_press_key_humanized(Run& run, const std::string& text, const SpamConfig& config);
+  static bool _try_press_special_key_humanized(Run& run, const KeyIdentity& key,
+                                               const SpamConfig& config);
+  static bool _try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config);
+  static bool _try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config);
+  static bool _try_click(Run& run, const MouseButton& button);
+
+  std::shared_ptr<Shared> _shared;
+  StopSignalFactory _stop_signal_factory;
+  std::shared_ptr<StopSignal> _stop_event;  // the current run's
+  std::unique_ptr<Worker> _worker_thread;
+  std::uint64_t _next_seed = 0;
+};
+
+}  // namespace quorvik

@@ -1,0 +1,68 @@
+#include "quorvik/timing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvik {
+
+TimingModel::TimingModel(std::uint64_t seed) : rng_(seed) {}
+
+double TimingModel::delay_ms(double base_ms, bool humanize, double variance) {
+  return humanize ? humanized_delay_ms(base_ms, variance) : base_ms;
+}
+
+double TimingModel::humanized_delay_ms(double base_ms, double variance) {
+  const double spread = base_ms * variance;
+  double d = base_ms;
+  if (spread != 0.0) d = base_ms + normal_(rng_) * spread;
+  // std::min/std::max in this order: a NaN draw ends at the lower bound, and
+  // for a negative base (bounds crossed) the lower bound wins.
+  d = std::max(CLAMP_LOW * base_ms, std::min(d, CLAMP_HIGH * base_ms));
+  if (unit_(rng_) < EXTRA_CHANCE) {
+    d += std::uniform_real_distribution<double>(EXTRA_MIN_MS, EXTRA_MAX_MS)(rng_);
+  }
+  return d;
+}
+
+double TimingModel::key_hold_ms() {
+  const double h = HOLD_MEAN_MS + HOLD_SD_MS * normal_(rng_);
+  return std::clamp(h, HOLD_MIN_MS, HOLD_MAX_MS);
+}
+
+std::chrono::nanoseconds wait_duration_ms(double ms) {
+  // About 115 days: longer than any delay a user types, short enough that
+  // now() + it fits in the clock's 64-bit nanoseconds.
+  constexpr double MAX_MS = 1e10;
+  if (!(ms > 0.0)) return std::chrono::nanoseconds::zero();
+  if (ms > MAX_MS) ms = MAX_MS;
+  return std::chrono::nanoseconds(static_cast<std::int64_t>(std::llround(ms * 1e6)));
+}
+
+bool wait_on(StopSignal& signal, std::chrono::nanoseconds duration) {
+  if (duration <= std::chrono::nanoseconds::zero()) return signal.is_set();
+  return signal.wait_until(std::chrono::steady_clock::now() + duration);
+}
+
+void CondVarStopSignal::set() {
+  {
+    std::lock_guard lock(mutex_);
+    set_ = true;
+  }
+  cv_.notify_all();
+}
+
+bool CondVarStopSignal::is_set() const {
+  std::lock_guard lock(mutex_);
+  return set_;
+}
+
+bool CondVarStopSignal::wait_until(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  return cv_.wait_until(lock, deadline, [this] { return set_; });
+}
+
+std::unique_ptr<StopSignal> make_condvar_stop_signal() {
+  return std::make_unique<CondVarStopSignal>();
+}
+
+}  // namespace quorvik
