@@ -116,6 +116,11 @@ class HotkeyManager {
   template <typename F>
   using CallbackList = std::vector<std::pair<CallbackId, F>>;
 
+  struct Outcome;
+  // Decides what one event does, makes that step's one change and copies the
+  // callbacks it will call; the caller holds the lock and runs the outcome
+  // after releasing it.
+  Outcome _dispatch_locked(const KeyIdentity& event, bool button_event, bool pressed);
   // Stores a captured key in the binding named by the target word and ends
   // capture mode; the caller holds the lock.
   void _store_capture_locked(const CapturedKey& key);

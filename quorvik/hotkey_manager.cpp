@@ -1,0 +1,359 @@
+#include "quorvik/hotkey_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quorvik {
+namespace {
+
+constexpr const char* kNoKeyName = "None";
+
+// The hook's way of saying "an event without a key".
+bool is_missing(const KeyIdentity& key) {
+  return key.kind() == KeyIdentity::Kind::special && key.special_name().empty();
+}
+
+// A keyboard event answers only keyboard bindings and a button event only
+// mouse bindings, whatever the identities would say to each other.
+bool matches(const std::optional<CapturedKey>& binding, const KeyIdentity& event,
+             bool button_event) {
+  return binding && binding->is_mouse == button_event && binding->key == event;
+}
+
+std::string name_of(const std::optional<CapturedKey>& binding) {
+  return binding ? binding->name : kNoKeyName;
+}
+
+// One hold binding's step for a press or a release: a press of its key
+// while inactive starts it, a release while active ends it; anything else
+// passes the event on. The caller holds the lock.
+bool hold_step(const std::optional<CapturedKey>& binding, bool enabled, bool& active,
+               const KeyIdentity& event, bool button_event, bool pressed) {
+  if (!enabled || !matches(binding, event, button_event)) return false;
+  if (pressed == active) return false;  // already down on a press, or not down on a release
+  active = pressed;
+  return true;
+}
+
+template <typename F>
+std::vector<F> copy_callbacks(const std::vector<std::pair<HotkeyManager::CallbackId, F>>& list) {
+  std::vector<F> out;
+  out.reserve(list.size());
+  for (const auto& entry : list) out.push_back(entry.second);
+  return out;
+}
+
+template <typename List>
+HotkeyManager::CallbackId append(List& list, HotkeyManager::CallbackId& next,
+                                 typename List::value_type::second_type callback) {
+  const HotkeyManager::CallbackId id = next++;
+  list.emplace_back(id, std::move(callback));
+  return id;
+}
+
+template <typename List>
+bool remove_entry(List& list, HotkeyManager::CallbackId id) {
+  const auto it =
+      std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; });
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+}  // namespace
+
+// What one event asks for, decided under the lock and carried out after it
+// is released: plain callbacks, or callbacks that receive `key`.
+struct HotkeyManager::Outcome {
+  std::vector<Callback> plain;
+  std::vector<KeyCallback> keyed;
+  std::optional<CapturedKey> key;
+
+  void run() const {
+    for (const auto& callback : plain) {
+      try {
+        callback();
+      } catch (...) {
+        // A failing callback must not keep the others from hearing of the event.
+      }
+    }
+    for (const auto& callback : keyed) {
+      try {
+        callback(*key);
+      } catch (...) {
+      }
+    }
+  }
+};
+
+HotkeyManager::HotkeyManager(std::shared_ptr<InputHook> hook)
+    : _hook(std::move(hook)), _toggle_key(CapturedKey::from_name("F6")) {
+  if (!_hook) throw std::invalid_argument("HotkeyManager needs an input hook");
+}
+
+HotkeyManager::~HotkeyManager() { stop(); }
+
+std::optional<CapturedKey> HotkeyManager::toggle_key() const {
+  const std::lock_guard lock(_lock);
+  return _toggle_key;
+}
+std::optional<CapturedKey> HotkeyManager::hold_key() const {
+  const std::lock_guard lock(_lock);
+  return _hold_key;
+}
+std::optional<CapturedKey> HotkeyManager::focus_hold_key() const {
+  const std::lock_guard lock(_lock);
+  return _focus_hold_key;
+}
+std::optional<CapturedKey> HotkeyManager::right_click_hold_key() const {
+  const std::lock_guard lock(_lock);
+  return _right_click_hold_key;
+}
+
+std::string HotkeyManager::toggle_key_name() const {
+  const std::lock_guard lock(_lock);
+  return name_of(_toggle_key);
+}
+std::string HotkeyManager::hold_key_name() const {
+  const std::lock_guard lock(_lock);
+  return name_of(_hold_key);
+}
+std::string HotkeyManager::focus_hold_key_name() const {
+  const std::lock_guard lock(_lock);
+  return name_of(_focus_hold_key);
+}
+std::string HotkeyManager::right_click_hold_key_name() const {
+  const std::lock_guard lock(_lock);
+  return name_of(_right_click_hold_key);
+}
+
+bool HotkeyManager::hold_key_enabled() const {
+  const std::lock_guard lock(_lock);
+  return _hold_key_enabled;
+}
+bool HotkeyManager::focus_hold_enabled() const {
+  const std::lock_guard lock(_lock);
+  return _focus_hold_enabled;
+}
+bool HotkeyManager::right_click_hold_enabled() const {
+  const std::lock_guard lock(_lock);
+  return _right_click_hold_enabled;
+}
+bool HotkeyManager::is_hold_active() const {
+  const std::lock_guard lock(_lock);
+  return _hold_active;
+}
+bool HotkeyManager::is_focus_hold_active() const {
+  const std::lock_guard lock(_lock);
+  return _focus_hold_active;
+}
+bool HotkeyManager::is_right_click_hold_active() const {
+  const std::lock_guard lock(_lock);
+  return _right_click_hold_active;
+}
+bool HotkeyManager::is_capturing() const {
+  const std::lock_guard lock(_lock);
+  return _capturing;
+}
+std::string HotkeyManager::capture_target() const {
+  const std::lock_guard lock(_lock);
+  return _capture_target;
+}
+
+void HotkeyManager::set_toggle_key(const CapturedKey& key) {
+  const std::lock_guard lock(_lock);
+  _toggle_key = key;
+}
+void HotkeyManager::set_hold_key(const std::optional<CapturedKey>& key) {
+  const std::lock_guard lock(_lock);
+  _hold_key = key;
+}
+void HotkeyManager::set_hold_key_enabled(bool enabled) {
+  const std::lock_guard lock(_lock);
+  _hold_key_enabled = enabled;
+}
+void HotkeyManager::set_focus_hold_key(const std::optional<CapturedKey>& key) {
+  const std::lock_guard lock(_lock);
+  _focus_hold_key = key;
+}
+void HotkeyManager::set_focus_hold_enabled(bool enabled) {
+  const std::lock_guard lock(_lock);
+  _focus_hold_enabled = enabled;
+}
+void HotkeyManager::set_right_click_hold_key(const std::optional<CapturedKey>& key) {
+  const std::lock_guard lock(_lock);
+  _right_click_hold_key = key;
+}
+void HotkeyManager::set_right_click_hold_enabled(bool enabled) {
+  const std::lock_guard lock(_lock);
+  _right_click_hold_enabled = enabled;
+}
+
+HotkeyManager::CallbackId HotkeyManager::on_toggle(Callback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_toggle_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_hold_start(Callback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_hold_start_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_hold_end(Callback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_hold_end_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_focus_hold_start(KeyCallback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_focus_hold_start_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_focus_hold_end(Callback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_focus_hold_end_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_right_click_hold_start(Callback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_right_click_hold_start_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_right_click_hold_end(Callback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_right_click_hold_end_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_key_captured(KeyCallback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_capture_callbacks, _next_callback_id, std::move(callback));
+}
+
+bool HotkeyManager::remove_toggle_callback(CallbackId id) {
+  const std::lock_guard lock(_lock);
+  return remove_entry(_toggle_callbacks, id);
+}
+bool HotkeyManager::remove_capture_callback(CallbackId id) {
+  const std::lock_guard lock(_lock);
+  return remove_entry(_capture_callbacks, id);
+}
+
+void HotkeyManager::start_capture(std::string target) {
+  const std::lock_guard lock(_lock);
+  _capturing = true;
+  _capture_target = std::move(target);
+}
+
+void HotkeyManager::cancel_capture() {
+  const std::lock_guard lock(_lock);
+  _capturing = false;
+}
+
+void HotkeyManager::start() {
+  if (_listening) return;
+  InputHookCallbacks callbacks;
+  callbacks.on_key_press = [this](const KeyIdentity& key) { _on_key_press(key); };
+  callbacks.on_key_release = [this](const KeyIdentity& key) { _on_key_release(key); };
+  callbacks.on_button = [this](int x, int y, const MouseButton& button, bool pressed) {
+    _on_mouse_click(x, y, button, pressed);
+  };
+  try {
+    _hook->start(std::move(callbacks));
+  } catch (...) {
+    // A hook that got half-way (keyboard listening, mouse not) must not keep
+    // delivering events to a manager that reports itself stopped.
+    try {
+      _hook->stop();
+    } catch (...) {
+    }
+    throw;
+  }
+  _listening = true;
+}
+
+void HotkeyManager::stop() {
+  if (!_listening) return;
+  try {
+    _hook->stop();
+  } catch (...) {
+    // A listener that fails to stop is forgotten all the same.
+  }
+  _listening = false;
+}
+
+bool HotkeyManager::is_listening() const { return _listening; }
+
+void HotkeyManager::_store_capture_locked(const CapturedKey& key) {
+  if (_capture_target == CAPTURE_HOLD) {
+    _hold_key = key;
+  } else if (_capture_target == CAPTURE_FOCUS_HOLD) {
+    _focus_hold_key = key;
+  } else if (_capture_target == CAPTURE_RIGHT_CLICK_HOLD) {
+    _right_click_hold_key = key;
+  } else {
+    _toggle_key = key;
+  }
+  _capturing = false;
+}
+
+HotkeyManager::Outcome HotkeyManager::_dispatch_locked(const KeyIdentity& event, bool button_event,
+                                                       bool pressed) {
+  Outcome out;
+  if (pressed && _capturing) {
+    CapturedKey captured = button_event ? CapturedKey::from_mouse_button(event.button())
+                                        : CapturedKey::from_keyboard_key(event);
+    _store_capture_locked(captured);
+    out.keyed = copy_callbacks(_capture_callbacks);
+    out.key = std::move(captured);
+    return out;
+  }
+  if (hold_step(_right_click_hold_key, _right_click_hold_enabled, _right_click_hold_active, event,
+                button_event, pressed)) {
+    out.plain = copy_callbacks(pressed ? _right_click_hold_start_callbacks
+                                       : _right_click_hold_end_callbacks);
+    return out;
+  }
+  if (hold_step(_focus_hold_key, _focus_hold_enabled, _focus_hold_active, event, button_event,
+                pressed)) {
+    if (pressed) {
+      out.keyed = copy_callbacks(_focus_hold_start_callbacks);
+      out.key = _focus_hold_key;  // the binding itself, not a key made from the event
+    } else {
+      out.plain = copy_callbacks(_focus_hold_end_callbacks);
+    }
+    return out;
+  }
+  if (hold_step(_hold_key, _hold_key_enabled, _hold_active, event, button_event, pressed)) {
+    out.plain = copy_callbacks(pressed ? _hold_start_callbacks : _hold_end_callbacks);
+    return out;
+  }
+  if (pressed && matches(_toggle_key, event, button_event)) {
+    out.plain = copy_callbacks(_toggle_callbacks);
+  }
+  return out;
+}
+
+void HotkeyManager::_on_key_press(const KeyIdentity& key) {
+  if (is_missing(key) || key.is_mouse()) return;
+  Outcome outcome;
+  {
+    const std::lock_guard lock(_lock);
+    outcome = _dispatch_locked(key, false, true);
+  }
+  outcome.run();
+}
+
+void HotkeyManager::_on_key_release(const KeyIdentity& key) {
+  if (is_missing(key) || key.is_mouse()) return;
+  Outcome outcome;
+  {
+    const std::lock_guard lock(_lock);
+    outcome = _dispatch_locked(key, false, false);
+  }
+  outcome.run();
+}
+
+void HotkeyManager::_on_mouse_click(int /*x*/, int /*y*/, const MouseButton& button, bool pressed) {
+  const KeyIdentity event = KeyIdentity::mouse(button);
+  Outcome outcome;
+  {
+    const std::lock_guard lock(_lock);
+    outcome = _dispatch_locked(event, true, pressed);
+  }
+  outcome.run();
+}
+
+}  // namespace quorvik

@@ -1,0 +1,214 @@
+#include "quorvik/pause_detector.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "quorvik/logging.h"
+#include "quorvik/unicode.h"
+
+namespace quorvik {
+namespace {
+
+std::shared_ptr<spdlog::logger> logger() {
+  static const auto log = logging::get("quorvik.pause_detector");
+  return log;
+}
+
+std::vector<std::string> lowered(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  out.reserve(texts.size());
+  for (const auto& text : texts) out.push_back(unicode::to_lower(text));
+  return out;
+}
+
+// The form in which a target and a title are compared. Lower-casing alone
+// misses pairs that differ only by a character whose cases are not one to
+// one: the upper-case title "STRASSE" holds the target "straße", and a final
+// sigma is a sigma. Upper-casing first and lower-casing after makes both
+// sides meet.
+std::string match_form(std::string_view text) { return unicode::to_lower(unicode::to_upper(text)); }
+
+}  // namespace
+
+std::optional<std::string> get_active_window_title(WindowProbe& probe) {
+  try {
+    ForegroundWindow window = probe.foreground_window();
+    if (window.status != ForegroundWindow::Status::title || window.title.empty()) {
+      return std::nullopt;
+    }
+    return std::move(window.title);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+PauseDetector::PauseDetector(std::shared_ptr<WindowProbe> probe,
+                             std::vector<std::string> target_windows, bool check_focus,
+                             bool check_caret)
+    : _probe(std::move(probe)),
+      _target_windows(lowered(target_windows)),
+      _check_focus(check_focus && !target_windows.empty()),
+      _check_caret(check_caret) {
+  if (!_probe) throw std::invalid_argument("PauseDetector needs a window probe");
+}
+
+bool PauseDetector::chat_mode() const {
+  const std::lock_guard lock(_lock);
+  return _chat_mode;
+}
+
+std::vector<std::string> PauseDetector::target_windows() const {
+  const std::lock_guard lock(_lock);
+  return _target_windows;
+}
+
+bool PauseDetector::check_focus() const {
+  const std::lock_guard lock(_lock);
+  return _check_focus;
+}
+
+bool PauseDetector::check_caret() const {
+  const std::lock_guard lock(_lock);
+  return _check_caret;
+}
+
+PauseReason PauseDetector::last_reason() const {
+  const std::lock_guard lock(_lock);
+  return _last_reason;
+}
+
+void PauseDetector::set_target_windows(const std::vector<std::string>& windows) {
+  auto targets = lowered(windows);  // outside the lock: case mapping takes a moment
+  const std::lock_guard lock(_lock);
+  _target_windows = std::move(targets);
+  _check_focus = !_target_windows.empty();
+}
+
+void PauseDetector::set_check_focus(bool enabled) {
+  const std::lock_guard lock(_lock);
+  _check_focus = enabled && !_target_windows.empty();
+}
+
+void PauseDetector::set_check_caret(bool enabled) {
+  const std::lock_guard lock(_lock);
+  _check_caret = enabled;
+}
+
+void PauseDetector::set_chat_mode(bool active) {
+  const std::lock_guard lock(_lock);
+  _chat_mode = active;
+}
+
+bool PauseDetector::toggle_chat_mode() {
+  const std::lock_guard lock(_lock);
+  _chat_mode = !_chat_mode;
+  return _chat_mode;
+}
+
+PauseDetector::CallbackId PauseDetector::add_pause_callback(PauseCallback callback) {
+  const std::lock_guard lock(_lock);
+  const CallbackId id = _next_callback_id++;
+  _pause_callbacks.emplace_back(id, std::move(callback));
+  return id;
+}
+
+bool PauseDetector::remove_pause_callback(CallbackId id) {
+  const std::lock_guard lock(_lock);
+  const auto it = std::find_if(_pause_callbacks.begin(), _pause_callbacks.end(),
+                               [id](const auto& entry) { return entry.first == id; });
+  if (it == _pause_callbacks.end()) return false;
+  _pause_callbacks.erase(it);
+  return true;
+}
+
+PauseReason PauseDetector::check() {
+  bool chat = false;
+  bool focus = false;
+  std::vector<std::string> targets;
+  {
+    const std::lock_guard lock(_lock);
+    chat = _chat_mode;
+    focus = _check_focus;
+    if (!chat && focus) targets = _target_windows;
+  }
+
+  PauseReason result;  // not paused, "none"
+  if (chat) {
+    result = {true, "chat"};  // chat mode wins; no window query is made
+  } else if (focus && !_is_target_focused(targets)) {
+    result = {true, "focus"};
+  }
+  _update_last_reason(result);
+  return result;
+}
+
+bool PauseDetector::should_pause() { return check().paused; }
+
+std::optional<std::string> PauseDetector::get_active_window_title() const {
+  return quorvik::get_active_window_title(*_probe);
+}
+
+bool PauseDetector::_is_target_focused(const std::vector<std::string>& targets) const {
+  try {
+    const ForegroundWindow window = _probe->foreground_window();
+    switch (window.status) {
+      case ForegroundWindow::Status::failed:
+        logger()->debug("Error checking window focus: {}", window.error);
+        return true;
+      case ForegroundWindow::Status::no_window:
+        return false;
+      case ForegroundWindow::Status::title:
+        break;
+    }
+    if (window.title.empty()) return false;  // a window without a title is no target
+    const std::string title = match_form(window.title);
+    return std::any_of(targets.begin(), targets.end(), [&title](const std::string& target) {
+      return title.find(match_form(target)) != std::string::npos;
+    });
+  } catch (const std::exception& e) {
+    logger()->debug("Error checking window focus: {}", e.what());
+    return true;
+  } catch (...) {
+    logger()->debug("Error checking window focus: unknown error");
+    return true;
+  }
+}
+
+bool PauseDetector::_is_caret_active() const {
+  try {
+    const CaretState caret = _probe->caret();
+    if (!caret.ok) {
+      logger()->debug("Error checking caret: {}", caret.error);
+      return false;
+    }
+    return caret.visible;
+  } catch (const std::exception& e) {
+    logger()->debug("Error checking caret: {}", e.what());
+    return false;
+  } catch (...) {
+    logger()->debug("Error checking caret: unknown error");
+    return false;
+  }
+}
+
+void PauseDetector::_update_last_reason(const PauseReason& result) {
+  std::vector<std::pair<CallbackId, PauseCallback>> callbacks;
+  {
+    const std::lock_guard lock(_lock);
+    if (result == _last_reason) return;
+    _last_reason = result;
+    callbacks = _pause_callbacks;
+  }
+  for (const auto& [id, callback] : callbacks) {
+    try {
+      callback(result);
+    } catch (const std::exception& e) {
+      logger()->debug("Pause callback error: {}", e.what());
+    } catch (...) {
+      logger()->debug("Pause callback error: unknown error");
+    }
+  }
+}
+
+}  // namespace quorvik
