@@ -1,0 +1,258 @@
+#include "quorvik/pause_detector.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakes/fake_window_probe.h"
+
+namespace quorvik {
+namespace {
+
+using fakes::FakeWindowProbe;
+
+const PauseReason kActive{false, "none"};
+const PauseReason kFocus{true, "focus"};
+const PauseReason kChat{true, "chat"};
+
+class PauseDetectorTest : public ::testing::Test {
+ protected:
+  PauseDetector make(std::vector<std::string> targets, bool check_focus = true) {
+    return PauseDetector(probe_, std::move(targets), check_focus);
+  }
+  std::shared_ptr<FakeWindowProbe> probe_ = std::make_shared<FakeWindowProbe>();
+};
+
+TEST(PauseReasonText, ShowsEachWord) {
+  EXPECT_EQ((PauseReason{false, "none"}.to_string()), "Active");
+  EXPECT_EQ((PauseReason{false, "focus"}.to_string()), "Active");
+  EXPECT_EQ((PauseReason{true, "focus"}.to_string()), "Paused (window unfocused)");
+  EXPECT_EQ((PauseReason{true, "typing"}.to_string()), "Paused (text input detected)");
+  EXPECT_EQ((PauseReason{true, "chat"}.to_string()), "Paused (chat mode)");
+  EXPECT_EQ((PauseReason{true, "menu"}.to_string()), "Paused (menu)");
+}
+
+TEST_F(PauseDetectorTest, NewDetectorStoresTargetsLowerCasedAndStartsActive) {
+  auto detector = make({"Diablo IV", "ДИАБЛО"});
+  EXPECT_EQ(detector.target_windows(), (std::vector<std::string>{"diablo iv", "диабло"}));
+  EXPECT_TRUE(detector.check_focus());
+  EXPECT_TRUE(detector.check_caret());
+  EXPECT_FALSE(detector.chat_mode());
+  EXPECT_EQ(detector.last_reason(), kActive);
+  EXPECT_THROW(PauseDetector(nullptr), std::invalid_argument);
+}
+
+TEST_F(PauseDetectorTest, FocusCheckNeedsTargets) {
+  auto detector = make({}, true);
+  EXPECT_FALSE(detector.check_focus());
+  probe_->set_no_window();
+  EXPECT_EQ(detector.check(), kActive);  // never "focus" without targets
+
+  detector.set_check_focus(true);
+  EXPECT_FALSE(detector.check_focus());
+
+  detector.set_check_focus(false);
+  detector.set_target_windows({"Game"});
+  EXPECT_TRUE(detector.check_focus()) << "new targets turn the check on";
+  detector.set_check_focus(false);
+  EXPECT_FALSE(detector.check_focus());
+  EXPECT_EQ(detector.check(), kActive);
+
+  detector.set_check_focus(true);
+  EXPECT_EQ(detector.check(), kFocus);
+  detector.set_target_windows({});
+  EXPECT_FALSE(detector.check_focus());
+  EXPECT_EQ(detector.check(), kActive);
+
+  EXPECT_FALSE(make({"Game"}, false).check_focus());
+}
+
+TEST_F(PauseDetectorTest, FocusVerdictFollowsTheForegroundWindow) {
+  struct Case {
+    const char* what;
+    std::function<void(FakeWindowProbe&)> window;
+    bool paused;
+  };
+  const std::vector<Case> cases = {
+      {"target focused", [](auto& p) { p.set_title("Diablo IV - Season 5"); }, false},
+      {"other window", [](auto& p) { p.set_title("Terminal"); }, true},
+      {"no window", [](auto& p) { p.set_no_window(); }, true},
+      {"empty title", [](auto& p) { p.set_title(""); }, true},
+      {"query failed", [](auto& p) { p.set_window_failure("BadWindow"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto detector = make({"diablo iv"});
+    c.window(*probe_);
+    EXPECT_EQ(detector.check(), c.paused ? kFocus : kActive);
+    EXPECT_EQ(detector.should_pause(), c.paused);
+    EXPECT_EQ(detector.last_reason(), c.paused ? kFocus : kActive);
+  }
+}
+
+TEST_F(PauseDetectorTest, MatchesTitlesByPieceInAnyCaseOfAnyScript) {
+  struct Case {
+    std::string target;
+    std::string title;
+    bool matches;
+  };
+  const std::vector<Case> cases = {
+      {"path of exile", "Path of Exile", true},
+      {"PATH OF EXILE", "Path of Exile", true},
+      {"exile", "Path of Exile", true},
+      {"Path of Exile 2", "Path of Exile", false},
+      {"", "Any window", true},  // an empty target matches every titled window
+      {"ведьмак", "ВЕДЬМАК 3: Дикая Охота", true},
+      {"Ведьмак", "ведьмак", true},
+      {"охота", "ВЕДЬМАК 3: ДИКАЯ ОХОТА", true},
+      {"über", "ÜBERLEBEN", true},
+      {"ÄRGER", "ärger im paradies", true},
+      {"straße", "DIE STRASSE", true},  // the upper case of ß is SS
+      {"STRASSE", "Die Straße", true},
+      {"ΟΔΥΣΣΕΑΣ", "οδυσσεας", true},  // final sigma
+      {"ведьмак", "Ведьмы", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target + " in " + c.title);
+    auto detector = make({"Unrelated", c.target});
+    probe_->set_title(c.title);
+    EXPECT_EQ(detector.check(), c.matches ? kActive : kFocus);
+  }
+}
+
+TEST_F(PauseDetectorTest, ChatModeWinsAndNeedsNoWindowQuery) {
+  auto detector = make({"game"});
+  probe_->set_title("Game");
+  detector.set_chat_mode(true);
+  const int queries = probe_->window_queries();
+  EXPECT_EQ(detector.check(), kChat);
+  EXPECT_EQ(probe_->window_queries(), queries);
+
+  detector.set_check_focus(false);
+  EXPECT_EQ(detector.check(), kChat);
+
+  auto fresh = make({});
+  EXPECT_TRUE(fresh.toggle_chat_mode());
+  EXPECT_TRUE(fresh.chat_mode());
+  EXPECT_FALSE(fresh.toggle_chat_mode());
+  EXPECT_EQ(fresh.check(), kActive);
+}
+
+TEST_F(PauseDetectorTest, CallbacksHearOfChangesOnly) {
+  auto detector = make({"game"});
+  std::vector<PauseReason> heard;
+  detector.add_pause_callback([&](const PauseReason& r) { heard.push_back(r); });
+
+  probe_->set_title("Game");
+  detector.check();
+  detector.check();
+  EXPECT_TRUE(heard.empty()) << "the first active result is no change";
+
+  probe_->set_title("Desktop");
+  detector.check();
+  detector.check();
+  detector.set_chat_mode(true);
+  detector.check();  // focus -> chat: still paused, but another word
+  detector.set_chat_mode(false);
+  probe_->set_title("game");
+  detector.check();
+  EXPECT_EQ(heard, (std::vector<PauseReason>{kFocus, kChat, kActive}));
+}
+
+TEST_F(PauseDetectorTest, CallbackRegistrationsAreEntriesOfTheirOwn) {
+  auto detector = make({"game"});
+  int calls = 0;
+  const auto count = [&](const PauseReason&) { ++calls; };
+  const auto first = detector.add_pause_callback(count);
+  detector.add_pause_callback(count);
+  detector.add_pause_callback([](const PauseReason&) { throw std::runtime_error("boom"); });
+  detector.add_pause_callback(count);
+
+  probe_->set_no_window();
+  detector.check();
+  EXPECT_EQ(calls, 3) << "twice registered is twice called; a throwing one stops nobody";
+  EXPECT_EQ(detector.last_reason(), kFocus);
+
+  EXPECT_TRUE(detector.remove_pause_callback(first));
+  EXPECT_FALSE(detector.remove_pause_callback(first));
+  EXPECT_FALSE(detector.remove_pause_callback(12345));
+  probe_->set_title("game");
+  detector.check();
+  EXPECT_EQ(calls, 5);
+}
+
+TEST_F(PauseDetectorTest, CallbackMayCallBackIntoTheDetector) {
+  auto detector = make({"game"});
+  std::vector<PauseReason> seen;
+  detector.add_pause_callback([&](const PauseReason& r) {
+    seen.push_back(detector.last_reason());
+    if (r.reason == "focus") detector.set_chat_mode(true);
+  });
+  probe_->set_no_window();
+  EXPECT_EQ(detector.check(), kFocus);
+  EXPECT_EQ(detector.check(), kChat);
+  EXPECT_EQ(seen, (std::vector<PauseReason>{kFocus, kChat}));
+}
+
+TEST_F(PauseDetectorTest, ActiveWindowTitleKeepsCase) {
+  auto detector = make({});
+  probe_->set_title("Path of Exile");
+  EXPECT_EQ(detector.get_active_window_title(), "Path of Exile");
+  EXPECT_EQ(get_active_window_title(*probe_), "Path of Exile");
+  probe_->set_title("");
+  EXPECT_EQ(detector.get_active_window_title(), std::nullopt);
+  probe_->set_no_window();
+  EXPECT_EQ(detector.get_active_window_title(), std::nullopt);
+  probe_->set_window_failure("no display");
+  EXPECT_EQ(detector.get_active_window_title(), std::nullopt);
+}
+
+TEST_F(PauseDetectorTest, CaretProbeAndSwitchStandApartFromCheck) {
+  auto detector = make({});
+  probe_->set_caret(true);
+  EXPECT_TRUE(detector._is_caret_active());
+  EXPECT_EQ(detector.check(), kActive) << "check does not consult the caret";
+  probe_->set_caret(false);
+  EXPECT_FALSE(detector._is_caret_active());
+  probe_->set_caret_failure("GetGUIThreadInfo failed");
+  EXPECT_FALSE(detector._is_caret_active());
+  detector.set_check_caret(false);
+  EXPECT_FALSE(detector.check_caret());
+}
+
+// The engine's worker checks while the UI thread changes targets and switches.
+TEST_F(PauseDetectorTest, ChecksRaceSafelyWithSetters) {
+  auto detector = make({"game"});
+  probe_->set_title("Game");
+  std::atomic<int> changes{0};
+  detector.add_pause_callback([&](const PauseReason&) { ++changes; });
+  std::atomic<bool> done{false};
+  std::atomic<int> checks{0};
+  std::thread worker([&] {
+    while (!done) {
+      const PauseReason r = detector.check();
+      EXPECT_TRUE(r == kActive || r == kFocus || r == kChat);
+      ++checks;
+    }
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int i = 0; i < 500 || (checks < 200 && std::chrono::steady_clock::now() < deadline); ++i) {
+    detector.set_target_windows(i % 2 ? std::vector<std::string>{"Game"}
+                                      : std::vector<std::string>{"Other"});
+    detector.set_check_focus(i % 3 != 0);
+    detector.toggle_chat_mode();
+    if (i % 50 == 0) probe_->set_title(i % 100 ? "Game" : "Desktop");
+  }
+  done = true;
+  worker.join();
+  EXPECT_GE(checks.load(), 200);
+}
+
+}  // namespace
+}  // namespace quorvik
