@@ -1,0 +1,435 @@
+#include "quorvik/config_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <random>
+#include <system_error>
+
+#include <spdlog/fmt/chrono.h>
+
+#include "quorvik/logging.h"
+
+// Making a write durable needs one call of the OS (the C and C++ libraries can
+// only hand the bytes to the OS, not make it put them on the disk). This is
+// the only place in the core that reaches past the standard library.
+#ifdef _WIN32
+#include <io.h>  // _commit, _fileno
+#else
+#include <fcntl.h>   // open
+#include <unistd.h>  // fsync, close
+#endif
+
+namespace quorvik {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errno_text(int err) { return std::generic_category().message(err); }
+
+std::string display(const fs::path& p) {
+  const std::u8string s = p.u8string();
+  return std::string(s.begin(), s.end());
+}
+
+std::FILE* open_for_writing(const fs::path& p) {
+#ifdef _WIN32
+  return _wfopen(p.c_str(), L"wb");
+#else
+  return std::fopen(p.c_str(), "wb");
+#endif
+}
+
+// Pushes the file's bytes from the OS's cache to the disk.
+bool sync_file(std::FILE* f) {
+#ifdef _WIN32
+  return _commit(_fileno(f)) == 0;
+#else
+  return ::fsync(fileno(f)) == 0;
+#endif
+}
+
+// Makes a rename inside `dir` survive a power cut (POSIX only; NTFS journals it).
+void sync_folder([[maybe_unused]] const fs::path& dir) {
+#ifndef _WIN32
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+#endif
+}
+
+std::string unique_suffix() {
+  static std::mutex mutex;
+  static std::mt19937_64 rng{std::random_device{}()};
+  std::lock_guard lock(mutex);
+  return fmt::format("{:016x}", rng());
+}
+
+SpamConfig record_of(const Json& value) { return SpamConfig::from_dict(value); }
+
+std::string utc_stamp() { return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::time(nullptr))); }
+
+}  // namespace
+
+// ---- file helpers ----
+
+fs::path path_from_utf8(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+void write_file_atomically(const fs::path& target, std::string_view bytes) {
+  const fs::path dir = target.parent_path();
+  std::error_code ec;
+  if (!dir.empty()) {
+    fs::create_directories(dir, ec);
+    if (ec) {
+      throw ConfigWriteError("Could not create the folder " + display(dir) + ": " + ec.message());
+    }
+  }
+  fs::path tmp = target;
+  tmp += ".tmp-" + unique_suffix();
+
+  std::FILE* f = open_for_writing(tmp);
+  if (!f) {
+    throw ConfigWriteError("Could not write " + display(target) + ": " + errno_text(errno));
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  int err = errno;
+  const bool flushed = written && std::fflush(f) == 0;
+  if (written && !flushed) err = errno;
+  const bool synced = flushed && sync_file(f);
+  if (flushed && !synced) err = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (synced && !closed) err = errno;
+  if (!(written && flushed && synced && closed)) {
+    fs::remove(tmp, ec);
+    throw ConfigWriteError("Could not write " + display(target) + ": " + errno_text(err));
+  }
+
+  // Keep the permissions the user gave the old file.
+  if (const auto st = fs::status(target, ec); !ec && fs::is_regular_file(st)) {
+    fs::permissions(tmp, st.permissions(), ec);
+  }
+  fs::rename(tmp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    throw ConfigWriteError("Could not replace " + display(target) + ": " + ec.message());
+  }
+  sync_folder(dir);
+}
+
+// ---- settings path ----
+
+fs::path xdg_config_home(const RunEnvironment& env) {
+  if (const auto v = env.env("XDG_CONFIG_HOME"); v && !v->empty()) {
+    fs::path p = path_from_utf8(*v);
+    if (p.is_absolute()) return p;  // a relative value is invalid and ignored
+  }
+  return env.home_dir() / ".config";
+}
+
+fs::path get_config_path(const RunEnvironment& env) {
+  if (!env.is_packaged()) return env.executable_path().parent_path() / "config.json";
+
+  std::error_code ec;
+  fs::path folder;
+  if (const auto appdata = env.env("APPDATA"); appdata && !appdata->empty()) {
+    folder = path_from_utf8(*appdata) / "Quorvik";
+    fs::create_directory(folder, ec);  // only this last level
+  } else {
+#ifdef _WIN32
+    folder = env.home_dir() / "Quorvik";
+    fs::create_directory(folder, ec);
+#else
+    // A fresh account may not have ~/.config yet.
+    folder = xdg_config_home(env) / "Quorvik";
+    fs::create_directories(folder, ec);
+#endif
+  }
+  return folder / "config.json";
+}
+
+const fs::path& DEFAULT_CONFIG_PATH(const RunEnvironment& env) {
+  static const fs::path path = get_config_path(env);
+  return path;
+}
+
+// ---- the document ----
+
+std::vector<Profile> builtin_profiles() {
+  const SpamConfig defaults;
+  return {
+      Profile{DEFAULT_PROFILE_NAME, defaults, true},
+      Profile{"Fast Gaming",
+              defaults.with_updates({{"key_slots", std::vector<KeySlot>{{"1", std::nullopt},
+                                                                        {"2", std::nullopt},
+                                                                        {"3", std::nullopt},
+                                                                        {"4", std::nullopt},
+                                                                        {"5", std::nullopt}}},
+                                     {"delay_ms", 20},
+                                     {"spam_spacebar", true},
+                                     {"spam_left_click", true},
+                                     {"spam_right_click", false}}),
+              true},
+      Profile{"Clicks Only",
+              defaults.with_updates({{"key_slots", Json::array()},
+                                     {"delay_ms", 50},
+                                     {"spam_spacebar", false},
+                                     {"spam_left_click", true},
+                                     {"spam_right_click", true}}),
+              true},
+  };
+}
+
+SettingsDocument parse_settings(std::string_view bytes) {
+  Json root;
+  try {
+    // Refuse deep nesting while parsing, before it costs memory or stack.
+    const auto depth_guard = [](int depth, Json::parse_event_t, Json&) {
+      if (depth > MAX_SETTINGS_DEPTH) throw ConfigError("the settings file is nested too deeply");
+      return true;
+    };
+    root = Json::parse(bytes.begin(), bytes.end(), depth_guard);
+  } catch (const Json::exception& e) {
+    throw ConfigError(std::string("the settings file is not valid JSON: ") + e.what());
+  }
+  if (!root.is_object()) throw ConfigError("the settings file must hold a JSON object");
+
+  SettingsDocument doc;
+  if (const auto profiles = root.find("profiles"); profiles != root.end()) {
+    if (!profiles->is_array()) throw ConfigError("\"profiles\" must be an array");
+    for (const Json& entry : *profiles) {
+      if (!entry.is_object()) throw ConfigError("a profile must be an object");
+      const auto name = entry.find("name");
+      const auto config = entry.find("config");
+      if (name == entry.end() || !name->is_string()) {
+        throw ConfigError("a profile needs a \"name\" string");
+      }
+      if (config == entry.end()) throw ConfigError("a profile needs a \"config\"");
+      bool is_default = false;
+      if (const auto mark = entry.find("is_default"); mark != entry.end()) {
+        if (!mark->is_boolean()) throw ConfigError("\"is_default\" must be true or false");
+        is_default = mark->get<bool>();
+      }
+      Profile profile{name->get<std::string>(), record_of(*config), is_default};
+      // A later profile of the same name wins, at the earlier one's place.
+      const auto same = std::find_if(doc.profiles.begin(), doc.profiles.end(),
+                                     [&](const Profile& p) { return p.name == profile.name; });
+      if (same != doc.profiles.end()) {
+        *same = std::move(profile);
+      } else {
+        doc.profiles.push_back(std::move(profile));
+      }
+    }
+  }
+
+  if (const auto active = root.find("active_profile"); active != root.end()) {
+    if (active->is_string()) {
+      doc.active_profile = active->get<std::string>();
+    } else if (!active->is_null()) {
+      throw ConfigError("\"active_profile\" must be a string or null");
+    }
+  }
+
+  const Profile* active = nullptr;
+  if (doc.active_profile && !doc.active_profile->empty()) {
+    for (const Profile& p : doc.profiles) {
+      if (p.name == *doc.active_profile) active = &p;
+    }
+  }
+  if (active) {
+    doc.current_config = active->config;  // "current_config" is not read at all
+  } else if (const auto current = root.find("current_config");
+             current != root.end() && !current->is_null() &&
+             !(current->is_object() && current->empty())) {
+    doc.current_config = record_of(*current);
+  }
+  return doc;
+}
+
+std::string serialize_settings(const SettingsDocument& doc) {
+  Json root = Json::object();
+  root["current_config"] = doc.current_config.to_dict();
+  root["active_profile"] = doc.active_profile ? Json(*doc.active_profile) : Json(nullptr);
+  Json profiles = Json::array();
+  for (const Profile& p : doc.profiles) {
+    Json entry = Json::object();
+    entry["name"] = p.name;
+    entry["config"] = p.config.to_dict();
+    entry["is_default"] = p.is_default;
+    profiles.push_back(std::move(entry));
+  }
+  root["profiles"] = std::move(profiles);
+  // Texts come from the user through the window and are UTF-8; should one not
+  // be, its bad bytes become U+FFFD instead of making the file unwritable.
+  return root.dump(2, ' ', true, Json::error_handler_t::replace);
+}
+
+// ---- ConfigManager ----
+
+ConfigManager::ConfigManager(fs::path config_path) : _config_path(std::move(config_path)) {
+  _load();
+}
+
+std::vector<std::string> ConfigManager::profiles() const {
+  std::vector<std::string> names;
+  names.reserve(_profiles.size());
+  for (const Profile& p : _profiles) names.push_back(p.name);
+  return names;
+}
+
+std::optional<Profile> ConfigManager::profile(const std::string& name) const {
+  for (const Profile& p : _profiles) {
+    if (p.name == name) return p;
+  }
+  return std::nullopt;
+}
+
+ConfigManager::ObserverId ConfigManager::add_observer(Observer callback) {
+  const ObserverId id = _next_observer_id++;
+  _observers.emplace_back(id, std::move(callback));
+  return id;
+}
+
+void ConfigManager::remove_observer(ObserverId id) {
+  const auto it = std::find_if(_observers.begin(), _observers.end(),
+                               [id](const auto& entry) { return entry.first == id; });
+  if (it != _observers.end()) _observers.erase(it);
+}
+
+void ConfigManager::update_config(const SpamConfig::Changes& changes) {
+  _current_config = _current_config.with_updates(changes);
+  _notify_observers();
+}
+
+void ConfigManager::save_profile(const std::string& name, bool set_active) {
+  Profile profile{name, _current_config, false};
+  if (const auto it = _find(name); it != _profiles.end()) {
+    *it = std::move(profile);
+  } else {
+    _profiles.push_back(std::move(profile));
+  }
+  if (set_active) _active_profile = name;
+  save();
+}
+
+bool ConfigManager::load_profile(const std::string& name) {
+  const auto it = _find(name);
+  if (it == _profiles.end()) return false;
+  _current_config = it->config;
+  _active_profile = name;
+  _notify_observers();
+  return true;
+}
+
+bool ConfigManager::delete_profile(const std::string& name) {
+  const auto it = _find(name);
+  if (it == _profiles.end()) return false;
+  _profiles.erase(it);
+  if (_active_profile == name) _active_profile.reset();
+  save();
+  return true;
+}
+
+void ConfigManager::save() { write_file_atomically(_config_path, serialize_settings(_document())); }
+
+SettingsDocument ConfigManager::_document() const {
+  return SettingsDocument{_current_config, _active_profile, _profiles};
+}
+
+std::vector<Profile>::iterator ConfigManager::_find(const std::string& name) {
+  return std::find_if(_profiles.begin(), _profiles.end(),
+                      [&](const Profile& p) { return p.name == name; });
+}
+
+void ConfigManager::_notify_observers() {
+  const auto observers = _observers;  // an observer may add or remove observers
+  for (const auto& [id, callback] : observers) {
+    try {
+      if (callback) callback(_current_config);
+    } catch (...) {
+      // An observer's failure must not stop the others.
+    }
+  }
+}
+
+void ConfigManager::_load() {
+  std::error_code ec;
+  const fs::file_status st = fs::status(_config_path, ec);
+  if (st.type() == fs::file_type::not_found) {
+    _create_default_profiles();
+    return;
+  }
+
+  std::optional<std::string> bytes;
+  if (!ec && !fs::is_directory(st)) {
+    std::ifstream in(_config_path, std::ios::binary);
+    if (in) {
+      std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      if (!in.bad()) bytes = std::move(content);
+    }
+  }
+
+  if (bytes) {
+    try {
+      SettingsDocument doc = parse_settings(*bytes);
+      _profiles = std::move(doc.profiles);
+      _active_profile = std::move(doc.active_profile);
+      _current_config = std::move(doc.current_config);
+      return;
+    } catch (const ConfigError&) {
+      // fall through: unusable as a whole
+    }
+  }
+  _keep_unreadable_file(bytes ? &*bytes : nullptr);
+  _create_default_profiles();
+}
+
+void ConfigManager::_keep_unreadable_file(const std::string* bytes) {
+  const auto log = logging::get("quorvik.config_store");
+  fs::path kept = _config_path;
+  kept += ".bad-" + utc_stamp();
+  std::error_code ec;
+  for (int n = 2; fs::exists(kept, ec); ++n) {
+    kept = _config_path;
+    kept += ".bad-" + utc_stamp() + "-" + std::to_string(n);
+  }
+  try {
+    if (bytes) {
+      write_file_atomically(kept, *bytes);
+    } else {
+      // Could not read it: move the file itself aside, which needs no reading.
+      fs::rename(_config_path, kept, ec);
+      if (ec) throw ConfigWriteError(ec.message());
+    }
+    log->warn(
+        "Settings file {} could not be read; kept it as {} and started from the built-in "
+        "profiles",
+        display(_config_path), display(kept));
+  } catch (const ConfigWriteError& e) {
+    log->warn(
+        "Settings file {} could not be read, nor kept aside ({}); starting from the "
+        "built-in profiles",
+        display(_config_path), e.what());
+  }
+}
+
+void ConfigManager::_create_default_profiles() {
+  _profiles = builtin_profiles();
+  _active_profile = DEFAULT_PROFILE_NAME;
+  _current_config = _profiles.front().config;
+  try {
+    save();
+  } catch (const ConfigWriteError& e) {
+    _initial_write_error = e.what();
+  }
+}
+
+}  // namespace quorvik

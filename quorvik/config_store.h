@@ -1,0 +1,150 @@
+#pragma once
+// The settings store: the current record, the named profiles in the user's
+// order, and the one JSON settings file that holds them.
+//
+// The file is written whole into a temporary file beside it, flushed to disk,
+// then renamed over the old one, so a crash or a full disk never leaves half a
+// file behind. A file that cannot be read is kept beside it as
+// "config.json.bad-<UTC time stamp>" before the built-in profiles replace it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "quorvik/config.h"
+#include "quorvik/platform.h"
+
+namespace quorvik {
+
+// The settings file (or another file the program writes whole) could not be
+// written. The message names the file and the reason, for the user.
+class ConfigWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes `bytes` to `target` so that `target` holds either its old content or
+// the whole new content, never a mix: a temporary file in the same folder,
+// flushed and synced to disk, then renamed over `target`. Creates missing
+// folders. Throws ConfigWriteError.
+void write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+
+// A UTF-8 text as a path (on Windows a narrow path would use the ANSI code page).
+std::filesystem::path path_from_utf8(std::string_view utf8);
+
+// The per-user configuration base folder on Linux: $XDG_CONFIG_HOME when it is
+// an absolute path, else ~/.config.
+std::filesystem::path xdg_config_home(const RunEnvironment& env);
+
+// Where the settings file lives.
+// Packaged run: APPDATA/Quorvik/config.json when APPDATA is set (and not empty);
+// otherwise on Windows <home>/Quorvik/config.json and elsewhere
+// <XDG config home>/Quorvik/config.json. The "Quorvik" folder is created when
+// missing; a failure to create it is not raised here, since the first write
+// creates it again and reports why it cannot.
+// Development run: config.json beside the executable; nothing is created.
+std::filesystem::path get_config_path(const RunEnvironment& env);
+
+// The settings path of this process: get_config_path on the first call, the
+// same value on every later call (whatever environment is passed then).
+const std::filesystem::path& DEFAULT_CONFIG_PATH(const RunEnvironment& env);
+
+// Name of the built-in profiles, in the order they are created.
+inline constexpr const char* DEFAULT_PROFILE_NAME = "Default";
+
+// The three built-in profiles: "Default", "Fast Gaming", "Clicks Only".
+std::vector<Profile> builtin_profiles();
+
+// What a settings file holds once read.
+struct SettingsDocument {
+  SpamConfig current_config;
+  std::optional<std::string> active_profile;
+  std::vector<Profile> profiles;  // store order; one entry per name
+
+  bool operator==(const SettingsDocument&) const = default;
+};
+
+// Reads a settings file's bytes. Throws ConfigError when the file is unusable
+// as a whole: not UTF-8 JSON, nested deeper than MAX_SETTINGS_DEPTH, wrong
+// top-level shape, or any record the loading reads is malformed.
+SettingsDocument parse_settings(std::string_view bytes);
+
+// Nesting deeper than this is refused before any value is built.
+inline constexpr int MAX_SETTINGS_DEPTH = 64;
+
+// The file's exact bytes: two-space indent, members in order, non-ASCII as
+// lower-case \uXXXX escapes (surrogate pairs beyond the basic plane), no
+// newline at the end.
+std::string serialize_settings(const SettingsDocument& doc);
+
+class ConfigManager {
+ public:
+  using Observer = std::function<void(const SpamConfig&)>;
+  using ObserverId = std::uint64_t;
+
+  // Loads the file at config_path (the program passes DEFAULT_CONFIG_PATH).
+  // Never throws: a missing or unreadable file yields the built-in profiles,
+  // which are then written. When that write fails the store still works from
+  // memory, and initial_write_error() tells why, so the window can report it.
+  explicit ConfigManager(std::filesystem::path config_path);
+
+  const std::filesystem::path& config_path() const { return _config_path; }
+  const SpamConfig& config() const { return _current_config; }
+  // A new list of the profile names in the store's order.
+  std::vector<std::string> profiles() const;
+  const std::optional<std::string>& active_profile() const { return _active_profile; }
+  // The profile of that name, or nullopt.
+  std::optional<Profile> profile(const std::string& name) const;
+  // The reason the constructor could not write the built-in profiles, if it could not.
+  const std::optional<std::string>& initial_write_error() const { return _initial_write_error; }
+
+  // Observers run in registration order, on the calling thread; an exception
+  // from one is swallowed and the next still runs. add_observer returns the
+  // handle that remove_observer takes (a std::function cannot be compared);
+  // removing an unknown handle does nothing.
+  ObserverId add_observer(Observer callback);
+  void remove_observer(ObserverId id);
+
+  // Replaces the current record by config().with_updates(changes) and notifies
+  // the observers. Throws ConfigError (nothing changes) for a bad change. Does
+  // not write the file.
+  void update_config(const SpamConfig::Changes& changes);
+
+  // Stores the current record under `name` (in place when the name exists,
+  // else at the end) with is_default false, makes it active if set_active,
+  // then writes the file. Throws ConfigWriteError; the in-memory change stays.
+  void save_profile(const std::string& name, bool set_active = true);
+  // False when no profile has this name. Otherwise the profile's record
+  // becomes current, the name active, observers are told. Does not write.
+  bool load_profile(const std::string& name);
+  // False (nothing written) when no profile has this name. Otherwise removes
+  // it, clears the active name if it was this one, writes the file. The
+  // current record stays. Throws ConfigWriteError; the removal stays.
+  bool delete_profile(const std::string& name);
+  // Writes the file with the store's present content. Throws ConfigWriteError.
+  void save();
+
+ private:
+  void _load();
+  void _create_default_profiles();
+  void _keep_unreadable_file(const std::string* bytes);
+  void _notify_observers();
+  SettingsDocument _document() const;
+  std::vector<Profile>::iterator _find(const std::string& name);
+
+  std::filesystem::path _config_path;
+  SpamConfig _current_config;
+  std::vector<Profile> _profiles;  // insertion order, names unique
+  std::optional<std::string> _active_profile;
+  std::vector<std::pair<ObserverId, Observer>> _observers;
+  ObserverId _next_observer_id = 1;
+  std::optional<std::string> _initial_write_error;
+};
+
+}  // namespace quorvik
