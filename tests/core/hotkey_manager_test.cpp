@@ -1,0 +1,517 @@
+#include "quorvik/hotkey_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakes/fake_input_hook.h"
+
+namespace quorvik {
+namespace {
+
+using fakes::FakeInputHook;
+using Log = std::vector<std::string>;
+
+CapturedKey named(const std::string& name) {
+  auto key = CapturedKey::from_name(name);
+  if (!key) throw std::invalid_argument("unknown key name " + name);
+  return *key;
+}
+
+// Every callback of the manager writes one line into a log, from whichever
+// thread the event came.
+class Recorder {
+ public:
+  explicit Recorder(HotkeyManager& manager) {
+    manager.on_toggle([this] { add("toggle"); });
+    manager.on_hold_start([this] { add("hold+"); });
+    manager.on_hold_end([this] { add("hold-"); });
+    manager.on_focus_hold_start([this](const CapturedKey& k) { add("focus+ " + k.name); });
+    manager.on_focus_hold_end([this] { add("focus-"); });
+    manager.on_right_click_hold_start([this] { add("rclick+"); });
+    manager.on_right_click_hold_end([this] { add("rclick-"); });
+    manager.on_key_captured([this](const CapturedKey& k) { add("captured " + k.name); });
+  }
+  Log log() const {
+    const std::lock_guard lock(mutex_);
+    return log_;
+  }
+
+ private:
+  void add(std::string line) {
+    const std::lock_guard lock(mutex_);
+    log_.push_back(std::move(line));
+  }
+  mutable std::mutex mutex_;
+  Log log_;
+};
+
+class HotkeyManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { manager_.start(); }
+
+  // One injected event, by stored key name: "F6", "A", "MOUSE_4", ...
+  void press(const std::string& name) { inject(name, true); }
+  void release(const std::string& name) { inject(name, false); }
+  void inject(const std::string& name, bool down) {
+    const CapturedKey key = named(name);
+    bool delivered = false;
+    if (key.is_mouse) {
+      delivered = hook_->button(key.key.button(), down, 10, 20);
+    } else {
+      delivered = down ? hook_->press(key.key) : hook_->release(key.key);
+    }
+    ASSERT_TRUE(delivered) << "the hook is not running";
+  }
+
+  std::shared_ptr<FakeInputHook> hook_ = std::make_shared<FakeInputHook>();
+  HotkeyManager manager_{hook_};
+  Recorder recorder_{manager_};
+};
+
+TEST_F(HotkeyManagerTest, NewManagerHasOnlyTheF6Toggle) {
+  HotkeyManager fresh(std::make_shared<FakeInputHook>());
+  EXPECT_EQ(fresh.toggle_key(), named("F6"));
+  EXPECT_EQ(fresh.toggle_key_name(), "F6");
+  EXPECT_EQ(fresh.hold_key(), std::nullopt);
+  EXPECT_EQ(fresh.hold_key_name(), "None");
+  EXPECT_EQ(fresh.focus_hold_key_name(), "None");
+  EXPECT_EQ(fresh.right_click_hold_key_name(), "None");
+  EXPECT_FALSE(fresh.hold_key_enabled() || fresh.focus_hold_enabled() ||
+               fresh.right_click_hold_enabled());
+  EXPECT_FALSE(fresh.is_hold_active() || fresh.is_focus_hold_active() ||
+               fresh.is_right_click_hold_active());
+  EXPECT_FALSE(fresh.is_capturing());
+  EXPECT_EQ(fresh.capture_target(), "toggle");
+  EXPECT_FALSE(fresh.is_listening());
+  EXPECT_THROW(HotkeyManager(nullptr), std::invalid_argument);
+}
+
+// One step of a scenario: an event ("+X" press, "-X" release, by key name)
+// or the start of a capture ("capture:<target>").
+struct DispatchCase {
+  const char* what;
+  std::function<void(HotkeyManager&)> bind;
+  std::vector<std::string> steps;
+  Log expected;
+};
+
+TEST_F(HotkeyManagerTest, DispatchTable) {
+  const auto hold = [](const std::string& name) {
+    return [name](HotkeyManager& m) {
+      m.set_hold_key(named(name));
+      m.set_hold_key_enabled(true);
+    };
+  };
+  const auto focus_hold = [](const std::string& name) {
+    return [name](HotkeyManager& m) {
+      m.set_focus_hold_key(named(name));
+      m.set_focus_hold_enabled(true);
+    };
+  };
+  const auto rclick_hold = [](const std::string& name) {
+    return [name](HotkeyManager& m) {
+      m.set_right_click_hold_key(named(name));
+      m.set_right_click_hold_enabled(true);
+    };
+  };
+  const auto nothing = [](HotkeyManager&) {};
+
+  const std::vector<DispatchCase> cases = {
+      {"toggle fires on every press, never on release",
+       nothing,
+       {"+F6", "-F6", "+F6", "+F6"},
+       {"toggle", "toggle", "toggle"}},
+      {"other keys do nothing", nothing, {"+F7", "-F7", "+MOUSE_LEFT", "-MOUSE_LEFT"}, {}},
+      {"hold: press starts, repeats are ignored, release ends",
+       hold("H"),
+       {"+H", "+H", "-H", "-H"},
+       {"hold+", "hold-"}},
+      {"focus hold start gets the binding, not a key named from the event",
+       focus_hold("ESCAPE"),
+       {"+ESC", "-ESC"},
+       {"focus+ ESCAPE", "focus-"}},
+      {"right-click hold", rclick_hold("Q"), {"+Q", "-Q"}, {"rclick+", "rclick-"}},
+      {"a disabled hold binding does nothing",
+       [](HotkeyManager& m) { m.set_hold_key(named("H")); },
+       {"+H", "-H"},
+       {}},
+      {"a release never seen pressed sends nothing", hold("H"), {"-H"}, {}},
+      {"mouse hold binding", hold("MOUSE_4"), {"+MOUSE_4", "-MOUSE_4"}, {"hold+", "hold-"}},
+      {"mouse toggle fires on the press only",
+       [](HotkeyManager& m) { m.set_toggle_key(named("MOUSE_5")); },
+       {"+MOUSE_5", "-MOUSE_5"},
+       {"toggle"}},
+      {"a keyboard binding never answers a button",
+       [](HotkeyManager& m) { m.set_toggle_key(named("LEFT")); },
+       {"+MOUSE_LEFT", "-MOUSE_LEFT", "+LEFT"},
+       {"toggle"}},
+      {"a mouse binding never answers a key",
+       [](HotkeyManager& m) {
+         m.set_toggle_key(named("MOUSE_4"));
+         m.set_hold_key(named("MOUSE_RIGHT"));
+         m.set_hold_key_enabled(true);
+       },
+       {"+4", "+RIGHT", "-RIGHT", "+F6"},
+       {}},
+      {"toggle and hold on one key: hold start, a toggle per repeat, hold end",
+       [](HotkeyManager& m) {
+         m.set_toggle_key(named("H"));
+         m.set_hold_key(named("H"));
+         m.set_hold_key_enabled(true);
+       },
+       {"+H", "+H", "+H", "-H"},
+       {"hold+", "toggle", "toggle", "hold-"}},
+      {"toggle and hold on one button: no toggle, no repeat",
+       [](HotkeyManager& m) {
+         m.set_toggle_key(named("MOUSE_MIDDLE"));
+         m.set_hold_key(named("MOUSE_MIDDLE"));
+         m.set_hold_key_enabled(true);
+       },
+       {"+MOUSE_MIDDLE", "-MOUSE_MIDDLE"},
+       {"hold+", "hold-"}},
+      {"two holds on one key: right-click hold first, then the next; release ends the highest",
+       [](HotkeyManager& m) {
+         m.set_right_click_hold_key(named("H"));
+         m.set_right_click_hold_enabled(true);
+         m.set_focus_hold_key(named("H"));
+         m.set_focus_hold_enabled(true);
+         m.set_hold_key(named("H"));
+         m.set_hold_key_enabled(true);
+       },
+       {"+H", "+H", "+H", "-H", "-H", "-H"},
+       {"rclick+", "focus+ H", "hold+", "rclick-", "focus-", "hold-"}},
+      {"capture takes the toggle key's press and toggles nothing",
+       nothing,
+       {"capture:toggle", "+F6", "-F6", "+F6"},
+       {"captured F6", "toggle"}},
+      {"capture takes a press that would start a hold",
+       hold("H"),
+       {"capture:focus_hold", "+H", "-H"},
+       {"captured H"}},
+      {"capture takes a mouse press; its release is a plain release",
+       rclick_hold("MOUSE_RIGHT"),
+       {"+MOUSE_RIGHT", "capture:hold", "+MOUSE_LEFT", "-MOUSE_LEFT", "-MOUSE_RIGHT"},
+       {"rclick+", "captured MOUSE_LEFT", "rclick-"}},
+      {"a release during capture mode acts as usual",
+       hold("H"),
+       {"+H", "capture:toggle", "-H", "+F6"},
+       {"hold+", "hold-", "captured F6"}},
+  };
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto hook = std::make_shared<FakeInputHook>();
+    HotkeyManager manager(hook);
+    Recorder recorder(manager);
+    c.bind(manager);
+    manager.start();
+    for (const auto& step : c.steps) {
+      if (step.rfind("capture:", 0) == 0) {
+        manager.start_capture(step.substr(8));
+        continue;
+      }
+      const CapturedKey key = named(step.substr(1));
+      const bool down = step[0] == '+';
+      if (key.is_mouse) {
+        hook->button(key.key.button(), down);
+      } else if (down) {
+        hook->press(key.key);
+      } else {
+        hook->release(key.key);
+      }
+    }
+    EXPECT_EQ(recorder.log(), c.expected);
+  }
+}
+
+TEST_F(HotkeyManagerTest, LowerHoldStaysActiveUntilTheHigherOneLetsGo) {
+  manager_.set_right_click_hold_key(named("H"));
+  manager_.set_right_click_hold_enabled(true);
+  manager_.set_hold_key(named("H"));
+  manager_.set_hold_key_enabled(true);
+  press("H");
+  press("H");  // auto-repeat starts the lower binding too
+  release("H");
+  EXPECT_FALSE(manager_.is_right_click_hold_active());
+  EXPECT_TRUE(manager_.is_hold_active()) << "the release ended only the highest active one";
+  press("H");  // starts the right-click hold again
+  release("H");
+  EXPECT_TRUE(manager_.is_hold_active());
+  manager_.set_right_click_hold_enabled(false);
+  release("H");
+  EXPECT_FALSE(manager_.is_hold_active());
+  EXPECT_EQ(recorder_.log(), (Log{"rclick+", "hold+", "rclick-", "rclick+", "rclick-", "hold-"}));
+}
+
+TEST_F(HotkeyManagerTest, DisablingAnActiveHoldKeepsItActiveUntilEnabledAndReleased) {
+  manager_.set_toggle_key(named("H"));
+  manager_.set_hold_key(named("H"));
+  manager_.set_hold_key_enabled(true);
+  press("H");
+  manager_.set_hold_key_enabled(false);
+  EXPECT_TRUE(manager_.is_hold_active()) << "a setter sends no end event";
+  release("H");
+  EXPECT_TRUE(manager_.is_hold_active()) << "a disabled binding ignores its release";
+  manager_.set_hold_key_enabled(true);
+  press("H");  // still active: falls through to the toggle
+  release("H");
+  EXPECT_FALSE(manager_.is_hold_active());
+  EXPECT_EQ(recorder_.log(), (Log{"hold+", "toggle", "hold-"}));
+
+  // Unbinding does not clear the flag either.
+  press("H");
+  manager_.set_hold_key(std::nullopt);
+  EXPECT_TRUE(manager_.is_hold_active());
+  EXPECT_EQ(manager_.hold_key_name(), "None");
+}
+
+TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTargetWord) {
+  struct Case {
+    std::string target;
+    std::function<std::optional<CapturedKey>(const HotkeyManager&)> binding;
+  };
+  const std::vector<Case> cases = {
+      {"toggle", [](const HotkeyManager& m) { return m.toggle_key(); }},
+      {"hold", [](const HotkeyManager& m) { return m.hold_key(); }},
+      {"focus_hold", [](const HotkeyManager& m) { return m.focus_hold_key(); }},
+      {"right_click_hold", [](const HotkeyManager& m) { return m.right_click_hold_key(); }},
+      {"no such binding", [](const HotkeyManager& m) { return m.toggle_key(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    auto hook = std::make_shared<FakeInputHook>();
+    HotkeyManager manager(hook);
+    manager.start();
+    std::optional<CapturedKey> seen_by_callback;
+    std::string target_seen;
+    manager.on_key_captured([&](const CapturedKey& key) {
+      EXPECT_EQ(key, named("MOUSE_4"));
+      seen_by_callback = c.binding(manager);  // already stored when we are told
+      target_seen = manager.capture_target();
+      EXPECT_FALSE(manager.is_capturing());
+    });
+    manager.start_capture(c.target);
+    EXPECT_TRUE(manager.is_capturing());
+    hook->button(MouseButton::x1(), true);
+    EXPECT_EQ(seen_by_callback, named("MOUSE_4"));
+    EXPECT_EQ(target_seen, c.target);
+    EXPECT_EQ(manager.capture_target(), c.target) << "the word outlives the capture";
+    EXPECT_FALSE(manager.is_capturing());
+  }
+}
+
+TEST_F(HotkeyManagerTest, CaptureNamesKeysAndCanBeRetargetedOrCancelled) {
+  manager_.start_capture("hold");
+  manager_.start_capture("focus_hold");  // replaces the target
+  ASSERT_TRUE(hook_->press(KeyIdentity::character(U'a')));
+  EXPECT_EQ(manager_.focus_hold_key(), named("A"));
+  EXPECT_EQ(manager_.hold_key(), std::nullopt);
+
+  manager_.start_capture("hold");
+  manager_.cancel_capture();
+  EXPECT_FALSE(manager_.is_capturing());
+  EXPECT_EQ(manager_.capture_target(), "hold");
+  press("F6");
+  EXPECT_EQ(manager_.hold_key(), std::nullopt);
+  EXPECT_EQ(recorder_.log(), (Log{"captured A", "toggle"}));
+}
+
+TEST_F(HotkeyManagerTest, EventsWithoutAKeyAreIgnored) {
+  manager_.start_capture();
+  manager_._on_key_press(KeyIdentity{});
+  manager_._on_key_release(KeyIdentity{});
+  EXPECT_TRUE(manager_.is_capturing());
+  EXPECT_TRUE(recorder_.log().empty());
+}
+
+TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
+  std::vector<int> order;
+  manager_.on_toggle([&] { order.push_back(1); });
+  manager_.on_toggle([] { throw std::runtime_error("boom"); });
+  manager_.on_toggle([] { throw 42; });
+  manager_.on_toggle([&] { order.push_back(2); });
+  manager_.on_key_captured([](const CapturedKey&) { throw std::runtime_error("boom"); });
+  press("F6");
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+
+  manager_.start_capture("hold");
+  press("H");
+  EXPECT_EQ(manager_.hold_key(), named("H")) << "the change made before the callbacks stands";
+  EXPECT_EQ(recorder_.log(), (Log{"toggle", "captured H"}));
+}
+
+TEST_F(HotkeyManagerTest, RemovingCallbacksByTheirRegistration) {
+  int toggles = 0;
+  int captures = 0;
+  const auto count_toggle = [&] { ++toggles; };
+  const auto first = manager_.on_toggle(count_toggle);
+  const auto second = manager_.on_toggle(count_toggle);
+  const auto capture = manager_.on_key_captured([&](const CapturedKey&) { ++captures; });
+  press("F6");
+  EXPECT_EQ(toggles, 2);
+
+  EXPECT_TRUE(manager_.remove_toggle_callback(first));
+  EXPECT_FALSE(manager_.remove_toggle_callback(first));
+  EXPECT_FALSE(manager_.remove_toggle_callback(capture)) << "ids of one list only";
+  EXPECT_FALSE(manager_.remove_capture_callback(second));
+  press("F6");
+  EXPECT_EQ(toggles, 3);
+
+  EXPECT_TRUE(manager_.remove_capture_callback(capture));
+  manager_.start_capture();
+  press("F7");
+  EXPECT_EQ(captures, 0);
+  EXPECT_EQ(manager_.toggle_key_name(), "F7");
+}
+
+TEST_F(HotkeyManagerTest, CallbacksMayCallAnyOperationOfTheManager) {
+  manager_.on_toggle([this] {
+    // Rebind, read back, register and start a capture from inside a callback.
+    manager_.set_toggle_key(named("F8"));
+    EXPECT_EQ(manager_.toggle_key_name(), "F8");
+    manager_.set_hold_key(named("H"));
+    manager_.set_hold_key_enabled(!manager_.hold_key_enabled());
+    const auto id = manager_.on_toggle([] {});
+    manager_.remove_toggle_callback(id);
+    manager_.start_capture("right_click_hold");
+  });
+  manager_.on_key_captured([this](const CapturedKey& key) {
+    EXPECT_EQ(manager_.right_click_hold_key(), key);
+    manager_.set_right_click_hold_enabled(true);
+  });
+  manager_.on_right_click_hold_start([this] { manager_.cancel_capture(); });
+
+  press("F6");
+  press("MOUSE_RIGHT");
+  release("MOUSE_RIGHT");
+  press("MOUSE_RIGHT");
+  EXPECT_EQ(manager_.toggle_key_name(), "F8");
+  EXPECT_TRUE(manager_.is_right_click_hold_active());
+  EXPECT_EQ(recorder_.log(), (Log{"toggle", "captured MOUSE_RIGHT", "rclick+"}));
+}
+
+TEST_F(HotkeyManagerTest, StartAndStopAreIdempotent) {
+  auto hook = std::make_shared<FakeInputHook>();
+  {
+    HotkeyManager manager(hook);
+    int toggles = 0;
+    manager.on_toggle([&] { ++toggles; });
+    manager.stop();
+    EXPECT_EQ(hook->stop_calls(), 0) << "stop before start does nothing";
+
+    manager.start();
+    manager.start();
+    EXPECT_EQ(hook->start_calls(), 1);
+    EXPECT_TRUE(manager.is_listening());
+    hook->press(KeyIdentity::special("f6"));
+
+    manager.stop();
+    manager.stop();
+    EXPECT_EQ(hook->stop_calls(), 1);
+    EXPECT_FALSE(manager.is_listening());
+    EXPECT_FALSE(hook->press(KeyIdentity::special("f6"))) << "nothing flows after stop";
+
+    manager.set_hold_key(named("H"));
+    manager.set_hold_key_enabled(true);
+    manager.start();  // fresh listeners; bindings survive
+    EXPECT_EQ(hook->start_calls(), 2);
+    hook->press(KeyIdentity::special("f6"));
+    hook->press(KeyIdentity::character(U'h'));
+    manager.stop();
+    manager.start();
+    EXPECT_TRUE(manager.is_hold_active()) << "only a release clears an active flag";
+    EXPECT_EQ(toggles, 2);
+  }
+  EXPECT_EQ(hook->stop_calls(), 3) << "destroying a listening manager stops its hook";
+  EXPECT_FALSE(hook->running());
+}
+
+TEST_F(HotkeyManagerTest, FailedStartReachesTheCallerAndLeavesTheManagerStopped) {
+  auto hook = std::make_shared<FakeInputHook>();
+  HotkeyManager manager(hook);
+  int toggles = 0;
+  manager.on_toggle([&] { ++toggles; });
+  hook->fail_next_start("Cannot watch the keyboard: no X display");
+  try {
+    manager.start();
+    FAIL() << "start did not report the failure";
+  } catch (const PlatformError& e) {
+    EXPECT_STREQ(e.what(), "Cannot watch the keyboard: no X display");
+  }
+  EXPECT_FALSE(manager.is_listening());
+  EXPECT_FALSE(hook->running());
+  EXPECT_FALSE(hook->press(KeyIdentity::special("f6")));
+
+  manager.start();  // a later start tries again
+  EXPECT_TRUE(manager.is_listening());
+  EXPECT_EQ(hook->start_calls(), 2);
+  hook->press(KeyIdentity::special("f6"));
+  EXPECT_EQ(toggles, 1);
+}
+
+// The keyboard and mouse listeners deliver events on their own threads while
+// the UI thread reads and changes bindings. Every hold that starts must end,
+// and nothing may race (this suite also runs under ThreadSanitizer).
+TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
+  constexpr int kRounds = 300;
+  std::atomic<int> hold_starts{0}, hold_ends{0}, rclick_starts{0}, rclick_ends{0}, toggles{0};
+  manager_.on_hold_start([&] { ++hold_starts; });
+  manager_.on_hold_end([&] { ++hold_ends; });
+  manager_.on_right_click_hold_start([&] { ++rclick_starts; });
+  manager_.on_right_click_hold_end([&] {
+    ++rclick_ends;
+    (void)manager_.toggle_key_name();  // re-entry from a listener thread
+  });
+  manager_.on_toggle([&] { ++toggles; });
+  manager_.set_hold_key(named("H"));
+  manager_.set_hold_key_enabled(true);
+  manager_.set_right_click_hold_key(named("MOUSE_RIGHT"));
+  manager_.set_right_click_hold_enabled(true);
+
+  std::atomic<int> finished{0};
+  std::thread keyboard([&] {
+    for (int i = 0; i < kRounds; ++i) {
+      hook_->tap(KeyIdentity::character(U'h'));
+      hook_->tap(KeyIdentity::special(i % 2 ? "f6" : "f7"));
+    }
+    ++finished;
+  });
+  std::thread mouse([&] {
+    for (int i = 0; i < kRounds; ++i) hook_->click(MouseButton::right());
+    ++finished;
+  });
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int i = 0; finished < 2 && std::chrono::steady_clock::now() < deadline; ++i) {
+    manager_.set_toggle_key(named(i % 2 ? "F6" : "F7"));
+    manager_.set_focus_hold_key(named("E"));
+    manager_.set_focus_hold_enabled(i % 2 == 0);
+    manager_.set_right_click_hold_key(named("MOUSE_RIGHT"));
+    (void)manager_.hold_key_name();
+    (void)manager_.is_hold_active();
+    (void)manager_.is_right_click_hold_active();
+    const auto id = manager_.on_toggle([] {});
+    manager_.remove_toggle_callback(id);
+  }
+  keyboard.join();
+  mouse.join();
+
+  EXPECT_EQ(hold_starts.load(), kRounds);
+  EXPECT_EQ(hold_ends.load(), kRounds);
+  EXPECT_EQ(rclick_starts.load(), kRounds);
+  EXPECT_EQ(rclick_ends.load(), kRounds);
+  EXPECT_LE(toggles.load(), kRounds);
+  EXPECT_FALSE(manager_.is_hold_active());
+  EXPECT_FALSE(manager_.is_right_click_hold_active());
+}
+
+}  // namespace
+}  // namespace quorvik
