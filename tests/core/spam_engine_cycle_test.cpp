@@ -1,0 +1,196 @@
+// The main cycle: its order, its delays, and what reaches the counters when a
+// stop or a failure cuts in.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "spam_engine_test_support.h"
+
+namespace quorvik::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using Trigger = StopScript::Trigger;
+
+class SpamCycleTest : public EngineTest {};
+
+TEST_F(SpamCycleTest, CycleRunsSlotsThenSpaceThenClicksAndCountsWholeCycles) {
+  make_engine();
+  ASSERT_TRUE(engine->start(plain_config({{"a"}, {"b", 0}}, true, true, true, 1)));
+  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 3; }));
+  ASSERT_TRUE(engine->stop());
+
+  const std::vector<std::string> cycle = {"press a",    "release a",   "press b",
+                                          "release b",  "press space", "release space",
+                                          "click left", "click right"};
+  const auto texts = synth->texts();
+  ASSERT_GE(texts.size(), 3 * cycle.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(texts[i], cycle[i % cycle.size()]) << "call " << i;
+  }
+  const EngineStats s = engine->stats();
+  EXPECT_EQ(s.total_keypresses, 3 * s.cycles_completed);
+  EXPECT_EQ(s.total_clicks, 2 * s.cycles_completed);
+  // A stop in the middle of a cycle drops that cycle's presses from the counters.
+  EXPECT_LE(s.cycles_completed * static_cast<std::int64_t>(cycle.size()),
+            static_cast<std::int64_t>(texts.size()));
+}
+
+TEST_F(SpamCycleTest, SlotDelaysFallBackToTheGlobalDelayButZeroWaitsNothing) {
+  make_engine(/*virtual_time=*/true);
+  // Slot a: the global 3 ms; slot b: 0, no wait at all; slot c: its own 7 ms;
+  // Space: the global delay.
+  script->stop_at_wait(5, Trigger::during);
+  ASSERT_TRUE(engine->start(plain_config({{"a"}, {"b", 0}, {"c", 7}}, true, false, false, 3)));
+  wait_for_worker_end();
+  engine->stop();
+
+  const auto waits = script->waits_ms();
+  const std::vector<double> asked = {3, 7, 3, 3, 7, 3};
+  ASSERT_EQ(waits.size(), asked.size());
+  for (std::size_t i = 0; i < asked.size(); ++i) {
+    EXPECT_LE(waits[i], asked[i]) << i;
+    EXPECT_GT(waits[i], asked[i] - 1.0) << i;
+  }
+  // The stop came in the second cycle's last wait: only the first cycle counts.
+  EXPECT_EQ(engine->stats().cycles_completed, 1);
+  EXPECT_EQ(engine->stats().total_keypresses, 4);
+}
+
+TEST_F(SpamCycleTest, NegativeDelaysWaitNothing) {
+  make_engine();
+  ASSERT_TRUE(engine->start(plain_config({{"a"}, {"b", -20}}, true, false, false, -5)));
+  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 20; }));
+  engine->stop();
+  EXPECT_TRUE(script->waits_ms().empty());
+}
+
+TEST_F(SpamCycleTest, FailedPressesAreNotCountedButTheirDelaysAreWaited) {
+  make_engine(/*virtual_time=*/true);
+  synth->fail_press_of(ch('x'));
+  synth->fail_click_of(MouseButton::left());
+  // "ab" is not one character: a failed press that never reaches the synthesiser.
+  script->stop_at_wait(9, Trigger::during);
+  ASSERT_TRUE(engine->start(plain_config({{"ab", 4}, {"x", 6}, {"c"}}, false, true, true, 1)));
+  wait_for_worker_end();
+  engine->stop();
+
+  EXPECT_THAT(synth->texts(),
+              ElementsAre("press x", "press c", "release c", "click left", "click right", "press x",
+                          "press c", "release c", "click left", "click right"));
+  const auto waits = script->waits_ms();
+  ASSERT_EQ(waits.size(), 10u);
+  EXPECT_GT(waits[0], 3.0);  // after "ab"
+  EXPECT_GT(waits[1], 5.0);  // after "x"
+  const EngineStats s = engine->stats();
+  EXPECT_EQ(s.cycles_completed, 1);
+  EXPECT_EQ(s.total_keypresses, 1);  // c
+  EXPECT_EQ(s.total_clicks, 1);      // right
+}
+
+TEST_F(SpamCycleTest, EmptyCycleCountsButRestsInsteadOfSpinning) {
+  make_engine();
+  ASSERT_TRUE(engine->start(plain_config({}, false, false, false, 50)));
+  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 5; }));
+  ASSERT_TRUE(engine->stop());
+  EXPECT_EQ(synth->count(), 0u);
+  const auto s = engine->stats();
+  EXPECT_EQ(s.total_keypresses, 0);
+  EXPECT_EQ(s.total_clicks, 0);
+  // Every empty cycle rested on the stop signal (2 ms in these tests), and a
+  // stop still ended the run.
+  const auto waits = script->waits_ms();
+  ASSERT_GE(static_cast<std::int64_t>(waits.size()), s.cycles_completed - 1);
+  for (double w : waits) EXPECT_LE(w, 2.0);
+}
+
+// Where a stop lands decides what the cycle adds. Waits are numbered from 0
+// in the order they begin; with humanizing off they are the delays.
+struct StopCase {
+  const char* name;
+  SpamConfig config;
+  int wait_index;
+  Trigger trigger;
+  std::vector<std::string> calls;
+  std::int64_t cycles, keys, clicks;
+};
+
+class SpamCycleStopTest : public EngineTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(SpamCycleStopTest, CountsOnlyCyclesThatReachTheirEnd) {
+  const StopCase& c = GetParam();
+  make_engine(/*virtual_time=*/true);
+  script->stop_at_wait(c.wait_index, c.trigger);
+  ASSERT_TRUE(engine->start(c.config));
+  wait_for_worker_end();
+  ASSERT_TRUE(engine->stop());
+  EXPECT_THAT(synth->texts(), ElementsAreArray(c.calls));
+  const EngineStats s = engine->stats();
+  EXPECT_EQ(s.cycles_completed, c.cycles);
+  EXPECT_EQ(s.total_keypresses, c.keys);
+  EXPECT_EQ(s.total_clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StopPoints, SpamCycleStopTest,
+    ::testing::Values(
+        // Seen at the start of the next slot: the cycle's presses are lost.
+        StopCase{"AtSlotStart",
+                 plain_config({{"a"}, {"b"}}, true, false, false, 5),
+                 0,
+                 Trigger::after,
+                 {"press a", "release a"},
+                 0,
+                 0,
+                 0},
+        // Inside a slot's delay: the same.
+        StopCase{"InSlotDelay",
+                 plain_config({{"a"}, {"b"}}, true, false, false, 5),
+                 1,
+                 Trigger::during,
+                 {"press a", "release a", "press b", "release b"},
+                 0,
+                 0,
+                 0},
+        // Seen before Space, after the last slot's wait ran out: the actions
+        // are skipped and the cycle counts what it did.
+        StopCase{"BeforeSpace",
+                 plain_config({{"a"}}, true, true, false, 5),
+                 0,
+                 Trigger::after,
+                 {"press a", "release a"},
+                 1,
+                 1,
+                 0},
+        // Seen before the right click: Space and the left click count.
+        StopCase{"BeforeRightClick",
+                 plain_config({{"a"}}, true, true, true, 5),
+                 2,
+                 Trigger::after,
+                 {"press a", "release a", "press space", "release space", "click left"},
+                 1,
+                 2,
+                 1},
+        // In the wait after the left click: nothing of the cycle counts.
+        StopCase{"InClickDelay",
+                 plain_config({{"a"}}, true, true, true, 5),
+                 2,
+                 Trigger::during,
+                 {"press a", "release a", "press space", "release space", "click left"},
+                 0,
+                 0,
+                 0},
+        // The second cycle's delay: the first cycle stays counted.
+        StopCase{"InSecondCycle",
+                 plain_config({{"a"}}, false, false, true, 5),
+                 3,
+                 Trigger::during,
+                 {"press a", "release a", "click right", "press a", "release a", "click right"},
+                 1,
+                 1,
+                 1}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvik::testing

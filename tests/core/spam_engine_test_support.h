@@ -1,0 +1,185 @@
+#pragma once
+// What the engine tests share: a stop signal that records every wait and can
+// end a run at an exact wait, an observer log, and a fixture that builds an
+// engine over the recording synthesiser and the fake detector.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakes/fake_pause_check.h"
+#include "fakes/recording_synthesizer.h"
+#include "quorvik/config.h"
+#include "quorvik/spam_engine.h"
+#include "quorvik/timing.h"
+
+namespace quorvik::testing {
+
+using namespace std::chrono_literals;
+
+// Polls a condition until it holds or a generous deadline passes.
+inline bool eventually(const std::function<bool()>& condition,
+                       std::chrono::milliseconds timeout = 10s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+// Shared by every stop signal that one factory makes. Waits are numbered
+// across the engine's life in the order they begin; only waits of more than
+// zero reach the signal (a zero wait is just a test of the flag).
+class StopScript {
+ public:
+  enum class Trigger {
+    none,
+    during,  // the numbered wait is ended by a stop
+    after,   // the numbered wait runs out, then a stop arrives at once
+  };
+
+  // Virtual time: every wait returns at once as if it had run out, so the
+  // loops run without sleeping and their waits are only recorded.
+  explicit StopScript(bool virtual_time = false) : virtual_time_(virtual_time) {}
+
+  void stop_at_wait(int index, Trigger trigger) {
+    std::lock_guard lock(mutex_);
+    trigger_index_ = index;
+    trigger_ = trigger;
+  }
+
+  std::vector<double> waits_ms() const {
+    std::lock_guard lock(mutex_);
+    return waits_ms_;
+  }
+  int signals_made() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(signals_.size());
+  }
+  std::shared_ptr<CondVarStopSignal> signal(int run) const {
+    std::lock_guard lock(mutex_);
+    return signals_.at(run);
+  }
+
+  StopSignalFactory factory() {
+    return [this] { return std::make_unique<Signal>(*this); };
+  }
+
+ private:
+  class Signal : public StopSignal {
+   public:
+    explicit Signal(StopScript& script)
+        : script_(script), inner_(std::make_shared<CondVarStopSignal>()) {
+      std::lock_guard lock(script_.mutex_);
+      script_.signals_.push_back(inner_);
+    }
+    void set() override { inner_->set(); }
+    bool is_set() const override { return inner_->is_set(); }
+    bool wait_until(std::chrono::steady_clock::time_point deadline) override {
+      const auto asked = deadline - std::chrono::steady_clock::now();
+      int index;
+      Trigger trigger = Trigger::none;
+      {
+        std::lock_guard lock(script_.mutex_);
+        index = static_cast<int>(script_.waits_ms_.size());
+        script_.waits_ms_.push_back(std::chrono::duration<double, std::milli>(asked).count());
+        if (index == script_.trigger_index_) trigger = script_.trigger_;
+      }
+      if (trigger == Trigger::during) inner_->set();
+      const bool stopped = script_.virtual_time_ ? inner_->is_set() : inner_->wait_until(deadline);
+      if (trigger == Trigger::after) inner_->set();
+      return stopped;
+    }
+
+   private:
+    StopScript& script_;
+    std::shared_ptr<CondVarStopSignal> inner_;
+  };
+
+  mutable std::mutex mutex_;
+  const bool virtual_time_;
+  std::vector<double> waits_ms_;
+  std::vector<std::shared_ptr<CondVarStopSignal>> signals_;
+  int trigger_index_ = -1;
+  Trigger trigger_ = Trigger::none;
+};
+
+// Everything the observers heard, in order: "RUNNING", "STOPPED",
+// "pause true focus", "pause false none".
+class ObserverLog {
+ public:
+  void attach(SpamEngine& engine) {
+    engine.add_state_observer([this](EngineState s) { add(to_string(s)); });
+    engine.add_pause_observer([this](bool paused, const std::string& reason) {
+      add(std::string("pause ") + (paused ? "true " : "false ") + reason);
+    });
+  }
+  void add(std::string event) {
+    std::lock_guard lock(mutex_);
+    events_.push_back(std::move(event));
+  }
+  std::vector<std::string> events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> events_;
+};
+
+// A record for tests: no humanizing, no target-window business.
+inline SpamConfig plain_config(std::vector<KeySlot> slots, bool space, bool left, bool right,
+                               std::int64_t delay_ms, bool humanize = false) {
+  return SpamConfig{.key_slots = std::move(slots),
+                    .spam_spacebar = space,
+                    .spam_left_click = left,
+                    .spam_right_click = right,
+                    .delay_ms = delay_ms,
+                    .humanize_timing = humanize};
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  // A fresh engine; the stop script decides whether waits really wait.
+  void make_engine(bool virtual_time = false, bool with_detector = true) {
+    script = std::make_unique<StopScript>(virtual_time);
+    SpamEngineOptions options;
+    options.stop_signal_factory = script->factory();
+    options.seed = 1234;
+    options.empty_cycle_rest = 2ms;
+    engine =
+        std::make_unique<SpamEngine>(synth, with_detector ? detector : nullptr, std::move(options));
+    log.attach(*engine);
+  }
+
+  void TearDown() override {
+    if (engine) engine->stop();
+    engine.reset();
+  }
+
+  // The worker ended by itself (a scripted stop): it makes no more calls.
+  void wait_for_worker_end() {
+    ASSERT_TRUE(eventually([&] { return script->signals_made() > 0; }));
+    auto signal = script->signal(script->signals_made() - 1);
+    ASSERT_TRUE(eventually([&] { return signal->is_set(); }));
+  }
+
+  std::shared_ptr<fakes::RecordingSynthesizer> synth =
+      std::make_shared<fakes::RecordingSynthesizer>();
+  std::shared_ptr<fakes::FakePauseCheck> detector = std::make_shared<fakes::FakePauseCheck>();
+  std::unique_ptr<StopScript> script;
+  ObserverLog log;
+  std::unique_ptr<SpamEngine> engine;
+};
+
+inline KeyIdentity ch(char c) { return KeyIdentity::character(static_cast<char32_t>(c)); }
+
+}  // namespace quorvik::testing
