@@ -1,0 +1,179 @@
+#include "quorvik/platform/win32/win32_input_synthesizer.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <vector>
+
+#include "quorvik/platform/win32/win32_keymap.h"
+
+namespace quorvik::platform {
+namespace {
+
+INPUT key_input(std::uint16_t vk, bool down, HKL layout) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.dwExtraInfo = QUORVIK_INPUT_TAG;
+  const DWORD up_flag = down ? 0 : KEYEVENTF_KEYUP;
+  // Pause sends the E1 1D 45 sequence, which no single scan-code event can
+  // carry; it goes out by its virtual key.
+  UINT scan = 0;
+  if (vk != VK_PAUSE) {
+    scan = MapVirtualKeyExW(vk, MAPVK_VK_TO_VSC_EX, layout);
+    if (scan == 0) scan = MapVirtualKeyExW(vk, MAPVK_VK_TO_VSC, layout);
+  }
+  const bool extended = is_extended_vk(vk) || (scan >> 8) == 0xE0;
+  if (scan == 0 || (scan >> 8) == 0xE1) {
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up_flag | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return in;
+  }
+  in.ki.wScan = static_cast<WORD>(scan & 0xFF);
+  in.ki.dwFlags = KEYEVENTF_SCANCODE | up_flag | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+  return in;
+}
+
+std::optional<INPUT> mouse_input(const MouseButton& button, bool down) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dwExtraInfo = QUORVIK_INPUT_TAG;
+  switch (button.id) {
+    case MouseButton::Id::left:
+      in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+      break;
+    case MouseButton::Id::right:
+      in.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+      break;
+    case MouseButton::Id::middle:
+      in.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+      break;
+    case MouseButton::Id::x1:
+    case MouseButton::Id::x2:
+      in.mi.dwFlags = down ? MOUSEEVENTF_XDOWN : MOUSEEVENTF_XUP;
+      in.mi.mouseData = button.id == MouseButton::Id::x1 ? XBUTTON1 : XBUTTON2;
+      break;
+    case MouseButton::Id::other:
+      return std::nullopt;  // Windows has no sixth button to send
+  }
+  return in;
+}
+
+constexpr DWORD MOUSE_DOWNS =
+    MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MIDDLEDOWN | MOUSEEVENTF_XDOWN;
+
+bool is_down(const INPUT& in) {
+  if (in.type == INPUT_KEYBOARD) return (in.ki.dwFlags & KEYEVENTF_KEYUP) == 0;
+  return (in.mi.dwFlags & MOUSE_DOWNS) != 0;
+}
+
+// The event that releases what `down` pressed.
+INPUT release_of(const INPUT& down) {
+  INPUT up = down;
+  if (up.type == INPUT_KEYBOARD) {
+    up.ki.dwFlags |= KEYEVENTF_KEYUP;
+  } else {
+    // Each *UP flag is the matching *DOWN flag shifted left by one.
+    up.mi.dwFlags = (down.mi.dwFlags & MOUSE_DOWNS) << 1;
+  }
+  return up;
+}
+
+bool same_input(const INPUT& a, const INPUT& b) {
+  if (a.type != b.type) return false;
+  if (a.type == INPUT_KEYBOARD) {
+    return a.ki.wVk == b.ki.wVk && a.ki.wScan == b.ki.wScan && a.ki.dwFlags == b.ki.dwFlags;
+  }
+  return a.mi.dwFlags == b.mi.dwFlags && a.mi.mouseData == b.mi.mouseData;
+}
+
+}  // namespace
+
+SendInputSynthesizer::SendInputSynthesizer()
+    : SendInputSynthesizer(
+          [](unsigned count, INPUT* inputs) {
+            return static_cast<unsigned>(SendInput(count, inputs, sizeof(INPUT)));
+          },
+          [] { return foreground_layout(); }) {}
+
+SendInputSynthesizer::SendInputSynthesizer(SendFn send, LayoutFn layout)
+    : send_(std::move(send)), layout_(std::move(layout)) {}
+
+namespace {
+
+// Sends the batch; on a short insert releases every down that went in
+// without its up, and answers false.
+bool send_all(const SendInputSynthesizer::SendFn& send, std::vector<INPUT>& events) {
+  if (events.empty()) return false;
+  const unsigned count = static_cast<unsigned>(events.size());
+  const unsigned inserted = send(count, events.data());
+  if (inserted >= count) return true;
+  std::vector<INPUT> undo;
+  for (unsigned i = 0; i < inserted && i < count; ++i) {
+    if (!is_down(events[i])) continue;
+    const INPUT up = release_of(events[i]);
+    bool released = false;
+    for (unsigned j = i + 1; j < inserted; ++j) released = released || same_input(events[j], up);
+    if (!released) undo.insert(undo.begin(), up);  // release in reverse order
+  }
+  if (!undo.empty()) send(static_cast<unsigned>(undo.size()), undo.data());
+  return false;
+}
+
+}  // namespace
+
+bool SendInputSynthesizer::key_event(const KeyIdentity& key, bool down) {
+  std::vector<INPUT> events;
+  switch (key.kind()) {
+    case KeyIdentity::Kind::mouse: {
+      const auto in = mouse_input(key.button(), down);
+      if (!in) return false;
+      events.push_back(*in);
+      break;
+    }
+    case KeyIdentity::Kind::special: {
+      const auto vk = vk_for_special(key.special_name());
+      if (!vk) return false;
+      events.push_back(key_input(*vk, down, layout_()));
+      break;
+    }
+    case KeyIdentity::Kind::character: {
+      const char32_t ch = key.character();
+      if (ch == 0 || ch > 0xFFFF) return false;  // no single key types it
+      const HKL layout = layout_();
+      const SHORT scan = VkKeyScanExW(static_cast<WCHAR>(ch), layout);
+      if (LOBYTE(scan) == 0xFF && HIBYTE(scan) == 0xFF) return false;
+      const auto vk = static_cast<std::uint16_t>(LOBYTE(scan));
+      const BYTE shift_state = HIBYTE(scan);
+      if (!down) {
+        events.push_back(key_input(vk, false, layout));
+        break;
+      }
+      // The modifiers the layout needs are held only around the key-down, so
+      // that a held character key does not keep Shift down.
+      std::vector<std::uint16_t> modifiers;
+      if (shift_state & 1) modifiers.push_back(VK_LSHIFT);
+      if (shift_state & 2) modifiers.push_back(VK_LCONTROL);
+      if (shift_state & 4) modifiers.push_back(VK_LMENU);
+      for (auto m : modifiers) events.push_back(key_input(m, true, layout));
+      events.push_back(key_input(vk, true, layout));
+      for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) {
+        events.push_back(key_input(*it, false, layout));
+      }
+      break;
+    }
+  }
+  return send_all(send_, events);
+}
+
+bool SendInputSynthesizer::press(const KeyIdentity& key) { return key_event(key, true); }
+
+bool SendInputSynthesizer::release(const KeyIdentity& key) { return key_event(key, false); }
+
+bool SendInputSynthesizer::click(const MouseButton& button) {
+  const auto down = mouse_input(button, true);
+  if (!down) return false;
+  std::vector<INPUT> events{*down, release_of(*down)};
+  return send_all(send_, events);
+}
+
+}  // namespace quorvik::platform

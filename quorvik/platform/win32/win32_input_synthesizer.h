@@ -1,0 +1,44 @@
+#pragma once
+// Synthetic input on Windows through SendInput.
+
+#include <functional>
+
+#include "quorvik/platform.h"
+
+struct tagINPUT;
+struct HKL__;
+
+namespace quorvik::platform {
+
+// Keys go out as scan codes of the foreground window's keyboard layout
+// (KEYEVENTF_SCANCODE, KEYEVENTF_EXTENDEDKEY where the key has the E0
+// prefix), so games that read DirectInput or raw input see them as real key
+// strokes. A character is typed by the key that produces it on that layout,
+// with Shift (or AltGr) held around the key-down where the layout needs it.
+// Every event carries QUORVIK_INPUT_TAG in dwExtraInfo.
+//
+// SendInput that inserts fewer events than asked (blocked by UIPI, desktop
+// locked, ...) is a failed press: the call answers false and the downs that
+// did go in are released again, so no key or button is left down.
+class SendInputSynthesizer : public InputSynthesizer {
+ public:
+  // Hands a batch of events to the system; answers how many went in.
+  using SendFn = std::function<unsigned(unsigned count, tagINPUT* inputs)>;
+  // The keyboard layout to translate with.
+  using LayoutFn = std::function<HKL__*()>;
+
+  SendInputSynthesizer();  // ::SendInput and the foreground layout
+  SendInputSynthesizer(SendFn send, LayoutFn layout);
+
+  bool press(const KeyIdentity& key) override;
+  bool release(const KeyIdentity& key) override;
+  bool click(const MouseButton& button) override;
+
+ private:
+  bool key_event(const KeyIdentity& key, bool down);
+
+  SendFn send_;
+  LayoutFn layout_;
+};
+
+}  // namespace quorvik::platform
