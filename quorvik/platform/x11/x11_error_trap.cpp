@@ -1,0 +1,104 @@
+#include "quorvik/platform/x11/x11_error_trap.h"
+
+#include <mutex>
+#include <set>
+
+#include "quorvik/logging.h"
+
+namespace quorvik::platform {
+
+namespace {
+
+std::mutex displays_mutex;
+std::set<Display*> our_displays;
+std::set<Display*> lost_displays;
+XErrorHandler previous_handler = nullptr;
+XIOErrorHandler previous_io_handler = nullptr;
+thread_local X11ErrorTrap* current_trap = nullptr;
+
+bool is_ours(Display* display) {
+  const std::lock_guard lock(displays_mutex);
+  return our_displays.count(display) != 0;
+}
+
+// Xlib calls this when the connection breaks. Returning from it lets Xlib go
+// on failing calls on that display instead of ending the process.
+void on_io_exit(Display* display, void*) {
+  const std::lock_guard lock(displays_mutex);
+  lost_displays.insert(display);
+}
+
+int on_io_error(Display* display) {
+  if (!is_ours(display)) return previous_io_handler != nullptr ? previous_io_handler(display) : 0;
+  quorvik::logging::get("quorvik.platform.x11")
+      ->warn("Lost the connection to the X server {}", DisplayString(display));
+  return 0;
+}
+
+}  // namespace
+
+int handle_x11_error(Display* display, XErrorEvent* event) {
+  if (X11ErrorTrap* trap = current_trap; trap != nullptr && is_ours(display)) {
+    if (trap->error_code_ == 0) {
+      trap->error_code_ = event->error_code;
+      trap->request_code_ = event->request_code;
+      trap->display_ = display;
+    }
+    return 0;
+  }
+  if (is_ours(display)) {
+    char text[128] = {};
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    quorvik::logging::get("quorvik.platform.x11")
+        ->debug("Unexpected X error: {} (request {})", text, int{event->request_code});
+    return 0;
+  }
+  return previous_handler != nullptr ? previous_handler(display, event) : 0;
+}
+
+void register_x11_display(Display* display) {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    previous_handler = XSetErrorHandler(&handle_x11_error);
+    // The default I/O error handler ends the process; the exit handler set
+    // per display below keeps it alive.
+    previous_io_handler = XSetIOErrorHandler(&on_io_error);
+  });
+  XSetIOErrorExitHandler(display, &on_io_exit, nullptr);
+  const std::lock_guard lock(displays_mutex);
+  our_displays.insert(display);
+  lost_displays.erase(display);
+}
+
+void unregister_x11_display(Display* display) {
+  const std::lock_guard lock(displays_mutex);
+  our_displays.erase(display);
+  lost_displays.erase(display);
+}
+
+bool x11_display_lost(Display* display) {
+  const std::lock_guard lock(displays_mutex);
+  return lost_displays.count(display) != 0;
+}
+
+X11ErrorTrap::X11ErrorTrap() : outer_(current_trap) { current_trap = this; }
+
+X11ErrorTrap::~X11ErrorTrap() {
+  current_trap = outer_;
+  if (outer_ != nullptr && error_code_ != 0 && outer_->error_code_ == 0) {
+    outer_->error_code_ = error_code_;
+    outer_->request_code_ = request_code_;
+    outer_->display_ = display_;
+  }
+}
+
+bool X11ErrorTrap::failed() const { return error_code_ != 0; }
+
+std::string X11ErrorTrap::message() const {
+  if (error_code_ == 0) return {};
+  char text[128] = {};
+  XGetErrorText(display_, error_code_, text, sizeof text);
+  return std::string(text) + " (request " + std::to_string(request_code_) + ")";
+}
+
+}  // namespace quorvik::platform

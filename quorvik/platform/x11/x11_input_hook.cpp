@@ -1,0 +1,313 @@
+#include "quorvik/platform/x11/x11_input_hook.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "quorvik/logging.h"
+#include "quorvik/platform/x11/x11_error_trap.h"
+#include "quorvik/platform/x11/x11_keymap.h"
+
+namespace quorvik::platform {
+
+namespace {
+
+std::string env_or_empty(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// Button numbers of the X pointer: 4 to 7 are the wheel's steps, not buttons.
+std::optional<MouseButton> button_for(int number) {
+  switch (number) {
+    case 1:
+      return MouseButton::left();
+    case 2:
+      return MouseButton::middle();
+    case 3:
+      return MouseButton::right();
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return std::nullopt;
+    case 8:
+      return MouseButton::x1();
+    case 9:
+      return MouseButton::x2();
+    default:
+      return MouseButton::other(number);
+  }
+}
+
+}  // namespace
+
+struct X11InputHook::Listener {
+  Display* display = nullptr;
+  int xi_opcode = 0;
+  int wake_read = -1;
+  int wake_write = -1;
+  std::thread thread;
+  InputHookCallbacks callbacks;
+  std::shared_ptr<SentInputLedger> ledger;
+  X11Keymap keymap;
+  std::set<int> xtest_devices;
+  Atom xtest_property = None;
+
+  ~Listener() {
+    if (wake_read >= 0) close(wake_read);
+    if (wake_write >= 0) close(wake_write);
+    if (display != nullptr) {
+      XCloseDisplay(display);
+      unregister_x11_display(display);
+    }
+  }
+
+  void find_xtest_devices() {
+    xtest_devices.clear();
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+    for (int i = 0; i < count; ++i) {
+      const XIDeviceInfo& d = devices[i];
+      if (d.use != XISlaveKeyboard && d.use != XISlavePointer) continue;
+      bool is_xtest = false;
+      if (xtest_property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        X11ErrorTrap trap;
+        if (XIGetProperty(display, d.deviceid, xtest_property, 0, 1, False, AnyPropertyType, &type,
+                          &format, &items, &after, &data) == Success &&
+            type != None) {
+          is_xtest = true;
+        }
+        if (data != nullptr) XFree(data);
+      }
+      if (!is_xtest && d.name != nullptr && std::strstr(d.name, "XTEST") != nullptr) {
+        is_xtest = true;
+      }
+      if (is_xtest) xtest_devices.insert(d.deviceid);
+    }
+    if (devices != nullptr) XIFreeDeviceInfo(devices);
+  }
+
+  // True when the event is one our own synthesiser sent.
+  bool is_ours(const XIRawEvent& raw, SentInput::Kind kind) {
+    if (!ledger || xtest_devices.count(raw.sourceid) == 0) return false;
+    return ledger->consume({kind, raw.detail});
+  }
+
+  void on_raw(const XIRawEvent& raw) {
+    switch (raw.evtype) {
+      case XI_RawKeyPress:
+      case XI_RawKeyRelease: {
+        const bool press = raw.evtype == XI_RawKeyPress;
+        if (is_ours(raw, press ? SentInput::Kind::key_press : SentInput::Kind::key_release)) return;
+        const auto key = keymap.identity(raw.detail);
+        if (!key) return;
+        const auto& callback = press ? callbacks.on_key_press : callbacks.on_key_release;
+        if (callback) callback(*key);
+        return;
+      }
+      case XI_RawButtonPress:
+      case XI_RawButtonRelease: {
+        const bool press = raw.evtype == XI_RawButtonPress;
+        if (is_ours(raw, press ? SentInput::Kind::button_press : SentInput::Kind::button_release)) {
+          return;
+        }
+        const auto button = button_for(raw.detail);
+        if (!button || !callbacks.on_button) return;
+        // Raw events carry no position; the pointer is where the press was.
+        int x = 0;
+        int y = 0;
+        {
+          X11ErrorTrap trap;
+          Window root = None;
+          Window child = None;
+          int wx = 0;
+          int wy = 0;
+          unsigned int mask = 0;
+          if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy,
+                             &mask)) {
+            x = y = 0;
+          }
+        }
+        callbacks.on_button(x, y, *button, press);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  void dispatch(XEvent& event) {
+    if (event.type == MappingNotify) {
+      if (event.xmapping.request == MappingKeyboard) {
+        XRefreshKeyboardMapping(&event.xmapping);
+        keymap = X11Keymap::load(display);
+      }
+      return;
+    }
+    if (event.type != GenericEvent || event.xcookie.extension != xi_opcode) return;
+    if (!XGetEventData(display, &event.xcookie)) return;
+    try {
+      if (event.xcookie.evtype == XI_HierarchyChanged) {
+        find_xtest_devices();
+      } else {
+        on_raw(*static_cast<const XIRawEvent*>(event.xcookie.data));
+      }
+    } catch (...) {
+      // A callback's failure must not end the listener.
+    }
+    XFreeEventData(display, &event.xcookie);
+  }
+
+  void run() {
+    pthread_setname_np(pthread_self(), "QuorvikX11Hook");
+    const auto log = quorvik::logging::get("quorvik.platform.x11");
+    for (;;) {
+      while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        dispatch(event);
+      }
+      if (x11_display_lost(display)) {
+        log->error("Global hotkeys stopped: the X server connection was lost");
+        return;
+      }
+      pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake_read, POLLIN, 0}};
+      const int ready = poll(fds, 2, -1);
+      if (ready < 0 && errno != EINTR) {
+        log->error("Global hotkeys stopped: poll failed: {}", std::strerror(errno));
+        return;
+      }
+      if (fds[1].revents != 0) return;
+    }
+  }
+};
+
+X11InputHook::X11InputHook(std::shared_ptr<SentInputLedger> ledger, std::string display_name)
+    : ledger_(std::move(ledger)), display_name_(std::move(display_name)) {}
+
+X11InputHook::~X11InputHook() { stop(); }
+
+bool X11InputHook::running() const {
+  const std::lock_guard lock(mutex_);
+  return listener_ != nullptr;
+}
+
+void X11InputHook::start(InputHookCallbacks callbacks) {
+  const std::lock_guard lock(mutex_);
+  if (listener_) return;
+
+  const std::string wayland = env_or_empty("WAYLAND_DISPLAY");
+  const std::string name = display_name_.empty() ? env_or_empty("DISPLAY") : display_name_;
+  if (name.empty()) {
+    if (!wayland.empty()) {
+      throw PlatformError(
+          "Global hotkeys need X11: this Wayland session offers no XWayland display (DISPLAY is "
+          "not set). Log in to an \"X11\"/\"Xorg\" session, or enable XWayland, to use hotkeys.");
+    }
+    throw PlatformError(
+        "Global hotkeys need an X11 desktop, but DISPLAY is not set. Start Quorvik from within "
+        "your graphical session.");
+  }
+
+  auto listener = std::make_unique<Listener>();
+  listener->display = XOpenDisplay(name.c_str());
+  if (listener->display == nullptr) {
+    throw PlatformError(
+        "Global hotkeys need the X server, but it cannot be reached at DISPLAY=" + name +
+        ". Check that the session is running and that this user may connect to "
+        "it (XAUTHORITY).");
+  }
+  register_x11_display(listener->display);
+  Display* display = listener->display;
+
+  int event_base = 0;
+  int error_base = 0;
+  if (!XQueryExtension(display, "XInputExtension", &listener->xi_opcode, &event_base,
+                       &error_base)) {
+    throw PlatformError("Global hotkeys need the XInput extension, which the X server at " + name +
+                        " does not offer.");
+  }
+  int major = 2;
+  int minor = 0;
+  if (XIQueryVersion(display, &major, &minor) != Success) {
+    throw PlatformError("Global hotkeys need XInput 2.0 or newer; the X server at " + name +
+                        " offers only XInput " + std::to_string(major) + "." +
+                        std::to_string(minor) + ".");
+  }
+
+  unsigned char raw_mask[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(raw_mask, XI_RawKeyPress);
+  XISetMask(raw_mask, XI_RawKeyRelease);
+  XISetMask(raw_mask, XI_RawButtonPress);
+  XISetMask(raw_mask, XI_RawButtonRelease);
+  unsigned char hierarchy_mask[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(hierarchy_mask, XI_HierarchyChanged);
+  XIEventMask masks[2] = {
+      {XIAllMasterDevices, sizeof raw_mask, raw_mask},
+      {XIAllDevices, sizeof hierarchy_mask, hierarchy_mask},
+  };
+  {
+    X11ErrorTrap trap;
+    XISelectEvents(display, DefaultRootWindow(display), masks, 2);
+    XSync(display, False);
+    if (trap.failed()) {
+      throw PlatformError("The X server at " + name +
+                          " refused to report global key events: " + trap.message());
+    }
+  }
+  if (!wayland.empty()) {
+    quorvik::logging::get("quorvik.platform.x11")
+        ->warn("Running under XWayland: keys pressed in Wayland windows are not seen");
+  }
+
+  listener->xtest_property = XInternAtom(display, "XTEST Device", True);
+  listener->find_xtest_devices();
+  listener->keymap = X11Keymap::load(display);
+  listener->ledger = ledger_;
+  listener->callbacks = std::move(callbacks);
+
+  int fds[2] = {-1, -1};
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    throw PlatformError(std::string("Global hotkeys could not start: ") + std::strerror(errno));
+  }
+  listener->wake_read = fds[0];
+  listener->wake_write = fds[1];
+  Listener* raw_listener = listener.get();
+  listener->thread = std::thread([raw_listener] { raw_listener->run(); });
+  listener_ = std::move(listener);
+}
+
+void X11InputHook::stop() {
+  std::unique_ptr<Listener> listener;
+  {
+    const std::lock_guard lock(mutex_);
+    listener = std::move(listener_);
+  }
+  if (!listener) return;
+  const char wake = 'q';
+  [[maybe_unused]] const auto written = write(listener->wake_write, &wake, 1);
+  if (listener->thread.get_id() == std::this_thread::get_id()) {
+    // Stopped from one of its own callbacks: the thread ends when the
+    // callback returns; its connection must outlive it.
+    listener->thread.detach();
+    (void)listener.release();
+    return;
+  }
+  if (listener->thread.joinable()) listener->thread.join();
+}
+
+}  // namespace quorvik::platform

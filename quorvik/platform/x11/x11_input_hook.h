@@ -1,0 +1,41 @@
+#pragma once
+// The global keyboard and mouse listener of X11: XInput2 raw key and button
+// events of the root window, read on a listener thread with a connection of
+// its own. Raw events reach us whichever window has the focus and are never
+// held back from it.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "quorvik/platform.h"
+#include "quorvik/platform/x11/sent_input_ledger.h"
+
+namespace quorvik::platform {
+
+class X11InputHook : public InputHook {
+ public:
+  // `ledger`: what our own synthesiser sent, skipped when it comes back (may be
+  // null: then every event is reported). `display_name`: the X display to
+  // open; empty means $DISPLAY.
+  explicit X11InputHook(std::shared_ptr<SentInputLedger> ledger, std::string display_name = {});
+  ~X11InputHook() override;
+
+  void start(InputHookCallbacks callbacks) override;
+  void stop() override;
+
+  bool running() const;
+
+ private:
+  struct Listener;
+
+  std::shared_ptr<SentInputLedger> ledger_;
+  std::string display_name_;
+  mutable std::mutex mutex_;  // guards listener_ (start and stop)
+  std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace quorvik::platform

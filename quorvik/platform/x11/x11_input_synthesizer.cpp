@@ -1,0 +1,232 @@
+#include "quorvik/platform/x11/x11_input_synthesizer.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include "quorvik/logging.h"
+#include "quorvik/platform/x11/x11_error_trap.h"
+
+namespace quorvik::platform {
+
+namespace {
+
+std::string held_key_name(const KeyIdentity& key) {
+  return (key.kind() == KeyIdentity::Kind::character ? "c:" : "s:") + key.text();
+}
+
+}  // namespace
+
+int x11_button_number(const MouseButton& button) {
+  switch (button.id) {
+    case MouseButton::Id::left:
+      return 1;
+    case MouseButton::Id::middle:
+      return 2;
+    case MouseButton::Id::right:
+      return 3;
+    case MouseButton::Id::x1:
+      return 8;
+    case MouseButton::Id::x2:
+      return 9;
+    case MouseButton::Id::other:
+      return button.code;
+  }
+  return 0;
+}
+
+X11InputSynthesizer::X11InputSynthesizer(std::shared_ptr<SentInputLedger> ledger,
+                                         std::string display_name)
+    : ledger_(std::move(ledger)), display_name_(std::move(display_name)) {}
+
+X11InputSynthesizer::~X11InputSynthesizer() {
+  const std::lock_guard lock(mutex_);
+  if (display_ == nullptr) return;
+  // No key of ours stays down after we are gone.
+  for (const auto& [name, held] : held_) {
+    send_key(held.stroke.keycode, false);
+    if (held.scratch) {
+      KeySym none[2] = {NoSymbol, NoSymbol};
+      XChangeKeyboardMapping(display_, held.stroke.keycode, 2, none, 1);
+    }
+  }
+  held_.clear();
+  if (display_ != nullptr) {
+    XSync(display_, False);
+    XCloseDisplay(display_);
+    unregister_x11_display(display_);
+  }
+}
+
+bool X11InputSynthesizer::connect() {
+  if (display_ != nullptr && x11_display_lost(display_)) {
+    // The server went away; try a fresh connection (a restarted session).
+    XCloseDisplay(display_);
+    unregister_x11_display(display_);
+    display_ = nullptr;
+    held_.clear();
+  }
+  if (display_ != nullptr) return true;
+  display_ = XOpenDisplay(display_name_.empty() ? nullptr : display_name_.c_str());
+  if (display_ == nullptr) return false;
+  register_x11_display(display_);
+  int event_base = 0;
+  int error_base = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor)) {
+    quorvik::logging::get("quorvik.platform.x11")
+        ->warn("The X server offers no XTest extension; keys cannot be sent");
+    XCloseDisplay(display_);
+    unregister_x11_display(display_);
+    display_ = nullptr;
+    return false;
+  }
+  // Our events must not wait for a grab of another client to end.
+  XTestGrabControl(display_, True);
+  keymap_ = X11Keymap::load(display_);
+  const auto shift = keymap_.stroke_for_keysym(XK_Shift_L);
+  shift_keycode_ = shift ? shift->keycode : 0;
+  return true;
+}
+
+void X11InputSynthesizer::follow_mapping_changes() {
+  XEvent event;
+  bool changed = false;
+  while (XCheckTypedEvent(display_, MappingNotify, &event)) {
+    if (event.xmapping.request == MappingKeyboard) {
+      XRefreshKeyboardMapping(&event.xmapping);
+      changed = true;
+    }
+  }
+  if (changed) {
+    keymap_ = X11Keymap::load(display_);
+    const auto shift = keymap_.stroke_for_keysym(XK_Shift_L);
+    shift_keycode_ = shift ? shift->keycode : 0;
+  }
+}
+
+bool X11InputSynthesizer::send_key(int keycode, bool down) {
+  if (ledger_) {
+    ledger_->record({down ? SentInput::Kind::key_press : SentInput::Kind::key_release, keycode});
+  }
+  XTestFakeKeyEvent(display_, static_cast<unsigned int>(keycode), down ? True : False, CurrentTime);
+  XFlush(display_);
+  return !x11_display_lost(display_);
+}
+
+bool X11InputSynthesizer::send_button(int number, bool down) {
+  if (ledger_) {
+    ledger_->record(
+        {down ? SentInput::Kind::button_press : SentInput::Kind::button_release, number});
+  }
+  XTestFakeButtonEvent(display_, static_cast<unsigned int>(number), down ? True : False,
+                       CurrentTime);
+  XFlush(display_);
+  return !x11_display_lost(display_);
+}
+
+bool X11InputSynthesizer::press(const KeyIdentity& key) {
+  if (key.is_mouse()) {
+    const int number = x11_button_number(key.button());
+    if (number <= 0) return false;
+    const std::lock_guard lock(mutex_);
+    return connect() && send_button(number, true);
+  }
+  return press_key(key);
+}
+
+bool X11InputSynthesizer::release(const KeyIdentity& key) {
+  if (key.is_mouse()) {
+    const int number = x11_button_number(key.button());
+    if (number <= 0) return false;
+    const std::lock_guard lock(mutex_);
+    return connect() && send_button(number, false);
+  }
+  return release_key(key);
+}
+
+bool X11InputSynthesizer::click(const MouseButton& button) {
+  const int number = x11_button_number(button);
+  if (number <= 0) return false;
+  const std::lock_guard lock(mutex_);
+  return connect() && send_button(number, true) && send_button(number, false);
+}
+
+bool X11InputSynthesizer::press_key(const KeyIdentity& key) {
+  const std::lock_guard lock(mutex_);
+  if (!connect()) return false;
+  follow_mapping_changes();
+  const std::string name = held_key_name(key);
+  if (const auto it = held_.find(name); it != held_.end()) {
+    // Pressed again while down: the same key once more, as auto-repeat would.
+    return send_key(it->second.stroke.keycode, true);
+  }
+  Held held;
+  if (const auto stroke = keymap_.stroke(key)) {
+    held.stroke = *stroke;
+  } else if (key.kind() == KeyIdentity::Kind::character) {
+    // No key of the layout makes this character: lend it a keycode that has
+    // no keysym until the key is released, as xdotool does.
+    const xkb_keysym_t sym = xkb_utf32_to_keysym(static_cast<uint32_t>(key.character()));
+    int spare = keymap_.spare_keycode();
+    for (const auto& [other, h] : held_) {
+      if (h.scratch && h.stroke.keycode == spare) spare = 0;
+    }
+    if (sym == XKB_KEY_NoSymbol || spare == 0) return false;
+    X11ErrorTrap trap;
+    KeySym syms[2] = {sym, sym};
+    XChangeKeyboardMapping(display_, spare, 2, syms, 1);
+    XSync(display_, False);
+    if (trap.failed()) return false;
+    held.stroke = {spare, false};
+    held.scratch = true;
+  } else {
+    return false;
+  }
+  bool ok = true;
+  if (held.stroke.shift) {
+    if (shift_keycode_ == 0) return false;
+    ok = send_key(shift_keycode_, true);
+  }
+  ok = ok && send_key(held.stroke.keycode, true);
+  // Shift is needed only when the key goes down: the window reads the
+  // character then. Lifting it at once keeps a long hold from shifting
+  // whatever else the user types.
+  if (held.stroke.shift) ok = send_key(shift_keycode_, false) && ok;
+  if (ok) held_[name] = held;
+  return ok;
+}
+
+bool X11InputSynthesizer::release_key(const KeyIdentity& key) {
+  const std::lock_guard lock(mutex_);
+  if (!connect()) return false;
+  follow_mapping_changes();
+  const std::string name = held_key_name(key);
+  Held held;
+  if (const auto it = held_.find(name); it != held_.end()) {
+    held = it->second;
+    held_.erase(it);
+  } else if (const auto stroke = keymap_.stroke(key)) {
+    held.stroke = *stroke;
+  } else {
+    return false;
+  }
+  bool ok = send_key(held.stroke.keycode, false);
+  if (held.scratch) {
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(display_, held.stroke.keycode, 2, none, 1);
+    XFlush(display_);
+  }
+  return ok;
+}
+
+bool X11InputSynthesizer::sync() {
+  const std::lock_guard lock(mutex_);
+  if (!connect()) return false;
+  XSync(display_, False);
+  return !x11_display_lost(display_);
+}
+
+}  // namespace quorvik::platform

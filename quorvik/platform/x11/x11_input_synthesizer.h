@@ -1,0 +1,64 @@
+#pragma once
+// Synthetic key presses and button clicks through XTest, sent to whatever
+// window has the focus.
+//
+// One connection, opened on first use and guarded by a lock: the engine runs
+// one worker at a time, but each run is a new thread, and Xlib connections
+// must not be used by two threads at once. A per-thread connection would cost
+// a connect per run and leave connections behind when workers end.
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "quorvik/platform.h"
+#include "quorvik/platform/x11/sent_input_ledger.h"
+#include "quorvik/platform/x11/x11_keymap.h"
+
+namespace quorvik::platform {
+
+class X11InputSynthesizer : public InputSynthesizer {
+ public:
+  // `ledger` (may be null) learns of every event before it is sent, so the
+  // hook can skip it. `display_name`: empty means $DISPLAY.
+  explicit X11InputSynthesizer(std::shared_ptr<SentInputLedger> ledger,
+                               std::string display_name = {});
+  ~X11InputSynthesizer() override;
+
+  bool press(const KeyIdentity& key) override;
+  bool release(const KeyIdentity& key) override;
+  bool click(const MouseButton& button) override;
+
+  // Waits until the X server has handled everything sent so far (tests and
+  // benchmarks); false when there is no connection.
+  bool sync();
+
+ private:
+  bool connect();                           // under mutex_
+  void follow_mapping_changes();            // under mutex_
+  bool send_key(int keycode, bool down);    // under mutex_
+  bool send_button(int number, bool down);  // under mutex_
+  bool press_key(const KeyIdentity& key);
+  bool release_key(const KeyIdentity& key);
+
+  std::shared_ptr<SentInputLedger> ledger_;
+  std::string display_name_;
+  std::mutex mutex_;
+  _XDisplay* display_ = nullptr;
+  X11Keymap keymap_;
+  // Keys we hold down, with the stroke that pressed them, so the release
+  // lifts the same key even if the mapping changed in between.
+  struct Held {
+    KeyStroke stroke;
+    bool scratch = false;  // a spare keycode mapped for this press only
+  };
+  std::map<std::string, Held> held_;
+  int shift_keycode_ = 0;
+};
+
+// The X button number of a mouse button (1 left, 2 middle, 3 right, 8 and 9
+// the side buttons).
+int x11_button_number(const MouseButton& button);
+
+}  // namespace quorvik::platform

@@ -1,0 +1,185 @@
+#include "quorvik/platform/x11/x11_keymap.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <cctype>
+#include <type_traits>
+
+namespace quorvik::platform {
+
+namespace {
+
+struct SpecialKeysyms {
+  const char* name;
+  std::vector<KeySym> syms;
+};
+
+// Keys whose program name differs from their keysym's name, or that several
+// keysyms share (both Shift keys are "shift"). The first keysym is pressed.
+const std::vector<SpecialKeysyms>& special_table() {
+  static const std::vector<SpecialKeysyms> table = {
+      {"space", {XK_space}},
+      {"tab", {XK_Tab, XK_ISO_Left_Tab}},
+      {"enter", {XK_Return, XK_KP_Enter}},
+      {"shift", {XK_Shift_L, XK_Shift_R}},
+      {"ctrl", {XK_Control_L, XK_Control_R}},
+      {"alt", {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R}},
+      {"alt_gr", {XK_ISO_Level3_Shift, XK_Mode_switch}},
+      {"super", {XK_Super_L, XK_Super_R}},
+      {"esc", {XK_Escape}},
+      {"backspace", {XK_BackSpace}},
+      {"delete", {XK_Delete}},
+      {"page_up", {XK_Prior}},
+      {"page_down", {XK_Next}},
+      {"print_screen", {XK_Print}},
+  };
+  return table;
+}
+
+bool is_printable(char32_t ch) { return ch >= 0x20 && ch != 0x7f && !(ch >= 0x80 && ch < 0xa0); }
+
+std::string ascii_lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+KeyIdentity identity_for_keysym(KeySym sym, int keycode) {
+  if (sym == NoSymbol) return KeyIdentity::special("keycode_" + std::to_string(keycode));
+  for (const auto& entry : special_table()) {
+    for (KeySym s : entry.syms) {
+      if (s == sym) return KeyIdentity::special(entry.name);
+    }
+  }
+  const char32_t ch = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(sym));
+  if (is_printable(ch)) return KeyIdentity::character(ch);
+  char name[64] = {};
+  if (xkb_keysym_get_name(static_cast<xkb_keysym_t>(sym), name, sizeof name) > 0) {
+    return KeyIdentity::special(ascii_lower(name));
+  }
+  return KeyIdentity::special("keycode_" + std::to_string(keycode));
+}
+
+std::vector<KeySym> keysyms_for_special(std::string_view name) {
+  for (const auto& entry : special_table()) {
+    if (name == entry.name) return entry.syms;
+  }
+  return {};
+}
+
+static_assert(std::is_same_v<KeySym, ::KeySym>);
+
+X11Keymap X11Keymap::load(Display* display) {
+  X11Keymap map;
+  int min_keycode = 0;
+  int max_keycode = 0;
+  XDisplayKeycodes(display, &min_keycode, &max_keycode);
+  if (max_keycode < min_keycode) return map;
+  const int count = max_keycode - min_keycode + 1;
+  int per_keycode = 0;
+  KeySym* syms =
+      XGetKeyboardMapping(display, static_cast<KeyCode>(min_keycode), count, &per_keycode);
+  if (syms == nullptr) return map;
+  map.min_keycode_ = min_keycode;
+  map.levels_.resize(static_cast<std::size_t>(count));
+  map.unmapped_.assign(static_cast<std::size_t>(count), true);
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < per_keycode; ++k) {
+      if (syms[i * per_keycode + k] != NoSymbol) map.unmapped_[static_cast<std::size_t>(i)] = false;
+    }
+    KeySym lower = per_keycode > 0 ? syms[i * per_keycode] : NoSymbol;
+    KeySym upper = per_keycode > 1 ? syms[i * per_keycode + 1] : NoSymbol;
+    // A group of one alphabetic keysym stands for its lower- and upper-case
+    // forms (core protocol rule).
+    if (upper == NoSymbol && lower != NoSymbol) {
+      KeySym l = NoSymbol;
+      KeySym u = NoSymbol;
+      XConvertCase(lower, &l, &u);
+      lower = l;
+      upper = u;
+    }
+    map.levels_[static_cast<std::size_t>(i)] = {lower, upper};
+  }
+  XFree(syms);
+
+  // Prefer a key's first level over any key's second, then the lowest keycode.
+  for (int level = 0; level < 2; ++level) {
+    for (int i = 0; i < count; ++i) {
+      const KeySym sym = map.levels_[static_cast<std::size_t>(i)][level];
+      if (sym == NoSymbol) continue;
+      const KeyStroke stroke{min_keycode + i, level == 1};
+      const KeyIdentity id = identity_for_keysym(sym, stroke.keycode);
+      if (id.kind() == KeyIdentity::Kind::character) {
+        map.by_character_.emplace(id.character(), stroke);
+      } else {
+        map.by_special_.emplace(id.special_name(), stroke);
+      }
+    }
+  }
+  // Keys named by their own keysym ("shift" is Shift_L) come before their
+  // companions, whatever their keycodes.
+  for (const auto& entry : special_table()) {
+    if (auto s = map.stroke_for_keysym(entry.syms.front())) map.by_special_[entry.name] = *s;
+  }
+  return map;
+}
+
+std::optional<KeyIdentity> X11Keymap::identity(int keycode) const {
+  const int index = keycode - min_keycode_;
+  if (index < 0 || index >= static_cast<int>(levels_.size())) return std::nullopt;
+  return identity_for_keysym(levels_[static_cast<std::size_t>(index)][0], keycode);
+}
+
+std::optional<KeyStroke> X11Keymap::stroke(const KeyIdentity& key) const {
+  switch (key.kind()) {
+    case KeyIdentity::Kind::character: {
+      const auto it = by_character_.find(key.character());
+      if (it != by_character_.end()) return it->second;
+      return std::nullopt;
+    }
+    case KeyIdentity::Kind::special: {
+      const auto it = by_special_.find(key.special_name());
+      if (it != by_special_.end()) return it->second;
+      // A key without keysym, named by its keycode.
+      constexpr std::string_view prefix = "keycode_";
+      const std::string& name = key.special_name();
+      if (name.rfind(prefix, 0) == 0) {
+        try {
+          const int keycode = std::stoi(name.substr(prefix.size()));
+          if (identity(keycode)) return KeyStroke{keycode, false};
+        } catch (const std::exception&) {
+        }
+      }
+      return std::nullopt;
+    }
+    case KeyIdentity::Kind::mouse:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<KeyStroke> X11Keymap::stroke_for_keysym(KeySym sym) const {
+  for (int level = 0; level < 2; ++level) {
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+      if (levels_[i][level] == sym)
+        return KeyStroke{min_keycode_ + static_cast<int>(i), level == 1};
+    }
+  }
+  return std::nullopt;
+}
+
+int X11Keymap::spare_keycode() const {
+  // From the top: the low keycodes are the ones physical keyboards use.
+  for (std::size_t i = levels_.size(); i-- > 0;) {
+    if (unmapped_[i]) {
+      return min_keycode_ + static_cast<int>(i);
+    }
+  }
+  return 0;
+}
+
+}  // namespace quorvik::platform

@@ -1,0 +1,66 @@
+#pragma once
+// The keyboard mapping of an X display, read through the core protocol, in the
+// two directions the backends need: keycode -> KeyIdentity for the hook (by
+// the key's unshifted keysym) and KeyIdentity -> keycode (+ Shift) for the
+// synthesiser. Only the first group (layout) is read.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorvik/key_identity.h"
+
+struct _XDisplay;
+
+namespace quorvik::platform {
+
+// Xlib's KeySym, without pulling Xlib's macros (Status, None, True...) into
+// every file that includes this one.
+using KeySym = unsigned long;
+
+// The key identity of a keysym: the special names of the key-name table and
+// lower-case keysym names for other special keys, the character otherwise.
+// `keycode` names a key that has no keysym at all ("keycode_93").
+KeyIdentity identity_for_keysym(KeySym sym, int keycode);
+
+// The keysyms of a special key name: the one to press first, then those that
+// also count as that key ("shift": Shift_L, Shift_R). Empty when the name is
+// not one of the program's own (generic names are found through the keymap).
+std::vector<KeySym> keysyms_for_special(std::string_view name);
+
+// How to produce a key: its keycode, and whether Shift must be held.
+struct KeyStroke {
+  int keycode = 0;
+  bool shift = false;
+};
+
+class X11Keymap {
+ public:
+  X11Keymap() = default;
+  // One round trip. An empty map when the request fails.
+  static X11Keymap load(_XDisplay* display);
+
+  bool empty() const { return levels_.empty(); }
+  // The hook's identity of a keycode; nullopt outside the display's range.
+  std::optional<KeyIdentity> identity(int keycode) const;
+  // Keycode (and Shift) that produces a keyboard identity; nullopt when no key
+  // of the first group produces it, and for mouse identities.
+  std::optional<KeyStroke> stroke(const KeyIdentity& key) const;
+  // A keycode with no keysym at all, for temporary mappings; 0 when none.
+  int spare_keycode() const;
+  // The first keycode whose first or second level is this keysym.
+  std::optional<KeyStroke> stroke_for_keysym(KeySym sym) const;
+
+ private:
+  int min_keycode_ = 0;
+  // Levels 1 and 2 (unshifted, shifted) of the first group, per keycode.
+  std::vector<std::array<KeySym, 2>> levels_;
+  std::vector<bool> unmapped_;  // no keysym in any group
+  std::map<char32_t, KeyStroke> by_character_;
+  std::map<std::string, KeyStroke, std::less<>> by_special_;
+};
+
+}  // namespace quorvik::platform

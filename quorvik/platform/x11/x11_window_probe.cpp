@@ -1,0 +1,182 @@
+#include "quorvik/platform/x11/x11_window_probe.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "quorvik/platform/x11/x11_error_trap.h"
+
+namespace quorvik::platform {
+
+namespace {
+
+// One property of a window as raw bytes; nullopt when the window lacks it.
+struct Property {
+  Atom type = None;
+  int format = 0;
+  std::string bytes;
+  unsigned long items = 0;
+};
+
+std::optional<Property> read_property(Display* display, Window window, Atom name, Atom type,
+                                      long max_longs, bool& failed) {
+  Atom actual_type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  X11ErrorTrap trap;
+  const int status = XGetWindowProperty(display, window, name, 0, max_longs, False, type,
+                                        &actual_type, &format, &items, &after, &data);
+  if (status != Success || trap.failed()) {
+    if (data != nullptr) XFree(data);
+    failed = true;
+    return std::nullopt;
+  }
+  if (actual_type == None || data == nullptr) {
+    if (data != nullptr) XFree(data);
+    return std::nullopt;
+  }
+  Property p;
+  p.type = actual_type;
+  p.format = format;
+  p.items = items;
+  // Xlib hands 32-bit items as longs.
+  const std::size_t unit = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+  p.bytes.assign(reinterpret_cast<const char*>(data), items * unit);
+  XFree(data);
+  return p;
+}
+
+}  // namespace
+
+X11WindowProbe::X11WindowProbe(std::string display_name) : display_name_(std::move(display_name)) {}
+
+X11WindowProbe::~X11WindowProbe() {
+  const std::lock_guard lock(mutex_);
+  if (display_ != nullptr) {
+    XCloseDisplay(display_);
+    unregister_x11_display(display_);
+  }
+}
+
+bool X11WindowProbe::connect(std::string& error) {
+  if (display_ != nullptr && x11_display_lost(display_)) {
+    XCloseDisplay(display_);
+    unregister_x11_display(display_);
+    display_ = nullptr;
+  }
+  if (display_ != nullptr) return true;
+  display_ = XOpenDisplay(display_name_.empty() ? nullptr : display_name_.c_str());
+  if (display_ == nullptr) {
+    error = "cannot connect to the X server";
+    return false;
+  }
+  register_x11_display(display_);
+  root_ = DefaultRootWindow(display_);
+  net_active_window_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
+  utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
+  return true;
+}
+
+std::optional<unsigned long> X11WindowProbe::active_window(bool& failed) {
+  const auto p = read_property(display_, root_, net_active_window_, XA_WINDOW, 1, failed);
+  if (!p || p->format != 32 || p->items < 1) return std::nullopt;
+  return static_cast<Window>(*reinterpret_cast<const unsigned long*>(p->bytes.data()));
+}
+
+unsigned long X11WindowProbe::focus_top_level(bool& failed) {
+  X11ErrorTrap trap;
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  if (trap.failed()) {
+    failed = true;
+    return None;
+  }
+  if (focus == None || focus == PointerRoot || focus == root_) return None;
+  // Walk up to the child of the root window: the top-level window.
+  Window window = focus;
+  for (int depth = 0; depth < 64; ++depth) {
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count) || trap.failed()) {
+      failed = true;
+      return None;
+    }
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == None) return window;
+    window = parent;
+  }
+  return window;
+}
+
+std::optional<std::string> X11WindowProbe::title_of(unsigned long window, bool& failed) {
+  // Titles are short; 1024 longs (4 KiB) cover any a person would set.
+  if (const auto p = read_property(display_, window, net_wm_name_, utf8_string_, 1024, failed)) {
+    return p->bytes;
+  }
+  if (failed) return std::nullopt;
+  X11ErrorTrap trap;
+  XTextProperty text{};
+  if (!XGetWMName(display_, window, &text) || trap.failed()) {
+    if (trap.failed()) failed = true;
+    if (text.value != nullptr) XFree(text.value);
+    return std::nullopt;
+  }
+  std::string title;
+  char** list = nullptr;
+  int count = 0;
+  // Converts STRING (Latin-1) and COMPOUND_TEXT titles to UTF-8.
+  if (Xutf8TextPropertyToTextList(display_, &text, &list, &count) >= Success && list != nullptr) {
+    if (count > 0 && list[0] != nullptr) title = list[0];
+    XFreeStringList(list);
+  } else if (text.value != nullptr) {
+    title.assign(reinterpret_cast<const char*>(text.value), text.nitems);
+  }
+  if (text.value != nullptr) XFree(text.value);
+  return title;
+}
+
+ForegroundWindow X11WindowProbe::foreground_window() {
+  const std::lock_guard lock(mutex_);
+  ForegroundWindow result;
+  std::string error;
+  if (!connect(error)) {
+    result.status = ForegroundStatus::failed;
+    result.error = error;
+    return result;
+  }
+  bool failed = false;
+  X11ErrorTrap trap;
+  Window window = None;
+  if (const auto active = active_window(failed)) {
+    window = *active;
+  } else if (!failed) {
+    window = focus_top_level(failed);
+  }
+  std::optional<std::string> title;
+  if (!failed && window != None) title = title_of(window, failed);
+  if (failed || trap.failed() || x11_display_lost(display_)) {
+    result.status = ForegroundStatus::failed;
+    result.error = trap.failed() ? trap.message() : "the X server did not answer";
+    return result;
+  }
+  if (window == None) {
+    result.status = ForegroundStatus::no_window;
+    return result;
+  }
+  result.status = ForegroundStatus::title;
+  result.title = title.value_or("");
+  return result;
+}
+
+CaretState X11WindowProbe::caret() {
+  // X11 keeps no record of text carets: answer "no caret" rather than fail.
+  return {true, false, {}};
+}
+
+}  // namespace quorvik::platform

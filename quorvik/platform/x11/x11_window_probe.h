@@ -1,0 +1,47 @@
+#pragma once
+// The foreground window of an X display: the window manager's
+// _NET_ACTIVE_WINDOW and its UTF-8 title (_NET_WM_NAME, else WM_NAME). Without
+// a window manager, the window holding the input focus, walked up to its
+// top-level window. X11 has no caret query: caret() answers "no caret".
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "quorvik/platform.h"
+
+struct _XDisplay;
+
+namespace quorvik::platform {
+
+// Xlib defines Status as a macro; files that include Xlib name the probe's
+// answer by this alias.
+using ForegroundStatus = ForegroundWindow::Status;
+
+class X11WindowProbe : public WindowProbe {
+ public:
+  // `display_name`: empty means $DISPLAY. The connection opens on first use.
+  explicit X11WindowProbe(std::string display_name = {});
+  ~X11WindowProbe() override;
+
+  ForegroundWindow foreground_window() override;
+  CaretState caret() override;
+
+ private:
+  bool connect(std::string& error);  // under mutex_
+  // The active window: nullopt when the window manager publishes none.
+  // Windows and atoms are Xlib's XIDs (unsigned long).
+  std::optional<unsigned long> active_window(bool& failed);
+  unsigned long focus_top_level(bool& failed);
+  std::optional<std::string> title_of(unsigned long window, bool& failed);
+
+  std::string display_name_;
+  std::mutex mutex_;
+  _XDisplay* display_ = nullptr;
+  unsigned long root_ = 0;
+  unsigned long net_active_window_ = 0;
+  unsigned long net_wm_name_ = 0;
+  unsigned long utf8_string_ = 0;
+};
+
+}  // namespace quorvik::platform
