@@ -387,7 +387,8 @@ bool SpamEngine::_stop(bool notify) {
 bool SpamEngine::_join_worker(std::chrono::milliseconds bound) {
   if (!_worker_thread) return true;
   Worker& w = *_worker_thread;
-  if (!w.thread.joinable()) return w.done->is_set();
+  // A worker left behind by an earlier stop is still waited for, within the bound.
+  if (!w.thread.joinable()) return wait_on(*w.done, bound);
   if (wait_on(*w.done, bound)) {
     w.thread.join();  // the worker has finished its loop; this returns at once
     return true;
