@@ -42,8 +42,8 @@ class ActionsCard : public Card {
   bool get_right_click_hold_enabled() const;
   // Sets the "Hold Key:" tick without calling any callback.
   void set_right_click_hold_enabled(bool enabled);
-  // The hold key label's text; "Not Set" gives no key, and so does the
-  // capture prompt.
+  // The hold key label's text; "Not Set" gives no key. While the capture
+  // prompt shows, the name shown before the capture.
   std::optional<std::string> get_right_click_hold_key_name() const;
   // Shows the name ("Not Set" when absent or empty) and enables "Set".
   void set_right_click_hold_key(const std::optional<std::string>& name);
@@ -77,6 +77,7 @@ class ActionsCard : public Card {
   void _remove_slot_row(int position);
   void _place_row(int position);
   void _clear_rows();
+  void _discard_widgets(const SlotRow& row);
   void _notify_change();
   void _start_right_click_hold_capture();
   void _show_right_click_hold_key(const std::optional<std::string>& name);
@@ -86,6 +87,8 @@ class ActionsCard : public Card {
   std::function<void(bool)> _on_right_click_hold_enabled_change;
 
   std::vector<SlotRow> _slot_rows;
+  QString _name_before_capture;
+  bool _removing_widgets = false;
   QScrollArea* _slots_scroll = nullptr;  // objectName "slotsScroll"
   QWidget* _slots_frame = nullptr;
   QGridLayout* _slots_grid = nullptr;

@@ -43,7 +43,8 @@ class KeyBindingCard : public Card {
   // Enables the capture button again; the label keeps its text.
   void cancel_capture();
 
-  // The key label's text; "Not Set" gives no key.
+  // The key label's text; "Not Set" gives no key. While the capture prompt
+  // shows, the name shown before the capture.
   std::optional<std::string> get_key_name() const;
   bool get_enabled() const;
   // Sets the tick without calling on_enabled_change.
@@ -61,7 +62,8 @@ class KeyBindingCard : public Card {
   Texts _texts;
   std::function<void()> _on_capture_start;
   std::function<void(bool)> _on_enabled_change;
-  QCheckBox* _enable_check = nullptr;   // objectName "enableCheck"
+  QCheckBox* _enable_check = nullptr;  // objectName "enableCheck"
+  QString _name_before_capture;
   QLabel* _key_label = nullptr;         // objectName "keyLabel"
   QPushButton* _capture_btn = nullptr;  // objectName "captureButton"
 };

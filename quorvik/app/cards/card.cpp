@@ -1,0 +1,32 @@
+#include "quorvik/app/cards/card.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "quorvik/app/theme.h"
+
+namespace quorvik::app {
+
+Card::Card(const QString& title, QWidget* parent, int header_gap_below) : QFrame(parent) {
+  setProperty("card", true);
+  // A card keeps the height its contents ask for; the column gives it its width.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  _layout = new QVBoxLayout(this);
+  _layout->setContentsMargins(15, 0, 15, 0);
+  _layout->setSpacing(0);
+  if (!title.isEmpty()) {
+    _header_label = new QLabel(title, this);
+    _header_label->setObjectName(QStringLiteral("headerLabel"));
+    _header_label->setFont(theme::font(14, true));
+    _header_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    add_block(_header_label, 15, header_gap_below);
+  }
+}
+
+void Card::add_block(QWidget* block, int space_above, int space_below) {
+  _layout->addSpacing(space_above);
+  _layout->addWidget(block);
+  _layout->addSpacing(space_below);
+}
+
+}  // namespace quorvik::app

@@ -1,0 +1,94 @@
+#include "quorvik/app/cards/focus_settings_card.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "quorvik/app/cards/entry_commit.h"
+
+namespace quorvik::app {
+namespace {
+
+QString joined(const std::vector<std::string>& windows) {
+  QStringList parts;
+  for (const std::string& w : windows) parts << QString::fromStdString(w);
+  return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+FocusSettingsCard::FocusSettingsCard(QWidget* parent) : FocusSettingsCard(SpamConfig{}, parent) {}
+
+FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
+    : Card(QStringLiteral("Focus & Timing"), parent, 10) {
+  setObjectName(QStringLiteral("focusSettingsCard"));
+
+  auto* windows = new QFrame(this);
+  windows->setProperty("transparent", true);
+  auto* windows_layout = new QVBoxLayout(windows);
+  windows_layout->setContentsMargins(0, 0, 0, 0);
+  windows_layout->setSpacing(0);
+  auto* label = new QLabel(QStringLiteral("Target windows (comma-separated):"), windows);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  windows_layout->addWidget(label);
+  windows_layout->addSpacing(5);
+  _windows_entry = new QLineEdit(windows);
+  _windows_entry->setObjectName(QStringLiteral("windowsEntry"));
+  _windows_entry->setPlaceholderText(QStringLiteral("Diablo IV, Path of Exile"));
+  _windows_entry->setFixedHeight(36);
+  windows_layout->addWidget(_windows_entry);
+  add_block(windows, 0, 10);
+
+  auto* checks = new QFrame(this);
+  checks->setProperty("transparent", true);
+  auto* checks_layout = new QVBoxLayout(checks);
+  checks_layout->setContentsMargins(0, 0, 0, 0);
+  checks_layout->setSpacing(4);
+  _pause_on_focus_check = new QCheckBox(QStringLiteral("Pause when game window unfocused"), checks);
+  _pause_on_focus_check->setObjectName(QStringLiteral("pauseOnFocusCheck"));
+  _humanize_check = new QCheckBox(QStringLiteral("Humanize timing (natural key delays)"), checks);
+  _humanize_check->setObjectName(QStringLiteral("humanizeCheck"));
+  checks_layout->addWidget(_pause_on_focus_check, 0, Qt::AlignLeft);
+  checks_layout->addWidget(_humanize_check, 0, Qt::AlignLeft);
+  add_block(checks, 0, 15);
+
+  set_config(config);
+
+  EntryCommitWatcher::watch(_windows_entry, [this] { _notify_change(); });
+  // clicked() is the user's toggle only; set_config() stays silent.
+  connect(_pause_on_focus_check, &QCheckBox::clicked, this, [this] { _notify_change(); });
+  connect(_humanize_check, &QCheckBox::clicked, this, [this] { _notify_change(); });
+}
+
+void FocusSettingsCard::set_on_change(std::function<void()> callback) {
+  _on_change = std::move(callback);
+}
+
+std::vector<std::string> FocusSettingsCard::get_target_windows() const {
+  std::vector<std::string> windows;
+  for (const QString& piece : _windows_entry->text().split(QLatin1Char(','))) {
+    const QString trimmed = piece.trimmed();
+    if (!trimmed.isEmpty()) windows.push_back(trimmed.toStdString());
+  }
+  return windows;
+}
+
+bool FocusSettingsCard::get_pause_on_focus() const { return _pause_on_focus_check->isChecked(); }
+bool FocusSettingsCard::get_humanize() const { return _humanize_check->isChecked(); }
+
+void FocusSettingsCard::set_config(const SpamConfig& config) {
+  _windows_entry->setText(joined(config.target_windows));
+  _pause_on_focus_check->setChecked(config.pause_on_focus_loss);
+  _humanize_check->setChecked(config.humanize_timing);
+}
+
+void FocusSettingsCard::_notify_change() {
+  if (_on_change) {
+    auto callback = _on_change;
+    callback();
+  }
+}
+
+}  // namespace quorvik::app

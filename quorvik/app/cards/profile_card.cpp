@@ -1,0 +1,142 @@
+#include "quorvik/app/cards/profile_card.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QPushButton>
+
+#include "quorvik/app/theme.h"
+
+namespace quorvik::app {
+
+ProfileCard::ProfileCard(QWidget* parent) : ProfileCard({}, std::nullopt, parent) {}
+
+ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
+                         const std::optional<std::string>& active, QWidget* parent)
+    : Card(QStringLiteral("Profiles"), parent, 10) {
+  setObjectName(QStringLiteral("profileCard"));
+
+  auto* row = new QFrame(this);
+  row->setProperty("transparent", true);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  _dropdown = new QComboBox(row);
+  _dropdown->setObjectName(QStringLiteral("profileDropdown"));
+  _dropdown->setFixedSize(150, 32);
+  layout->addWidget(_dropdown);
+  layout->addSpacing(10);
+
+  _save_btn = new QPushButton(QStringLiteral("Save"), row);
+  _save_btn->setObjectName(QStringLiteral("saveProfileButton"));
+  _save_btn->setFixedSize(60, 32);
+  layout->addWidget(_save_btn);
+  layout->addSpacing(5);
+
+  _delete_btn = new QPushButton(QStringLiteral("Delete"), row);
+  _delete_btn->setObjectName(QStringLiteral("deleteProfileButton"));
+  _delete_btn->setFixedSize(60, 32);
+  theme::style_button(_delete_btn, QString::fromLatin1(theme::DANGER),
+                      QString::fromLatin1(theme::DANGER_HOVER));
+  layout->addWidget(_delete_btn);
+  layout->addStretch(1);
+  add_block(row, 0, 15);
+
+  _set_values(profiles);
+  if (active && !active->empty()) {
+    _show_name(QString::fromStdString(*active));
+  } else if (!profiles.empty()) {
+    _show_name(QString::fromStdString(profiles.front()));
+  } else {
+    _show_name(QString());
+  }
+
+  // activated() is the user's pick only (also of the name already shown).
+  connect(_dropdown, &QComboBox::activated, this, [this](int index) { _on_picked(index); });
+  connect(_save_btn, &QPushButton::clicked, this, [this] { _on_save_clicked(); });
+  connect(_delete_btn, &QPushButton::clicked, this, [this] { _on_delete_clicked(); });
+}
+
+void ProfileCard::set_on_select(std::function<void(const std::string&)> callback) {
+  _on_select = std::move(callback);
+}
+void ProfileCard::set_on_save(std::function<void(const std::string&)> callback) {
+  _on_save = std::move(callback);
+}
+void ProfileCard::set_on_delete(std::function<void(const std::string&)> callback) {
+  _on_delete = std::move(callback);
+}
+
+void ProfileCard::_set_values(const std::vector<std::string>& profiles) {
+  QSignalBlocker block(_dropdown);
+  _dropdown->clear();
+  if (profiles.empty()) {
+    _dropdown->addItem(QString::fromLatin1(DEFAULT_VALUE));
+  } else {
+    for (const std::string& name : profiles) _dropdown->addItem(QString::fromStdString(name));
+  }
+}
+
+void ProfileCard::_show_name(const QString& name) {
+  QSignalBlocker block(_dropdown);
+  _profile_var = name;
+  const int index = name.isEmpty() ? -1 : _dropdown->findText(name, Qt::MatchExactly);
+  if (index >= 0) {
+    _dropdown->setCurrentIndex(index);
+    _dropdown->setPlaceholderText(QString());
+  } else {
+    // A name that is not among the values (or none) shows as the menu's
+    // placeholder, with no value chosen.
+    _dropdown->setCurrentIndex(-1);
+    _dropdown->setPlaceholderText(name);
+  }
+}
+
+void ProfileCard::set_profiles(const std::vector<std::string>& profiles,
+                               const std::optional<std::string>& active) {
+  _set_values(profiles);
+  if (active && !active->empty()) {
+    _show_name(QString::fromStdString(*active));
+  } else if (_dropdown->findText(_profile_var, Qt::MatchExactly) >= 0) {
+    _show_name(_profile_var);
+  } else {
+    // The shown profile is gone (it was deleted): show no name rather than one
+    // the store no longer has.
+    _show_name(QString());
+  }
+}
+
+std::string ProfileCard::get_selected() const { return _profile_var.toStdString(); }
+
+std::vector<std::string> ProfileCard::values() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < _dropdown->count(); ++i)
+    names.push_back(_dropdown->itemText(i).toStdString());
+  return names;
+}
+
+void ProfileCard::_on_picked(int index) {
+  if (index < 0) return;
+  const QString name = _dropdown->itemText(index);
+  _show_name(name);
+  if (_on_select) _on_select(name.toStdString());
+}
+
+void ProfileCard::_on_save_clicked() {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("saveProfileDialog"));
+  dialog.setWindowTitle(QStringLiteral("Save Profile"));
+  dialog.setLabelText(QStringLiteral("Enter profile name:"));
+  dialog.setInputMode(QInputDialog::TextInput);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString name = dialog.textValue();  // exactly as typed, not trimmed
+  if (!name.isEmpty() && _on_save) _on_save(name.toStdString());
+}
+
+void ProfileCard::_on_delete_clicked() {
+  if (_profile_var.isEmpty() || !_on_delete) return;
+  _on_delete(_profile_var.toStdString());
+}
+
+}  // namespace quorvik::app

@@ -1,0 +1,125 @@
+#include "quorvik/app/cards/status_card.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "quorvik/app/theme.h"
+
+namespace quorvik::app {
+namespace {
+
+const QString ENABLED_TEXT = QStringLiteral("\u25CF ENABLED");
+const QString DISABLED_TEXT = QStringLiteral("\u25CF DISABLED");
+
+QString colour_sheet(const char* colour) {
+  return QStringLiteral("color: %1;").arg(QLatin1String(colour));
+}
+
+// A label that shows its text on one line, cut with "..." when the card is
+// narrower than the text; the whole text stays in the tooltip.
+class ElidedLabel : public QLabel {
+ public:
+  explicit ElidedLabel(QWidget* parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  }
+  void set_full_text(const QString& text) {
+    _full = text;
+    setToolTip(text);
+    refresh();
+  }
+  QString full_text() const { return _full; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    refresh();
+  }
+
+ private:
+  void refresh() {
+    const int width = contentsRect().width();
+    setText(width > 0 ? fontMetrics().elidedText(_full, Qt::ElideRight, width) : _full);
+  }
+  QString _full;
+};
+
+}  // namespace
+
+StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
+  setObjectName(QStringLiteral("statusCard"));
+
+  _status_label = new QLabel(DISABLED_TEXT, this);
+  _status_label->setObjectName(QStringLiteral("statusLabel"));
+  _status_label->setFont(theme::font(24, true));
+  _status_label->setStyleSheet(colour_sheet(theme::STOPPED));
+  card_layout()->addSpacing(15);
+  card_layout()->addWidget(_status_label, 0, Qt::AlignHCenter);
+  card_layout()->addSpacing(5);
+
+  _pause_label = new QLabel(this);
+  _pause_label->setObjectName(QStringLiteral("pauseLabel"));
+  _pause_label->setFont(theme::font(12));
+  _pause_label->setStyleSheet(colour_sheet(theme::PAUSED));
+  // An empty pause line keeps its height, so the card does not jump.
+  _pause_label->setMinimumHeight(_pause_label->fontMetrics().height());
+  card_layout()->addWidget(_pause_label, 0, Qt::AlignHCenter);
+  card_layout()->addSpacing(15);
+
+  auto* notice = new ElidedLabel(this);
+  notice->setObjectName(QStringLiteral("hotkeyNoticeLabel"));
+  notice->setFont(theme::font(11));
+  notice->setStyleSheet(colour_sheet(theme::GRAY70));
+  notice->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  notice->setVisible(false);
+  _hotkey_label = notice;
+  // Below the pause line, above the card's bottom margin; hidden while empty.
+  card_layout()->insertWidget(card_layout()->count() - 1, notice);
+}
+
+void StatusCard::set_enabled(bool enabled) {
+  if (enabled) {
+    _status_label->setText(ENABLED_TEXT);
+    _status_label->setStyleSheet(colour_sheet(theme::RUNNING));
+  } else {
+    _status_label->setText(DISABLED_TEXT);
+    _status_label->setStyleSheet(colour_sheet(theme::STOPPED));
+    _pause_label->clear();
+  }
+}
+
+QString StatusCard::_pause_text(const std::string& reason) {
+  if (reason == "focus") return QStringLiteral("\u23F8 Paused (game window not focused)");
+  if (reason == "chat") return QStringLiteral("\u23F8 Paused (chat mode active)");
+  if (reason == "typing") return QStringLiteral("\u23F8 Paused (text input detected)");
+  return QStringLiteral("\u23F8 Paused (") + QString::fromStdString(reason) + QStringLiteral(")");
+}
+
+void StatusCard::set_paused(bool paused, const std::string& reason) {
+  if (paused) {
+    _pause_label->setText(_pause_text(reason));
+  } else {
+    _pause_label->clear();
+  }
+}
+
+void StatusCard::set_hotkeys_unavailable(const std::string& why) {
+  auto* notice = static_cast<ElidedLabel*>(_hotkey_label);
+  if (why.empty()) {
+    notice->set_full_text(QString());
+    notice->setVisible(false);
+    return;
+  }
+  // One line: the reason's own line breaks would make the card grow.
+  QString reason = QString::fromStdString(why).simplified();
+  notice->set_full_text(QStringLiteral("Hotkeys unavailable: ") + reason);
+  notice->setVisible(true);
+}
+
+QString StatusCard::status_text() const { return _status_label->text(); }
+QString StatusCard::pause_text() const { return _pause_label->text(); }
+QString StatusCard::hotkey_notice_text() const {
+  return static_cast<ElidedLabel*>(_hotkey_label)->full_text();
+}
+
+}  // namespace quorvik::app

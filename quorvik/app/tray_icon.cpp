@@ -1,0 +1,165 @@
+#include "quorvik/app/tray_icon.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+#include <exception>
+
+#include "quorvik/app/tray_image.h"
+#include "quorvik/logging.h"
+
+namespace quorvik::app {
+namespace {
+
+std::shared_ptr<spdlog::logger> logger() { return logging::get("quorvik.tray_icon"); }
+
+}  // namespace
+
+TrayIcon::TrayIcon(QWidget* app, std::function<void()> on_toggle, std::function<void()> on_quit,
+                   QObject* parent, std::optional<bool> available)
+    : QObject(parent),
+      _app(app),
+      _on_toggle(std::move(on_toggle)),
+      _on_quit(std::move(on_quit)),
+      _available(available.value_or(QSystemTrayIcon::isSystemTrayAvailable())) {
+  if (!_available) {
+    logger()->warn("System tray not available - tray icon disabled");
+  }
+}
+
+TrayIcon::~TrayIcon() {
+  delete _icon;
+  delete _menu;
+}
+
+QMenu* TrayIcon::_create_menu() {
+  auto* menu = new QMenu;
+  menu->setObjectName(QStringLiteral("trayMenu"));
+
+  QAction* status = menu->addAction(_is_enabled ? QStringLiteral("\u25CF Enabled")
+                                                : QStringLiteral("\u25CB Disabled"));
+  status->setObjectName(QStringLiteral("trayStatusAction"));
+  status->setEnabled(false);
+  menu->addSeparator();
+
+  QAction* toggle = menu->addAction(QStringLiteral("Toggle Spam"));
+  toggle->setObjectName(QStringLiteral("trayToggleAction"));
+  connect(toggle, &QAction::triggered, this, [this] { _menu_toggle(); });
+
+  QAction* show = menu->addAction(QStringLiteral("Show Window"));
+  show->setObjectName(QStringLiteral("trayShowAction"));
+  connect(show, &QAction::triggered, this, [this] { _menu_show(); });
+  // The item that activating the icon itself runs; menus show it in bold.
+  menu->setDefaultAction(show);
+  menu->addSeparator();
+
+  QAction* quit = menu->addAction(QStringLiteral("Quit"));
+  quit->setObjectName(QStringLiteral("trayQuitAction"));
+  connect(quit, &QAction::triggered, this, [this] { _menu_quit(); });
+  return menu;
+}
+
+void TrayIcon::update_status(bool enabled) {
+  _is_enabled = enabled;
+  if (!_icon) return;
+  QMenu* old = _menu;
+  _menu = _create_menu();
+  _icon->setContextMenu(_menu);
+  // Later: this may run from an action of the old menu.
+  if (old) old->deleteLater();
+}
+
+void TrayIcon::show_window() {
+  if (!_app) return;
+  _app->setWindowState(_app->windowState() & ~Qt::WindowMinimized);
+  _app->show();
+  _app->raise();
+  _app->activateWindow();
+}
+
+void TrayIcon::hide_window() {
+  if (!_available || !_app) return;
+  // hide() withdraws the window: it leaves the taskbar as well.
+  _app->hide();
+  if (!_running) start();
+}
+
+void TrayIcon::start() {
+  if (!_available || _running) return;
+  _running = true;
+  try {
+    _menu = _create_menu();
+    _icon = new QSystemTrayIcon(app_icon(), this);
+    _icon->setObjectName(QString::fromLatin1(NAME));
+    _icon->setToolTip(QString::fromLatin1(TITLE));
+    _icon->setContextMenu(_menu);
+    connect(_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { _on_activated(reason); });
+    _icon->show();
+  } catch (const std::exception& e) {
+    logger()->error("Tray icon error: {}", e.what());
+    delete _icon;
+    _icon = nullptr;
+    delete _menu;
+    _menu = nullptr;
+    _running = false;
+  }
+}
+
+void TrayIcon::stop() {
+  if (_icon) {
+    _icon->hide();
+    // Later: stop() may run from an action of this icon's own menu.
+    _icon->deleteLater();
+    _icon = nullptr;
+  }
+  if (_menu) {
+    _menu->deleteLater();
+    _menu = nullptr;
+  }
+  _running = false;
+}
+
+void TrayIcon::_on_activated(QSystemTrayIcon::ActivationReason reason) {
+  if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+    _menu_show();
+  }
+}
+
+void TrayIcon::_menu_toggle() {
+  if (!_on_toggle) return;
+  // Posted, so it runs after the menu has closed, like every other event.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (_on_toggle) _on_toggle();
+      },
+      Qt::QueuedConnection);
+}
+
+void TrayIcon::_menu_show() {
+  QMetaObject::invokeMethod(
+      this, [this] { show_window(); }, Qt::QueuedConnection);
+}
+
+void TrayIcon::_menu_quit() {
+  stop();
+  if (_on_quit) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (_on_quit) _on_quit();
+        },
+        Qt::QueuedConnection);
+  } else if (_app) {
+    QPointer<QWidget> app = _app;
+    QMetaObject::invokeMethod(
+        this,
+        [app] {
+          if (app) app->close();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+}  // namespace quorvik::app
