@@ -10,7 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+
 #include "fakes/fake_window_probe.h"
+#include "quorvik/logging.h"
 
 namespace quorvik {
 namespace {
@@ -224,6 +227,33 @@ TEST_F(PauseDetectorTest, CaretProbeAndSwitchStandApartFromCheck) {
   EXPECT_FALSE(detector._is_caret_active());
   detector.set_check_caret(false);
   EXPECT_FALSE(detector.check_caret());
+}
+
+TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
+  const auto log = logging::get("quorvik.pause_detector");
+  const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+  sink->set_pattern("%l %v");
+  const auto old_level = log->level();
+  log->sinks().push_back(sink);
+  log->set_level(spdlog::level::debug);
+
+  auto detector = make({"game"});
+  probe_->set_window_failure("BadWindow");
+  detector.check();
+  probe_->set_caret_failure("no GUI thread");
+  detector._is_caret_active();
+  detector.add_pause_callback([](const PauseReason&) { throw std::runtime_error("gone"); });
+  probe_->set_no_window();
+  detector.check();
+  detector.get_active_window_title();  // silent
+
+  log->sinks().pop_back();
+  log->set_level(old_level);
+  EXPECT_EQ(sink->last_formatted(), (std::vector<std::string>{
+                                        "debug Error checking window focus: BadWindow\n",
+                                        "debug Error checking caret: no GUI thread\n",
+                                        "debug Pause callback error: gone\n",
+                                    }));
 }
 
 // The engine's worker checks while the UI thread changes targets and switches.
