@@ -59,6 +59,7 @@ struct X11InputHook::Listener {
   InputHookCallbacks callbacks;
   std::shared_ptr<SentInputLedger> ledger;
   X11Keymap keymap;
+  X11KeymapChanges keymap_changes;
   std::set<int> xtest_devices;
   Atom xtest_property = None;
 
@@ -151,11 +152,8 @@ struct X11InputHook::Listener {
   }
 
   void dispatch(XEvent& event) {
-    if (event.type == MappingNotify) {
-      if (event.xmapping.request == MappingKeyboard) {
-        XRefreshKeyboardMapping(&event.xmapping);
-        keymap = X11Keymap::load(display);
-      }
+    if (keymap_changes.is_change(event)) {
+      keymap = X11Keymap::load(display);
       return;
     }
     if (event.type != GenericEvent || event.xcookie.extension != xi_opcode) return;
@@ -276,6 +274,7 @@ void X11InputHook::start(InputHookCallbacks callbacks) {
 
   listener->xtest_property = XInternAtom(display, "XTEST Device", True);
   listener->find_xtest_devices();
+  listener->keymap_changes.watch(display);
   listener->keymap = X11Keymap::load(display);
   listener->ledger = ledger_;
   listener->callbacks = std::move(callbacks);

@@ -85,6 +85,7 @@ bool X11InputSynthesizer::connect() {
   }
   // Our events must not wait for a grab of another client to end.
   XTestGrabControl(display_, True);
+  keymap_changes_.watch(display_);
   keymap_ = X11Keymap::load(display_);
   const auto shift = keymap_.stroke_for_keysym(XK_Shift_L);
   shift_keycode_ = shift ? shift->keycode : 0;
@@ -92,13 +93,13 @@ bool X11InputSynthesizer::connect() {
 }
 
 void X11InputSynthesizer::follow_mapping_changes() {
-  XEvent event;
+  // This connection asks for no events but the mapping notices, so reading
+  // them all never takes anything from anyone.
   bool changed = false;
-  while (XCheckTypedEvent(display_, MappingNotify, &event)) {
-    if (event.xmapping.request == MappingKeyboard) {
-      XRefreshKeyboardMapping(&event.xmapping);
-      changed = true;
-    }
+  while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (keymap_changes_.is_change(event)) changed = true;
   }
   if (changed) {
     keymap_ = X11Keymap::load(display_);

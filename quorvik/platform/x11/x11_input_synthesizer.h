@@ -47,6 +47,7 @@ class X11InputSynthesizer : public InputSynthesizer {
   std::mutex mutex_;
   _XDisplay* display_ = nullptr;
   X11Keymap keymap_;
+  X11KeymapChanges keymap_changes_;
   // Keys we hold down, with the stroke that pressed them, so the release
   // lifts the same key even if the mapping changed in between.
   struct Held {

@@ -1,5 +1,6 @@
 #include "quorvik/platform/x11/x11_keymap.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -180,6 +181,29 @@ int X11Keymap::spare_keycode() const {
     }
   }
   return 0;
+}
+
+void X11KeymapChanges::watch(Display* display) {
+  int opcode = 0;
+  int event_base = 0;
+  int error_base = 0;
+  int major = XkbMajorVersion;
+  int minor = XkbMinorVersion;
+  if (!XkbQueryExtension(display, &opcode, &event_base, &error_base, &major, &minor)) return;
+  xkb_event_type_ = event_base;
+  const unsigned int mask = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+  XkbSelectEvents(display, XkbUseCoreKbd, mask, mask);
+}
+
+bool X11KeymapChanges::is_change(XEvent& event) const {
+  if (event.type == MappingNotify) {
+    if (event.xmapping.request != MappingKeyboard) return false;
+    XRefreshKeyboardMapping(&event.xmapping);
+    return true;
+  }
+  if (xkb_event_type_ == 0 || event.type != xkb_event_type_) return false;
+  const auto& xkb = reinterpret_cast<const XkbAnyEvent&>(event);
+  return xkb.xkb_type == XkbMapNotify || xkb.xkb_type == XkbNewKeyboardNotify;
 }
 
 }  // namespace quorvik::platform

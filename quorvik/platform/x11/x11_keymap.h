@@ -14,6 +14,7 @@
 #include "quorvik/key_identity.h"
 
 struct _XDisplay;
+union _XEvent;
 
 namespace quorvik::platform {
 
@@ -61,6 +62,22 @@ class X11Keymap {
   std::vector<bool> unmapped_;  // no keysym in any group
   std::map<char32_t, KeyStroke> by_character_;
   std::map<std::string, KeyStroke, std::less<>> by_special_;
+};
+
+// Tells which events announce a new keyboard mapping. Xlib turns on XKB for
+// every connection, and the server then sends XKB notices instead of the core
+// MappingNotify; this asks for those notices and recognises both kinds.
+class X11KeymapChanges {
+ public:
+  void watch(_XDisplay* display);
+  // Whether the event announces a changed mapping; keeps Xlib's own copy of
+  // the mapping up to date as a side effect.
+  bool is_change(_XEvent& event) const;
+  // The XKB event type, 0 when the server has no XKB.
+  int xkb_event_type() const { return xkb_event_type_; }
+
+ private:
+  int xkb_event_type_ = 0;
 };
 
 }  // namespace quorvik::platform

@@ -1,0 +1,222 @@
+// The XInput2 hook against a real X server: what it reports for keys and
+// buttons pressed by other programs, and how it starts and stops.
+
+#include "quorvik/platform/x11/x11_input_hook.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/x11/x11_test_support.h"
+
+namespace quorvik::platform {
+namespace {
+
+using quorvik::testing::HookRecorder;
+using quorvik::testing::OutsideClient;
+using quorvik::testing::wait_until;
+
+class X11InputHookTest : public ::testing::Test {
+ protected:
+  void SetUp() override { hook.start(recorder.callbacks()); }
+  void TearDown() override { hook.stop(); }
+
+  // Presses and releases a key, then waits until the hook reported both.
+  void tap_and_wait(KeySym sym, const std::string& expected) {
+    outside.tap(sym);
+    ASSERT_TRUE(wait_until([&] { return recorder.saw("release " + expected); }))
+        << "no release of " << expected << " for keysym " << XKeysymToString(sym);
+  }
+
+  HookRecorder recorder;
+  X11InputHook hook{nullptr};
+  OutsideClient outside;
+};
+
+TEST_F(X11InputHookTest, NamesKeysByTheirUnshiftedKeysym) {
+  struct Case {
+    KeySym sym;
+    std::string identity;
+  };
+  const Case cases[] = {
+      {XK_a, "a"},
+      {XK_1, "1"},
+      {XK_semicolon, ";"},
+      {XK_F6, "f6"},
+      {XK_F12, "f12"},
+      {XK_space, "space"},
+      {XK_Return, "enter"},
+      {XK_Tab, "tab"},
+      {XK_Escape, "esc"},
+      {XK_Prior, "page_up"},
+      {XK_Next, "page_down"},
+      {XK_Shift_L, "shift"},
+      {XK_Shift_R, "shift"},
+      {XK_Control_R, "ctrl"},
+      {XK_BackSpace, "backspace"},
+      {XK_Delete, "delete"},
+      {XK_Print, "print_screen"},
+      {XK_Caps_Lock, "caps_lock"},
+      {XK_Home, "home"},
+      {XK_Up, "up"},
+      // Keys outside the program's own names go by their keysym's name.
+      {XK_KP_End, "kp_end"},
+  };
+  for (const auto& c : cases) {
+    recorder.clear();
+    tap_and_wait(c.sym, c.identity);
+    EXPECT_EQ(recorder.events(),
+              (std::vector<std::string>{"press " + c.identity, "release " + c.identity}))
+        << XKeysymToString(c.sym);
+  }
+}
+
+TEST_F(X11InputHookTest, ShiftDoesNotChangeWhichKeyIsReported) {
+  outside.key(XK_Shift_L, true);
+  outside.tap(XK_1);  // types "!"
+  outside.tap(XK_a);  // types "A"
+  outside.key(XK_Shift_L, false);
+  ASSERT_TRUE(wait_until([&] { return recorder.saw("release shift"); }));
+  EXPECT_EQ(recorder.events(), (std::vector<std::string>{"press shift", "press 1", "release 1",
+                                                         "press a", "release a", "release shift"}));
+}
+
+TEST_F(X11InputHookTest, ReportsXdotoolInputAsTheUsers) {
+  ASSERT_TRUE(quorvik::testing::xdotool("key b"));
+  ASSERT_TRUE(wait_until([&] { return recorder.saw("release b"); }));
+  EXPECT_EQ(recorder.events(), (std::vector<std::string>{"press b", "release b"}));
+}
+
+TEST_F(X11InputHookTest, MapsButtonsAndSkipsTheWheel) {
+  for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    outside.button(number, true);
+    outside.button(number, false);
+  }
+  tap_and_wait(XK_z, "z");  // marks the end: events arrive in order
+  EXPECT_EQ(recorder.events(),
+            (std::vector<std::string>{"button left down", "button left up", "button middle down",
+                                      "button middle up", "button right down", "button right up",
+                                      "button x1 down", "button x1 up", "button x2 down",
+                                      "button x2 up", "button button10 down", "button button10 up",
+                                      "press z", "release z"}));
+}
+
+TEST_F(X11InputHookTest, FollowsKeyboardMappingChanges) {
+  // Give an unused keycode a character, as xmodmap or a layout switch would.
+  Display* display = outside.display();
+  int min_keycode = 0;
+  int max_keycode = 0;
+  XDisplayKeycodes(display, &min_keycode, &max_keycode);
+  int per = 0;
+  KeySym* syms = XGetKeyboardMapping(display, static_cast<KeyCode>(max_keycode), 1, &per);
+  ASSERT_NE(syms, nullptr);
+  XFree(syms);
+  KeySym udiaeresis[2] = {XK_udiaeresis, XK_Udiaeresis};
+  XChangeKeyboardMapping(display, max_keycode, 2, udiaeresis, 1);
+  outside.sync();
+
+  // The change and the key event reach the hook in this order.
+  outside.keycode_event(max_keycode, true);
+  outside.keycode_event(max_keycode, false);
+  const bool seen = wait_until([&] { return recorder.saw("release \xC3\xBC"); });
+
+  KeySym none[2] = {NoSymbol, NoSymbol};
+  XChangeKeyboardMapping(display, max_keycode, 2, none, 1);
+  outside.sync();
+  EXPECT_TRUE(seen) << ::testing::PrintToString(recorder.events());
+  EXPECT_TRUE(recorder.saw("press \xC3\xBC"));  // ü
+}
+
+TEST_F(X11InputHookTest, StopEndsTheListenerPromptlyAndForGood) {
+  tap_and_wait(XK_a, "a");
+  const auto before = std::chrono::steady_clock::now();
+  hook.stop();
+  // Generous bound: the listener is woken at once, not polled.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+  EXPECT_FALSE(hook.running());
+  recorder.clear();
+  outside.tap(XK_b);
+  outside.sync();
+  // The listener thread has been joined: nothing can arrive any more.
+  EXPECT_TRUE(recorder.events().empty());
+  hook.stop();  // idempotent
+}
+
+TEST_F(X11InputHookTest, StartTwiceKeepsOneListenerAndRestartWorks) {
+  hook.start(recorder.callbacks());  // no second listener
+  tap_and_wait(XK_c, "c");
+  EXPECT_EQ(recorder.count("press c"), 1u);
+  hook.stop();
+  hook.start(recorder.callbacks());
+  recorder.clear();
+  tap_and_wait(XK_d, "d");
+  EXPECT_EQ(recorder.events(), (std::vector<std::string>{"press d", "release d"}));
+}
+
+TEST_F(X11InputHookTest, ACallbackMayStopTheHook) {
+  hook.stop();
+  HookRecorder after_stop;
+  InputHookCallbacks callbacks = recorder.callbacks();
+  callbacks.on_key_press = [&](const KeyIdentity&) { hook.stop(); };
+  hook.start(callbacks);
+  outside.tap(XK_e);
+  EXPECT_TRUE(wait_until([&] { return !hook.running(); }));
+}
+
+// Environment variables are restored whatever the test does.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(X11InputHookStartTest, FailsWithAMessageTheUserCanActOn) {
+  struct Case {
+    const char* display;
+    const char* wayland;
+    const char* message_part;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "DISPLAY is not set"},
+      {nullptr, "wayland-0", "Wayland"},
+      {":4999", nullptr, "cannot be reached at DISPLAY=:4999"},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv display("DISPLAY", c.display);
+    ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
+    X11InputHook hook(nullptr);
+    try {
+      hook.start({});
+      ADD_FAILURE() << "started without a usable X server: " << c.message_part;
+    } catch (const PlatformError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(hook.running());
+  }
+}
+
+}  // namespace
+}  // namespace quorvik::platform

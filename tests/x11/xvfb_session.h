@@ -1,0 +1,32 @@
+#pragma once
+// A private X server for tests and benchmarks: Xvfb on a display number it
+// picks itself (-displayfd), optionally with matchbox-window-manager, both
+// ended when the session is destroyed.
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace quorvik::testing {
+
+class XvfbSession {
+ public:
+  // Starts the server (and the window manager), waiting for each to be
+  // ready. Throws std::runtime_error when either cannot be started.
+  explicit XvfbSession(bool with_window_manager);
+  ~XvfbSession();
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+
+  const std::string& display_name() const { return display_; }
+
+ private:
+  void start_window_manager();
+  void stop();
+
+  std::string display_;
+  pid_t server_ = -1;
+  pid_t window_manager_ = -1;
+};
+
+}  // namespace quorvik::testing
