@@ -1,0 +1,216 @@
+// The three hold modes: what each repeats, how their flags meet the toggled
+// run and plain stops.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "spam_engine_test_support.h"
+
+namespace quorvik::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using Trigger = StopScript::Trigger;
+
+class SpamHoldTest : public EngineTest {};
+
+TEST_F(SpamHoldTest, HoldReleaseStopsWhateverRuns) {
+  make_engine();
+  const SpamConfig config = plain_config({{"a"}}, false, false, false, 1);
+  // On its own: the main cycle while held.
+  ASSERT_TRUE(engine->start_hold(config));
+  EXPECT_TRUE(engine->is_hold_mode());
+  ASSERT_TRUE(synth->wait_for_count(2));
+  EXPECT_TRUE(engine->stop_hold());
+  EXPECT_FALSE(engine->is_hold_mode());
+  EXPECT_FALSE(engine->stop_hold());
+
+  // Pressed while the toggled run goes: the start fails, the release stops.
+  ASSERT_TRUE(engine->start(config));
+  EXPECT_FALSE(engine->start_hold(config));
+  EXPECT_TRUE(engine->is_hold_mode());
+  EXPECT_TRUE(engine->stop_hold());
+  EXPECT_EQ(engine->state(), EngineState::STOPPED);
+}
+
+TEST_F(SpamHoldTest, FocusAndRightClickHoldDoNothingWhileTheEngineRuns) {
+  make_engine();
+  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  const auto key = CapturedKey::from_keyboard_key(ch('q'));
+  EXPECT_FALSE(engine->start_focus_hold(key));
+  EXPECT_FALSE(engine->is_focus_mode());
+  EXPECT_FALSE(engine->focus_key().has_value());
+  EXPECT_FALSE(engine->stop_focus_hold());
+  EXPECT_FALSE(engine->start_right_click_hold());
+  EXPECT_FALSE(engine->is_right_click_hold_mode());
+  EXPECT_FALSE(engine->stop_right_click_hold());
+  EXPECT_TRUE(engine->is_running());
+  EXPECT_THAT(log.events(), ElementsAre("RUNNING"));
+}
+
+TEST_F(SpamHoldTest, PlainStopLeavesTheModeFlagForTheBindingsRelease) {
+  make_engine();
+  const auto key = CapturedKey::from_keyboard_key(ch('q'));
+  ASSERT_TRUE(engine->start_focus_hold(key, plain_config({}, false, false, false, 1)));
+  ASSERT_TRUE(engine->stop());  // e.g. the toggle binding
+  EXPECT_TRUE(engine->is_focus_mode());
+  EXPECT_EQ(engine->focus_key(), key);
+
+  // Started again in between: the late release stops that run.
+  ASSERT_TRUE(engine->start());
+  EXPECT_TRUE(engine->stop_focus_hold());
+  EXPECT_EQ(engine->state(), EngineState::STOPPED);
+  EXPECT_FALSE(engine->is_focus_mode());
+  EXPECT_FALSE(engine->focus_key().has_value());
+  EXPECT_FALSE(engine->stop_focus_hold());
+
+  ASSERT_TRUE(engine->start_right_click_hold());
+  ASSERT_TRUE(engine->stop());
+  EXPECT_TRUE(engine->is_right_click_hold_mode());
+  EXPECT_FALSE(engine->stop_right_click_hold());  // clears the flag; nothing runs
+  EXPECT_FALSE(engine->is_right_click_hold_mode());
+}
+
+TEST_F(SpamHoldTest, ReleasingFocusHoldEndsTheRunAndEachStartStampsTheTime) {
+  make_engine();
+  const auto key = CapturedKey::from_keyboard_key(ch('q'));
+  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(engine->stop());
+  const double first = *engine->stats().session_start_time;
+  ASSERT_TRUE(engine->start_focus_hold(key));
+  EXPECT_GE(*engine->stats().session_start_time, first);
+  ASSERT_TRUE(synth->wait_for_count(2));
+  EXPECT_EQ(synth->texts().front(), "press q");
+  EXPECT_TRUE(engine->stop_focus_hold());
+  EXPECT_EQ(engine->state(), EngineState::STOPPED);
+  EXPECT_TRUE(synth->keys_down().empty());
+}
+
+TEST_F(SpamHoldTest, RightClickHoldClicksRightOnlyAfterEveryGlobalDelay) {
+  make_engine(/*virtual_time=*/true);
+  // Right click off, slots with their own delays and Space on: all ignored.
+  SpamConfig config = plain_config({{"a", 40}}, true, true, false, 6);
+  script->stop_at_wait(3, Trigger::during);
+  ASSERT_TRUE(engine->start_right_click_hold(config));
+  wait_for_worker_end();
+  ASSERT_TRUE(engine->stop_right_click_hold());
+
+  EXPECT_THAT(synth->texts(),
+              ElementsAre("click right", "click right", "click right", "click right"));
+  for (double w : script->waits_ms()) {
+    EXPECT_LE(w, 6.0);
+    EXPECT_GT(w, 5.0);
+  }
+  const EngineStats s = engine->stats();
+  EXPECT_EQ(s.cycles_completed, 3);  // the fourth was stopped in its delay
+  EXPECT_EQ(s.total_clicks, 3);
+  EXPECT_EQ(s.total_keypresses, 0);
+}
+
+TEST_F(SpamHoldTest, HoldLoopsCountNothingOfAnIterationThatFindsAPause) {
+  for (const bool focus : {true, false}) {
+    SCOPED_TRACE(focus ? "focus hold" : "right-click hold");
+    make_engine(/*virtual_time=*/true);
+    // Call 0 is the gate at the top of the iteration, call 1 its own check.
+    detector->set_script([](int n) -> std::optional<PauseReason> {
+      return PauseReason{n >= 1, "focus"};
+    });
+    const SpamConfig config = plain_config({}, false, false, false, 5);
+    ASSERT_TRUE(focus ? engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
+                      : engine->start_right_click_hold(config));
+    ASSERT_TRUE(detector->wait_for_calls(6));
+    ASSERT_TRUE(engine->stop());
+    EXPECT_EQ(synth->count(), 0u);
+    EXPECT_EQ(engine->stats().cycles_completed, 0);
+    EXPECT_TRUE(engine->is_paused());
+    // The paused loop polls every 100 ms on the stop signal.
+    const auto waits = script->waits_ms();
+    ASSERT_FALSE(waits.empty());
+    EXPECT_GT(waits.front(), 99.0);
+    engine.reset();
+    detector = std::make_shared<fakes::FakePauseCheck>();
+  }
+}
+
+struct FocusCase {
+  const char* name;
+  CapturedKey key;
+  bool humanize;
+  std::vector<std::string> one_iteration;
+  std::int64_t keys_per_iteration, clicks_per_iteration;
+};
+
+class SpamFocusHoldTest : public EngineTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(SpamFocusHoldTest, RepeatsTheHeldKeyAfterEveryGlobalDelay) {
+  const FocusCase& c = GetParam();
+  make_engine(/*virtual_time=*/true);
+  // Waits per iteration: the delay, and a key hold before it when humanized.
+  const int waits_per_iteration = c.humanize ? 2 : 1;
+  script->stop_at_wait(4 * waits_per_iteration - 1, Trigger::during);
+  ASSERT_TRUE(
+      engine->start_focus_hold(c.key, plain_config({{"a", 40}}, true, true, true, 6, c.humanize)));
+  wait_for_worker_end();
+  ASSERT_TRUE(engine->stop_focus_hold());
+
+  std::vector<std::string> expected;
+  for (int i = 0; i < 4; ++i) {
+    expected.insert(expected.end(), c.one_iteration.begin(), c.one_iteration.end());
+  }
+  EXPECT_THAT(synth->texts(), ElementsAreArray(expected));
+  const EngineStats s = engine->stats();
+  EXPECT_EQ(s.cycles_completed, 3);
+  EXPECT_EQ(s.total_keypresses, 3 * c.keys_per_iteration);
+  EXPECT_EQ(s.total_clicks, 3 * c.clicks_per_iteration);
+
+  const auto waits = script->waits_ms();
+  ASSERT_EQ(waits.size(), static_cast<std::size_t>(4 * waits_per_iteration));
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    const bool hold = c.humanize && i % 2 == 0;
+    if (hold) {
+      EXPECT_GE(waits[i], 29.0) << i;
+      EXPECT_LE(waits[i], 150.0) << i;
+    } else if (!c.humanize) {
+      EXPECT_GT(waits[i], 5.0) << i;
+      EXPECT_LE(waits[i], 6.0) << i;
+    }
+  }
+  EXPECT_TRUE(synth->keys_down().empty());
+}
+
+CapturedKey mismatched() {
+  CapturedKey key = CapturedKey::from_keyboard_key(KeyIdentity::character(U'q'));
+  key.is_mouse = true;
+  return key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeldKeys, SpamFocusHoldTest,
+    ::testing::Values(
+        FocusCase{"Character",
+                  CapturedKey::from_keyboard_key(ch('q')),
+                  false,
+                  {"press q", "release q"},
+                  1,
+                  0},
+        FocusCase{"SpecialKey",
+                  CapturedKey::from_keyboard_key(KeyIdentity::special("f5")),
+                  false,
+                  {"press f5", "release f5"},
+                  1,
+                  0},
+        FocusCase{"HumanizedHold",
+                  CapturedKey::from_keyboard_key(ch('q')),
+                  true,
+                  {"press q", "release q"},
+                  1,
+                  0},
+        FocusCase{"MouseButton", *CapturedKey::from_name("MOUSE_4"), false, {"click x1"}, 0, 1},
+        // Flagged as a button but holding a key: no input, yet the
+        // iterations wait and count.
+        FocusCase{"MismatchedFlag", mismatched(), false, {}, 0, 0}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvik::testing
