@@ -9,7 +9,7 @@ PACKAGES=(
   # core libraries
   nlohmann-json3-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev googletest
   # window
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-symbola
   # X11 backends and their integration tests
   libx11-dev libxi-dev libxtst-dev libxkbcommon-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
   # Windows cross build and its tests
