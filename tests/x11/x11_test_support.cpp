@@ -51,6 +51,8 @@ TestWindow::TestWindow(const std::string& utf8_title) {
   hints.input = True;
   XSetWMHints(display_, window_, &hints);
   set_utf8_title(utf8_title);
+  keymap_changes_.watch(display_);
+  keymap_ = quorvik::platform::X11Keymap::load(display_);
   XMapRaised(display_, window_);
   XSync(display_, False);
 }
@@ -100,6 +102,10 @@ void TestWindow::pump() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    if (keymap_changes_.is_change(event)) {
+      keymap_ = quorvik::platform::X11Keymap::load(display_);
+      continue;
+    }
     WindowEvent e{};
     switch (event.type) {
       case KeyPress:
@@ -113,6 +119,8 @@ void TestWindow::pump() {
         e.text.assign(text, static_cast<std::size_t>(std::max(n, 0)));
         const char* name = XKeysymToString(sym);
         e.keysym = name != nullptr ? name : "";
+        const auto key = keymap_.identity(e.code);
+        e.key = key ? key->text() : "";
         break;
       }
       case ButtonPress:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quorvik/platform.h"
+#include "quorvik/platform/x11/x11_keymap.h"
 
 struct _XDisplay;
 
@@ -29,6 +30,9 @@ struct WindowEvent {
   int code = 0;        // keycode or button number
   std::string text;    // XLookupString's text of a key event
   std::string keysym;  // keysym name of a key event
+  // The key as the program names it (KeyIdentity::text), from the mapping
+  // in force when the event arrived.
+  std::string key;
   bool operator==(const WindowEvent&) const = default;
 };
 
@@ -57,6 +61,9 @@ class TestWindow {
   _XDisplay* display_ = nullptr;
   unsigned long window_ = 0;
   std::vector<WindowEvent> events_;
+  // Keeps Xlib's reading of key events current, as toolkits do.
+  quorvik::platform::X11KeymapChanges keymap_changes_;
+  quorvik::platform::X11Keymap keymap_;
 };
 
 // Another program that sends input through XTest on its own connection.

@@ -43,20 +43,17 @@ X11InputSynthesizer::X11InputSynthesizer(std::shared_ptr<SentInputLedger> ledger
 X11InputSynthesizer::~X11InputSynthesizer() {
   const std::lock_guard lock(mutex_);
   if (display_ == nullptr) return;
-  // No key of ours stays down after we are gone.
-  for (const auto& [name, held] : held_) {
-    send_key(held.stroke.keycode, false);
-    if (held.scratch) {
-      KeySym none[2] = {NoSymbol, NoSymbol};
-      XChangeKeyboardMapping(display_, held.stroke.keycode, 2, none, 1);
-    }
-  }
+  // No key of ours stays down after we are gone, and no keycode stays lent.
+  for (const auto& [name, stroke] : held_) send_key(stroke.keycode, false);
   held_.clear();
-  if (display_ != nullptr) {
-    XSync(display_, False);
-    XCloseDisplay(display_);
-    unregister_x11_display(display_);
+  for (const auto& [character, keycode] : lent_) {
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(display_, keycode, 2, none, 1);
   }
+  lent_.clear();
+  XSync(display_, False);
+  XCloseDisplay(display_);
+  unregister_x11_display(display_);
 }
 
 bool X11InputSynthesizer::connect() {
@@ -66,6 +63,7 @@ bool X11InputSynthesizer::connect() {
     unregister_x11_display(display_);
     display_ = nullptr;
     held_.clear();
+    lent_.clear();
   }
   if (display_ != nullptr) return true;
   display_ = XOpenDisplay(display_name_.empty() ? nullptr : display_name_.c_str());
@@ -155,6 +153,41 @@ bool X11InputSynthesizer::click(const MouseButton& button) {
   return connect() && send_button(number, true) && send_button(number, false);
 }
 
+std::optional<KeyStroke> X11InputSynthesizer::lend_keycode(char32_t character) {
+  if (const auto it = lent_.find(character); it != lent_.end()) return KeyStroke{it->second, false};
+  const xkb_keysym_t sym = xkb_utf32_to_keysym(static_cast<uint32_t>(character));
+  if (sym == XKB_KEY_NoSymbol) return std::nullopt;
+  int keycode = 0;
+  for (int spare : keymap_.spare_keycodes()) {
+    bool taken = false;
+    for (const auto& [c, k] : lent_) taken = taken || k == spare;
+    if (!taken) {
+      keycode = spare;
+      break;
+    }
+  }
+  if (keycode == 0 && !lent_.empty()) {
+    // All spare keycodes are lent: take one back that no held key uses.
+    for (auto it = lent_.begin(); it != lent_.end(); ++it) {
+      bool held = false;
+      for (const auto& [name, stroke] : held_) held = held || stroke.keycode == it->second;
+      if (!held) {
+        keycode = it->second;
+        lent_.erase(it);
+        break;
+      }
+    }
+  }
+  if (keycode == 0) return std::nullopt;
+  X11ErrorTrap trap;
+  KeySym syms[2] = {sym, sym};
+  XChangeKeyboardMapping(display_, keycode, 2, syms, 1);
+  XSync(display_, False);
+  if (trap.failed()) return std::nullopt;
+  lent_[character] = keycode;
+  return KeyStroke{keycode, false};
+}
+
 bool X11InputSynthesizer::press_key(const KeyIdentity& key) {
   const std::lock_guard lock(mutex_);
   if (!connect()) return false;
@@ -162,41 +195,26 @@ bool X11InputSynthesizer::press_key(const KeyIdentity& key) {
   const std::string name = held_key_name(key);
   if (const auto it = held_.find(name); it != held_.end()) {
     // Pressed again while down: the same key once more, as auto-repeat would.
-    return send_key(it->second.stroke.keycode, true);
+    return send_key(it->second.keycode, true);
   }
-  Held held;
-  if (const auto stroke = keymap_.stroke(key)) {
-    held.stroke = *stroke;
-  } else if (key.kind() == KeyIdentity::Kind::character) {
+  std::optional<KeyStroke> stroke = keymap_.stroke(key);
+  if (!stroke && key.kind() == KeyIdentity::Kind::character) {
     // No key of the layout makes this character: lend it a keycode that has
-    // no keysym until the key is released, as xdotool does.
-    const xkb_keysym_t sym = xkb_utf32_to_keysym(static_cast<uint32_t>(key.character()));
-    int spare = keymap_.spare_keycode();
-    for (const auto& [other, h] : held_) {
-      if (h.scratch && h.stroke.keycode == spare) spare = 0;
-    }
-    if (sym == XKB_KEY_NoSymbol || spare == 0) return false;
-    X11ErrorTrap trap;
-    KeySym syms[2] = {sym, sym};
-    XChangeKeyboardMapping(display_, spare, 2, syms, 1);
-    XSync(display_, False);
-    if (trap.failed()) return false;
-    held.stroke = {spare, false};
-    held.scratch = true;
-  } else {
-    return false;
+    // no keysym, as xdotool does.
+    stroke = lend_keycode(key.character());
   }
+  if (!stroke) return false;
   bool ok = true;
-  if (held.stroke.shift) {
+  if (stroke->shift) {
     if (shift_keycode_ == 0) return false;
     ok = send_key(shift_keycode_, true);
   }
-  ok = ok && send_key(held.stroke.keycode, true);
+  ok = ok && send_key(stroke->keycode, true);
   // Shift is needed only when the key goes down: the window reads the
   // character then. Lifting it at once keeps a long hold from shifting
   // whatever else the user types.
-  if (held.stroke.shift) ok = send_key(shift_keycode_, false) && ok;
-  if (ok) held_[name] = held;
+  if (stroke->shift) ok = send_key(shift_keycode_, false) && ok;
+  if (ok) held_[name] = *stroke;
   return ok;
 }
 
@@ -205,22 +223,20 @@ bool X11InputSynthesizer::release_key(const KeyIdentity& key) {
   if (!connect()) return false;
   follow_mapping_changes();
   const std::string name = held_key_name(key);
-  Held held;
+  std::optional<KeyStroke> stroke;
   if (const auto it = held_.find(name); it != held_.end()) {
-    held = it->second;
+    stroke = it->second;
     held_.erase(it);
-  } else if (const auto stroke = keymap_.stroke(key)) {
-    held.stroke = *stroke;
   } else {
-    return false;
+    stroke = keymap_.stroke(key);
+    if (!stroke && key.kind() == KeyIdentity::Kind::character) {
+      if (const auto it = lent_.find(key.character()); it != lent_.end()) {
+        stroke = KeyStroke{it->second, false};
+      }
+    }
   }
-  bool ok = send_key(held.stroke.keycode, false);
-  if (held.scratch) {
-    KeySym none[2] = {NoSymbol, NoSymbol};
-    XChangeKeyboardMapping(display_, held.stroke.keycode, 2, none, 1);
-    XFlush(display_);
-  }
-  return ok;
+  if (!stroke) return false;
+  return send_key(stroke->keycode, false);
 }
 
 bool X11InputSynthesizer::sync() {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "quorvik/platform.h"
@@ -50,11 +51,12 @@ class X11InputSynthesizer : public InputSynthesizer {
   X11KeymapChanges keymap_changes_;
   // Keys we hold down, with the stroke that pressed them, so the release
   // lifts the same key even if the mapping changed in between.
-  struct Held {
-    KeyStroke stroke;
-    bool scratch = false;  // a spare keycode mapped for this press only
-  };
-  std::map<std::string, Held> held_;
+  std::map<std::string, KeyStroke> held_;
+  // Characters no key of the layout makes, each lent a spare keycode. The
+  // loan lasts until we are destroyed: a window may read the mapping only
+  // when it handles the key event, well after we sent it.
+  std::map<char32_t, int> lent_;
+  std::optional<KeyStroke> lend_keycode(char32_t character);  // under mutex_
   int shift_keycode_ = 0;
 };
 

@@ -140,6 +140,9 @@ std::optional<KeyStroke> X11Keymap::stroke(const KeyIdentity& key) const {
     case KeyIdentity::Kind::character: {
       const auto it = by_character_.find(key.character());
       if (it != by_character_.end()) return it->second;
+      // Characters whose key has a name of its own (space).
+      const xkb_keysym_t sym = xkb_utf32_to_keysym(static_cast<uint32_t>(key.character()));
+      if (sym != XKB_KEY_NoSymbol) return stroke_for_keysym(sym);
       return std::nullopt;
     }
     case KeyIdentity::Kind::special: {
@@ -173,14 +176,12 @@ std::optional<KeyStroke> X11Keymap::stroke_for_keysym(KeySym sym) const {
   return std::nullopt;
 }
 
-int X11Keymap::spare_keycode() const {
-  // From the top: the low keycodes are the ones physical keyboards use.
+std::vector<int> X11Keymap::spare_keycodes() const {
+  std::vector<int> spare;
   for (std::size_t i = levels_.size(); i-- > 0;) {
-    if (unmapped_[i]) {
-      return min_keycode_ + static_cast<int>(i);
-    }
+    if (unmapped_[i]) spare.push_back(min_keycode_ + static_cast<int>(i));
   }
-  return 0;
+  return spare;
 }
 
 void X11KeymapChanges::watch(Display* display) {
@@ -202,8 +203,12 @@ bool X11KeymapChanges::is_change(XEvent& event) const {
     return true;
   }
   if (xkb_event_type_ == 0 || event.type != xkb_event_type_) return false;
-  const auto& xkb = reinterpret_cast<const XkbAnyEvent&>(event);
-  return xkb.xkb_type == XkbMapNotify || xkb.xkb_type == XkbNewKeyboardNotify;
+  auto& xkb = reinterpret_cast<XkbEvent&>(event);
+  if (xkb.any.xkb_type == XkbMapNotify) {
+    XkbRefreshKeyboardMapping(&xkb.map);
+    return true;
+  }
+  return xkb.any.xkb_type == XkbNewKeyboardNotify;
 }
 
 }  // namespace quorvik::platform

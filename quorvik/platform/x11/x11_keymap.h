@@ -50,8 +50,9 @@ class X11Keymap {
   // Keycode (and Shift) that produces a keyboard identity; nullopt when no key
   // of the first group produces it, and for mouse identities.
   std::optional<KeyStroke> stroke(const KeyIdentity& key) const;
-  // A keycode with no keysym at all, for temporary mappings; 0 when none.
-  int spare_keycode() const;
+  // Keycodes with no keysym at all, for characters no key makes; the
+  // highest first (physical keyboards use the low ones).
+  std::vector<int> spare_keycodes() const;
   // The first keycode whose first or second level is this keysym.
   std::optional<KeyStroke> stroke_for_keysym(KeySym sym) const;
 

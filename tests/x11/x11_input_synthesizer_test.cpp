@@ -1,0 +1,165 @@
+// The XTest synthesiser typing into a real window on a real X server.
+
+#include "quorvik/platform/x11/x11_input_synthesizer.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/x11/x11_test_support.h"
+
+namespace quorvik::platform {
+namespace {
+
+using quorvik::testing::TestWindow;
+using quorvik::testing::wait_until;
+using quorvik::testing::WindowEvent;
+using Type = WindowEvent::Type;
+
+class X11InputSynthesizerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(window.wait_until_focused()); }
+
+  // Waits until the window holds `count` key events (modifiers left out).
+  std::vector<WindowEvent> keys(std::size_t count) {
+    std::vector<WindowEvent> events;
+    wait_until([&] {
+      events = window.key_events_without_modifiers();
+      return events.size() >= count;
+    });
+    return events;
+  }
+
+  TestWindow window;
+  X11InputSynthesizer synth{nullptr};
+};
+
+TEST_F(X11InputSynthesizerTest, TypesCharactersWithShiftWhereTheLayoutNeedsIt) {
+  // The text each press types, in the window's own reading of the event.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a", "a"}, {"A", "A"}, {"1", "1"}, {"!", "!"}, {" ", " "}, {";", ";"}, {"Z", "Z"},
+  };
+  for (const auto& [character, typed] : cases) {
+    const auto key = KeyIdentity::from_text(character);
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(synth.press(*key)) << character;
+    EXPECT_TRUE(synth.release(*key)) << character;
+  }
+  const auto events = keys(2 * cases.size());
+  ASSERT_EQ(events.size(), 2 * cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const WindowEvent& down = events[2 * i];
+    const WindowEvent& up = events[2 * i + 1];
+    EXPECT_EQ(down.type, Type::key_press) << cases[i].first;
+    EXPECT_EQ(down.text, cases[i].second);
+    EXPECT_EQ(up.type, Type::key_release) << cases[i].first;
+    EXPECT_EQ(up.code, down.code) << "released another key than pressed: " << cases[i].first;
+  }
+  // Shift went up again: nothing is left held.
+  const auto all = window.events();
+  int shift_balance = 0;
+  for (const auto& e : all) {
+    if (e.keysym == "Shift_L") shift_balance += e.type == Type::key_press ? 1 : -1;
+  }
+  EXPECT_EQ(shift_balance, 0);
+}
+
+TEST_F(X11InputSynthesizerTest, PressesSpecialKeysByTheirNames) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"space", "space"}, {"enter", "Return"}, {"f6", "F6"},         {"page_up", "Prior"},
+      {"esc", "Escape"},  {"tab", "Tab"},      {"kp_end", "KP_End"},
+  };
+  for (const auto& [name, keysym] : cases) {
+    EXPECT_TRUE(synth.press(KeyIdentity::special(name))) << name;
+    EXPECT_TRUE(synth.release(KeyIdentity::special(name))) << name;
+  }
+  const auto events = keys(2 * cases.size());
+  ASSERT_EQ(events.size(), 2 * cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(events[2 * i].keysym, cases[i].second);
+    EXPECT_EQ(events[2 * i].type, Type::key_press);
+    EXPECT_EQ(events[2 * i + 1].type, Type::key_release);
+  }
+}
+
+TEST_F(X11InputSynthesizerTest, LendsASpareKeycodeToACharacterNoKeyMakes) {
+  const auto euro = KeyIdentity::from_text("\xE2\x82\xAC");  // €, not on the US layout
+  ASSERT_TRUE(euro);
+  int lent_keycode = 0;
+  {
+    X11InputSynthesizer local(nullptr);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(local.press(*euro));
+      ASSERT_TRUE(local.release(*euro));
+    }
+    const auto events = keys(4);
+    ASSERT_EQ(events.size(), 4u);
+    for (const auto& e : events) EXPECT_EQ(e.key, "\xE2\x82\xAC");
+    EXPECT_EQ(events[2].code, events[0].code) << "the loan is kept for the next press";
+    lent_keycode = events[0].code;
+  }
+  // Given back when the synthesiser goes.
+  Display* display = window.display();
+  int per = 0;
+  KeySym* syms = XGetKeyboardMapping(display, static_cast<KeyCode>(lent_keycode), 1, &per);
+  ASSERT_NE(syms, nullptr);
+  for (int i = 0; i < per; ++i) EXPECT_EQ(syms[i], static_cast<KeySym>(NoSymbol));
+  XFree(syms);
+}
+
+TEST_F(X11InputSynthesizerTest, ReportsFailureForKeysItCannotMake) {
+  EXPECT_FALSE(synth.press(KeyIdentity::special("no_such_key")));
+  EXPECT_FALSE(synth.release(KeyIdentity::special("no_such_key")));
+  EXPECT_FALSE(synth.click(MouseButton::other(0)));
+}
+
+TEST_F(X11InputSynthesizerTest, ClicksEveryButtonAtThePointer) {
+  const std::vector<std::pair<MouseButton, int>> cases = {
+      {MouseButton::left(), 1}, {MouseButton::middle(), 2}, {MouseButton::right(), 3},
+      {MouseButton::x1(), 8},   {MouseButton::x2(), 9},
+  };
+  for (const auto& [button, number] : cases) EXPECT_TRUE(synth.click(button));
+  // A press and a release of a mouse identity, as focus hold on a button does.
+  EXPECT_TRUE(synth.press(KeyIdentity::mouse(MouseButton::left())));
+  EXPECT_TRUE(synth.release(KeyIdentity::mouse(MouseButton::left())));
+
+  std::vector<WindowEvent> events;
+  ASSERT_TRUE(wait_until([&] {
+    events = window.events();
+    return events.size() >= 2 * cases.size() + 2;
+  }));
+  std::vector<WindowEvent> expected;
+  for (const auto& [button, number] : cases) {
+    expected.push_back({Type::button_press, number, "", "", ""});
+    expected.push_back({Type::button_release, number, "", "", ""});
+  }
+  expected.push_back({Type::button_press, 1, "", "", ""});
+  expected.push_back({Type::button_release, 1, "", "", ""});
+  EXPECT_EQ(events, expected);
+}
+
+TEST_F(X11InputSynthesizerTest, DestroyingItReleasesKeysStillDown) {
+  {
+    X11InputSynthesizer local(nullptr);
+    ASSERT_TRUE(local.press(KeyIdentity::character(U'q')));
+  }
+  const auto events = keys(2);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].type, Type::key_press);
+  EXPECT_EQ(events[1].type, Type::key_release);
+}
+
+TEST(X11InputSynthesizerNoServerTest, FailsWithoutThrowing) {
+  X11InputSynthesizer synth(nullptr, ":4999");
+  EXPECT_FALSE(synth.press(KeyIdentity::character(U'a')));
+  EXPECT_FALSE(synth.release(KeyIdentity::character(U'a')));
+  EXPECT_FALSE(synth.click(MouseButton::left()));
+  EXPECT_FALSE(synth.sync());
+}
+
+}  // namespace
+}  // namespace quorvik::platform
