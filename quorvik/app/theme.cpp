@@ -1,9 +1,14 @@
 #include "quorvik/app/theme.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace quorvik::app::theme {
 namespace {
@@ -52,14 +57,6 @@ QLineEdit {
   selection-background-color: #1f6aa5;
 }
 QLineEdit:focus { border-color: #1f6aa5; }
-QComboBox {
-  background-color: #1f6aa5;
-  color: #dce4ee;
-  border: none;
-  border-radius: 6px;
-  padding: 0px 8px;
-}
-QComboBox:hover { background-color: #144870; }
 QComboBox QAbstractItemView {
   background-color: #2b2b2b;
   color: #dce4ee;
@@ -96,6 +93,75 @@ QToolTip {
 }
 )";
 
+// Fusion, with check boxes drawn as rounded boxes in the accent colour: the
+// dark palette alone leaves an unticked box nearly invisible on a card.
+class DarkStyle : public QProxyStyle {
+ public:
+  DarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return 20;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_IndicatorCheckBox) {
+      draw_check_box(option, painter);
+      return;
+    }
+    if (element == PE_IndicatorArrowDown) {
+      draw_arrow_down(option, painter);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+ private:
+  static void draw_check_box(const QStyleOption* option, QPainter* painter) {
+    const bool enabled = option->state & State_Enabled;
+    const bool checked = option->state & State_On;
+    const bool hover = option->state & State_MouseOver;
+    QColor accent(hover && enabled ? ACCENT_HOVER : ACCENT);
+    if (!enabled) accent = QColor(GRAY30);
+    const int side = std::min(option->rect.width(), option->rect.height());
+    QRectF box(0, 0, side - 2, side - 2);
+    box.moveCenter(QRectF(option->rect).center());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(accent, 2));
+    painter->setBrush(checked ? QBrush(accent) : QBrush(Qt::transparent));
+    painter->drawRoundedRect(box, 5, 5);
+    if (checked) {
+      QPainterPath tick;
+      tick.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
+      tick.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
+      tick.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
+      painter->setPen(QPen(enabled ? QColor(Qt::white) : QColor(GRAY50), 2.2, Qt::SolidLine,
+                           Qt::RoundCap, Qt::RoundJoin));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawPath(tick);
+    }
+    painter->restore();
+  }
+
+  static void draw_arrow_down(const QStyleOption* option, QPainter* painter) {
+    const QRectF r = option->rect;
+    const QPointF c = r.center();
+    const qreal w = std::min<qreal>(8.0, r.width() * 0.6);
+    QPainterPath arrow;
+    arrow.moveTo(c.x() - w / 2, c.y() - w / 4);
+    arrow.lineTo(c.x(), c.y() + w / 4);
+    arrow.lineTo(c.x() + w / 2, c.y() - w / 4);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(TEXT), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(arrow);
+    painter->restore();
+  }
+};
+
 QPalette dark_palette() {
   QPalette p;
   const QColor window(WINDOW_BG);
@@ -130,9 +196,7 @@ QPalette dark_palette() {
 }  // namespace
 
 void apply(QApplication& app) {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-    app.setStyle(fusion);
-  }
+  app.setStyle(new DarkStyle);  // the application takes ownership
   app.setPalette(dark_palette());
   QFont base = app.font();
   base.setPixelSize(13);

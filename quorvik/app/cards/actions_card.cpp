@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -111,36 +113,46 @@ void ActionsCard::_build(const SpamConfig& config) {
   checks_layout->addWidget(_left_click_check, 0, Qt::AlignLeft);
 
   auto* right_row = transparent_frame(checks);
-  auto* right_layout = new QHBoxLayout(right_row);
-  right_layout->setContentsMargins(0, 0, 0, 0);
-  right_layout->setSpacing(0);
+  _right_click_row = new QBoxLayout(QBoxLayout::LeftToRight, right_row);
+  _right_click_row->setContentsMargins(0, 0, 0, 0);
+  _right_click_row->setSpacing(0);
   _right_click_check = new QCheckBox(QStringLiteral("Right Mouse Click"), right_row);
   _right_click_check->setObjectName(QStringLiteral("rightClickCheck"));
-  right_layout->addWidget(_right_click_check);
-  right_layout->addSpacing(15);
+  _right_click_row->addWidget(_right_click_check, 0, Qt::AlignLeft);
 
-  auto* bar = new QLabel(QStringLiteral("|"), right_row);
+  _right_click_hold_group = transparent_frame(right_row);
+  auto* hold_layout = new QHBoxLayout(_right_click_hold_group);
+  hold_layout->setContentsMargins(15, 0, 0, 0);
+  hold_layout->setSpacing(0);
+  auto* bar = new QLabel(QStringLiteral("|"), _right_click_hold_group);
   bar->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::GRAY50)));
-  right_layout->addWidget(bar);
-  right_layout->addSpacing(8);
-  _right_click_hold_enabled_check = new QCheckBox(QStringLiteral("Hold Key:"), right_row);
+  hold_layout->addWidget(bar);
+  hold_layout->addSpacing(8);
+  _right_click_hold_enabled_check =
+      new QCheckBox(QStringLiteral("Hold Key:"), _right_click_hold_group);
   _right_click_hold_enabled_check->setObjectName(QStringLiteral("rightClickHoldCheck"));
   _right_click_hold_enabled_check->setMinimumWidth(24);
-  right_layout->addWidget(_right_click_hold_enabled_check);
-  right_layout->addSpacing(5);
-  _right_click_hold_key_label = new QLabel(right_row);
+  hold_layout->addWidget(_right_click_hold_enabled_check);
+  hold_layout->addSpacing(5);
+  _right_click_hold_key_label = new QLabel(_right_click_hold_group);
   _right_click_hold_key_label->setObjectName(QStringLiteral("rightClickHoldKeyLabel"));
   _right_click_hold_key_label->setProperty("smallKeyLabel", true);
   _right_click_hold_key_label->setFont(theme::font(12, true));
   _right_click_hold_key_label->setAlignment(Qt::AlignCenter);
   _right_click_hold_key_label->setMinimumWidth(70);
-  right_layout->addWidget(_right_click_hold_key_label);
-  right_layout->addSpacing(5);
-  _right_click_hold_capture_btn = new QPushButton(QStringLiteral("Set"), right_row);
+  hold_layout->addWidget(_right_click_hold_key_label);
+  hold_layout->addSpacing(5);
+  _right_click_hold_capture_btn = new QPushButton(QStringLiteral("Set"), _right_click_hold_group);
   _right_click_hold_capture_btn->setObjectName(QStringLiteral("rightClickHoldSetButton"));
   _right_click_hold_capture_btn->setFixedSize(50, 26);
-  right_layout->addWidget(_right_click_hold_capture_btn);
-  right_layout->addStretch(1);
+  hold_layout->addWidget(_right_click_hold_capture_btn);
+  _right_click_hold_group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  _right_click_row->addWidget(_right_click_hold_group, 0, Qt::AlignLeft);
+  _right_click_row->addStretch(1);
+  // The row may fold onto two lines, so it asks only for its wider part.
+  right_row->setMinimumWidth(std::max(_right_click_check->sizeHint().width(),
+                                      _right_click_hold_group->sizeHint().width()));
+  right_row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   checks_layout->addWidget(right_row);
   add_block(checks, 0, 15);
 
@@ -161,6 +173,28 @@ void ActionsCard::_build(const SpamConfig& config) {
   });
   connect(_right_click_hold_capture_btn, &QPushButton::clicked, this,
           [this] { _start_right_click_hold_capture(); });
+}
+
+void ActionsCard::resizeEvent(QResizeEvent* event) {
+  Card::resizeEvent(event);
+  _fit_right_click_row();
+}
+
+// The hold group sits to the right of "Right Mouse Click" when the card is
+// wide enough, and on a line of its own below it when the column is narrow
+// (the window's minimum width leaves less than the row needs).
+void ActionsCard::_fit_right_click_row() {
+  const int available = contentsRect().width() - 30;
+  const int needed =
+      _right_click_check->sizeHint().width() + _right_click_hold_group->sizeHint().width();
+  const bool side_by_side = available <= 0 || available >= needed;
+  const auto direction = side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (_right_click_row->direction() == direction) return;
+  _right_click_row->setDirection(direction);
+  if (!side_by_side)
+    _right_click_row->setSpacing(4);
+  else
+    _right_click_row->setSpacing(0);
 }
 
 void ActionsCard::set_on_change(std::function<void()> callback) {

@@ -13,6 +13,7 @@
 #include "quorvik/app/cards/card.h"
 #include "quorvik/config.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -64,6 +65,9 @@ class ActionsCard : public Card {
   static constexpr const char* NOT_SET = "Not Set";
   static constexpr const char* CAPTURE_PROMPT = "Press...";
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   struct SlotRow {
     QLineEdit* key_entry = nullptr;     // objectName "keyEntry_<i>"
@@ -79,6 +83,7 @@ class ActionsCard : public Card {
   void _clear_rows();
   void _discard_widgets(const SlotRow& row);
   void _notify_change();
+  void _fit_right_click_row();
   void _start_right_click_hold_capture();
   void _show_right_click_hold_key(const std::optional<std::string>& name);
 
@@ -92,10 +97,12 @@ class ActionsCard : public Card {
   QScrollArea* _slots_scroll = nullptr;  // objectName "slotsScroll"
   QWidget* _slots_frame = nullptr;
   QGridLayout* _slots_grid = nullptr;
-  QPushButton* _add_btn = nullptr;                       // "addKeyButton"
-  QCheckBox* _spacebar_check = nullptr;                  // "spacebarCheck"
-  QCheckBox* _left_click_check = nullptr;                // "leftClickCheck"
-  QCheckBox* _right_click_check = nullptr;               // "rightClickCheck"
+  QPushButton* _add_btn = nullptr;          // "addKeyButton"
+  QCheckBox* _spacebar_check = nullptr;     // "spacebarCheck"
+  QCheckBox* _left_click_check = nullptr;   // "leftClickCheck"
+  QCheckBox* _right_click_check = nullptr;  // "rightClickCheck"
+  QBoxLayout* _right_click_row = nullptr;
+  QFrame* _right_click_hold_group = nullptr;
   QCheckBox* _right_click_hold_enabled_check = nullptr;  // "rightClickHoldCheck"
   QLabel* _right_click_hold_key_label = nullptr;         // "rightClickHoldKeyLabel"
   QPushButton* _right_click_hold_capture_btn = nullptr;  // "rightClickHoldSetButton"
