@@ -75,6 +75,8 @@ TEST_F(X11InputHookTest, NamesKeysByTheirUnshiftedKeysym) {
               (std::vector<std::string>{"press " + c.identity, "release " + c.identity}))
         << XKeysymToString(c.sym);
   }
+  outside.tap(XK_Caps_Lock);  // back off, for the tests after this one
+  outside.sync();
 }
 
 TEST_F(X11InputHookTest, ShiftDoesNotChangeWhichKeyIsReported) {

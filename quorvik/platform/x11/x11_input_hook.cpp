@@ -239,9 +239,12 @@ void X11InputHook::start(InputHookCallbacks callbacks) {
     throw PlatformError("Global hotkeys need the XInput extension, which the X server at " + name +
                         " does not offer.");
   }
+  // Announce 2.2: a client of XInput 2.0 gets no raw events while another
+  // client holds a grab, and every button press starts one (the implicit
+  // grab of the window under the pointer), so the release would be lost.
   int major = 2;
-  int minor = 0;
-  if (XIQueryVersion(display, &major, &minor) != Success) {
+  int minor = 2;
+  if (XIQueryVersion(display, &major, &minor) != Success || major < 2) {
     throw PlatformError("Global hotkeys need XInput 2.0 or newer; the X server at " + name +
                         " offers only XInput " + std::to_string(major) + "." +
                         std::to_string(minor) + ".");

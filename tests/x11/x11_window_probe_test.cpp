@@ -1,0 +1,135 @@
+// The window probe on a real X server, with and without a window manager.
+
+#include "quorvik/platform/x11/x11_window_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/x11/x11_test_support.h"
+#include "tests/x11/xvfb_session.h"
+
+namespace quorvik::platform {
+namespace {
+
+using quorvik::testing::TestWindow;
+using quorvik::testing::wait_until;
+
+constexpr const char* UNICODE_TITLE =
+    "Diablo IV \xE2\x80\x94 \xC3\x9Cn\xC3\xAF \xE9\xAD\x94\xE7\x95\x8C";
+
+bool has_title(X11WindowProbe& probe, const std::string& title) {
+  const auto w = probe.foreground_window();
+  return w.status == ForegroundStatus::title && w.title == title;
+}
+
+TEST(X11WindowProbeTest, ReadsTheActiveWindowsUtf8TitleAfresh) {
+  TestWindow window(UNICODE_TITLE);
+  ASSERT_TRUE(window.wait_until_focused());
+  X11WindowProbe probe;
+  EXPECT_TRUE(has_title(probe, UNICODE_TITLE));
+  window.set_utf8_title("Path of Exile");
+  EXPECT_TRUE(wait_until([&] { return has_title(probe, "Path of Exile"); }));
+}
+
+TEST(X11WindowProbeTest, FallsBackToTheLegacyTitle) {
+  TestWindow window("placeholder");
+  ASSERT_TRUE(window.wait_until_focused());
+  Display* display = window.display();
+  XDeleteProperty(display, window.id(), XInternAtom(display, "_NET_WM_NAME", False));
+  XStoreName(display, window.id(), "Caf\xE9");  // WM_NAME is Latin-1
+  XSync(display, False);
+  X11WindowProbe probe;
+  EXPECT_TRUE(wait_until([&] { return has_title(probe, "Caf\xC3\xA9"); }))
+      << probe.foreground_window().title;
+}
+
+TEST(X11WindowProbeTest, AnswersNoCaretAndFailsWithoutAServer) {
+  X11WindowProbe probe;
+  const CaretState caret = probe.caret();
+  EXPECT_TRUE(caret.ok);
+  EXPECT_FALSE(caret.visible);
+
+  X11WindowProbe unreachable(":4999");
+  const auto w = unreachable.foreground_window();
+  EXPECT_EQ(w.status, ForegroundStatus::failed);
+  EXPECT_FALSE(w.error.empty());
+}
+
+// Without a window manager nobody publishes the active window: the probe
+// follows the input focus.
+class X11WindowProbeWithoutWindowManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session = std::make_unique<quorvik::testing::XvfbSession>(false);
+    display = XOpenDisplay(session->display_name().c_str());
+    ASSERT_NE(display, nullptr);
+    probe = std::make_unique<X11WindowProbe>(session->display_name());
+  }
+  void TearDown() override {
+    probe.reset();
+    if (display != nullptr) XCloseDisplay(display);
+    session.reset();
+  }
+
+  Window make_window(Window parent, const char* name) {
+    const Window w = XCreateSimpleWindow(display, parent, 0, 0, 100, 100, 0, 0, 0);
+    if (name != nullptr) XStoreName(display, w, name);
+    XMapWindow(display, w);
+    XSync(display, False);
+    return w;
+  }
+
+  std::unique_ptr<quorvik::testing::XvfbSession> session;
+  Display* display = nullptr;
+  std::unique_ptr<X11WindowProbe> probe;
+};
+
+TEST_F(X11WindowProbeWithoutWindowManagerTest, FocusOnTheRootIsNoWindow) {
+  for (Window focus : {static_cast<Window>(PointerRoot), static_cast<Window>(None)}) {
+    XSetInputFocus(display, focus, RevertToNone, CurrentTime);
+    XSync(display, False);
+    EXPECT_EQ(probe->foreground_window().status, ForegroundStatus::no_window);
+  }
+}
+
+TEST_F(X11WindowProbeWithoutWindowManagerTest, FocusInAChildWindowCountsForItsTopLevel) {
+  const Window top = make_window(DefaultRootWindow(display), "Game");
+  const Window child = make_window(top, nullptr);
+  XSetInputFocus(display, child, RevertToParent, CurrentTime);
+  XSync(display, False);
+  EXPECT_TRUE(has_title(*probe, "Game"));
+}
+
+TEST_F(X11WindowProbeWithoutWindowManagerTest, AWindowWithoutTitleHasAnEmptyTitle) {
+  const Window untitled = make_window(DefaultRootWindow(display), nullptr);
+  XSetInputFocus(display, untitled, RevertToParent, CurrentTime);
+  XSync(display, False);
+  EXPECT_TRUE(has_title(*probe, ""));
+}
+
+TEST_F(X11WindowProbeWithoutWindowManagerTest, AnXErrorIsAFailedQueryNotACrash) {
+  // An active window that does not exist (a window manager's stale entry).
+  const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  const unsigned long bogus = 0x3fffff0;
+  XChangeProperty(display, DefaultRootWindow(display), active, XA_WINDOW, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&bogus), 1);
+  XSync(display, False);
+  const auto failed = probe->foreground_window();
+  EXPECT_EQ(failed.status, ForegroundStatus::failed);
+  EXPECT_FALSE(failed.error.empty());
+
+  // The probe keeps working once the entry is right again.
+  const Window top = make_window(DefaultRootWindow(display), "Back");
+  XChangeProperty(display, DefaultRootWindow(display), active, XA_WINDOW, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&top), 1);
+  XSync(display, False);
+  EXPECT_TRUE(has_title(*probe, "Back"));
+}
+
+}  // namespace
+}  // namespace quorvik::platform
