@@ -1,0 +1,202 @@
+// The configuration records: defaults, the strict reader with its two older
+// forms, the written form, and copy-with-changes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quorvik/config.h"
+
+namespace quorvik {
+namespace {
+
+KeySlot slot(std::string key, std::optional<std::int64_t> delay = std::nullopt) {
+  return KeySlot{std::move(key), delay};
+}
+
+SpamConfig read(const std::string& json) { return SpamConfig::from_dict(Json::parse(json)); }
+
+TEST(ConfigRecord, EmptyObjectReadsAsTheDefaultRecord) {
+  const SpamConfig c = read("{}");
+  EXPECT_EQ(c, SpamConfig{});
+  EXPECT_EQ(c.keys(), (std::vector<std::string>{"1", "2", "3", "4"}));
+  for (const KeySlot& s : c.key_slots) EXPECT_FALSE(s.delay_ms.has_value());
+  EXPECT_TRUE(c.spam_spacebar && c.spam_left_click && c.spam_right_click);
+  EXPECT_EQ(c.delay_ms, 50);
+  EXPECT_EQ(c.toggle_key_name, "F6");
+  EXPECT_FALSE(c.toggle_key_code || c.hold_key_name || c.focus_hold_key_name ||
+               c.right_click_hold_key_name);
+  EXPECT_FALSE(c.hold_key_enabled || c.focus_hold_enabled || c.right_click_hold_enabled);
+  EXPECT_EQ(c.target_windows, std::vector<std::string>{"Diablo IV"});
+  EXPECT_TRUE(c.pause_on_focus_loss && c.humanize_timing);
+  EXPECT_DOUBLE_EQ(c.timing_variance, 0.35);
+}
+
+struct SlotCase {
+  const char* name;
+  const char* json;
+  std::vector<KeySlot> slots;
+};
+
+class ConfigSlotReading : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(ConfigSlotReading, ReadsSlotsInEveryForm) {
+  EXPECT_EQ(read(GetParam().json).key_slots, GetParam().slots);
+}
+
+const std::vector<KeySlot> kDefaultSlots = SpamConfig{}.key_slots;
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ConfigSlotReading,
+    ::testing::Values(
+        SlotCase{"OldestKeysForm", R"({"keys": ["1", "2"]})", {slot("1"), slot("2")}},
+        SlotCase{"KeysNotAnArrayIsIgnored", R"({"keys": "12"})", kDefaultSlots},
+        SlotCase{"KeysObjectIsIgnored", R"({"keys": {"a": 1}})", kDefaultSlots},
+        SlotCase{
+            "KeySlotsWinOverKeys", R"({"keys": ["9"], "key_slots": [{"key": "q"}]})", {slot("q")}},
+        SlotCase{"KeysBesideKeySlotsIsNotRead", R"({"key_slots": [], "keys": [1, null]})", {}},
+        SlotCase{"PlainStringsMixWithObjects",
+                 R"({"key_slots": ["5", {"key": "e", "delay_ms": 120}]})",
+                 {slot("5"), slot("e", 120)}},
+        SlotCase{"NullAndMissingSlotDelayMeanNone",
+                 R"({"key_slots": [{"key": "a", "delay_ms": null}, {"key": "b"}]})",
+                 {slot("a"), slot("b")}},
+        SlotCase{"ZeroSlotDelayStaysZero",
+                 R"({"key_slots": [{"key": "a", "delay_ms": 0}]})",
+                 {slot("a", 0)}},
+        SlotCase{"NegativeSlotDelayIsKept",
+                 R"({"key_slots": [{"key": "a", "delay_ms": -5}]})",
+                 {slot("a", -5)}},
+        SlotCase{"ExtraSlotMemberIsDropped",
+                 R"({"key_slots": [{"key": "a", "delay_ms": 3, "note": "x"}]})",
+                 {slot("a", 3)}},
+        SlotCase{
+            "LongKeyTextIsKept", R"({"key_slots": ["ctrl+a", ""]})", {slot("ctrl+a"), slot("")}},
+        SlotCase{"LargestDelayFits",
+                 R"({"key_slots": [{"key": "a", "delay_ms": 9223372036854775807}]})",
+                 {slot("a", INT64_MAX)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ConfigMalformed : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ConfigMalformed, IsRefused) { EXPECT_THROW(read(GetParam()), ConfigError); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigMalformed,
+    ::testing::Values(
+        "[]", "null", "\"text\"", "5",                     // not an object
+        R"({"colour": "red"})",                            // not a field
+        R"({"keys_slots": []})",                           // misspelt field
+        R"({"delay_ms": null})",                           // null for a required number
+        R"({"delay_ms": "50"})", R"({"delay_ms": 50.0})",  // no conversion, no fraction
+        R"({"delay_ms": 5e1})",                            // exponent form is not an integer
+        R"({"delay_ms": 9223372036854775808})",            // does not fit 64 bits
+        R"({"spam_spacebar": 1})", R"({"humanize_timing": "true"})", R"({"toggle_key_name": null})",
+        R"({"hold_key_name": 7})", R"({"target_windows": "Diablo IV"})",
+        R"({"target_windows": ["a", 1]})", R"({"timing_variance": "0.3"})",
+        R"({"timing_variance": null})", R"({"key_slots": "1234"})", R"({"key_slots": [1]})",
+        R"({"key_slots": [null]})",
+        R"({"key_slots": [{"delay_ms": 5}]})",                // slot without key
+        R"({"key_slots": [{"key": 1}]})",                     // key not a string
+        R"({"key_slots": [{"key": "a", "delay_ms": "5"}]})",  // slot delay a string
+        R"({"key_slots": [{"key": "a", "delay_ms": 0.5}]})",  // slot delay with a fraction
+        R"({"keys": ["1", 2]})"));                            // old form with a non-string
+
+TEST(ConfigRecord, IntegerVarianceIsANumber) {
+  EXPECT_DOUBLE_EQ(read(R"({"timing_variance": 1})").timing_variance, 1.0);
+}
+
+TEST(ConfigRecord, DefaultRecordIsWrittenWithEveryMemberInOrder) {
+  const std::string expected =
+      R"({"key_slots":[{"key":"1","delay_ms":null},{"key":"2","delay_ms":null},)"
+      R"({"key":"3","delay_ms":null},{"key":"4","delay_ms":null}],"spam_spacebar":true,)"
+      R"("spam_left_click":true,"spam_right_click":true,"delay_ms":50,"toggle_key_name":"F6",)"
+      R"("toggle_key_code":null,"hold_key_name":null,"hold_key_enabled":false,)"
+      R"("focus_hold_key_name":null,"focus_hold_enabled":false,)"
+      R"("right_click_hold_key_name":null,"right_click_hold_enabled":false,)"
+      R"("target_windows":["Diablo IV"],"pause_on_focus_loss":true,"humanize_timing":true,)"
+      R"("timing_variance":0.35})";
+  EXPECT_EQ(SpamConfig{}.to_dict().dump(), expected);
+}
+
+TEST(ConfigRecord, WrittenFormReadsBackEqual) {
+  const SpamConfig c{.key_slots = {slot("a", 0), slot("é"), slot("b", -20)},
+                     .spam_spacebar = false,
+                     .spam_left_click = false,
+                     .spam_right_click = true,
+                     .delay_ms = 0,
+                     .toggle_key_name = "MOUSE_4",
+                     .toggle_key_code = "117",
+                     .hold_key_name = "SHIFT",
+                     .hold_key_enabled = true,
+                     .focus_hold_key_name = "",
+                     .focus_hold_enabled = true,
+                     .right_click_hold_key_name = "x",
+                     .right_click_hold_enabled = true,
+                     .target_windows = {},
+                     .pause_on_focus_loss = false,
+                     .humanize_timing = false,
+                     .timing_variance = 0.1 + 0.2};
+  const Json written = c.to_dict();
+  EXPECT_EQ(written["key_slots"][0].dump(), R"({"key":"a","delay_ms":0})");
+  EXPECT_EQ(written["target_windows"].dump(), "[]");
+  EXPECT_EQ(SpamConfig::from_dict(Json::parse(written.dump())), c);
+  EXPECT_EQ(SpamConfig::from_dict(Json::parse(SpamConfig{.key_slots = {}}.to_dict().dump())).keys(),
+            std::vector<std::string>{});
+}
+
+TEST(ConfigRecord, WithUpdatesChangesOnlyTheNamedFields) {
+  const SpamConfig base;
+  EXPECT_EQ(base.with_updates({}), base);
+
+  const SpamConfig changed = base.with_updates(
+      {{"key_slots", Json::array({{{"key", "q"}, {"delay_ms", 75}}, {{"key", "w"}}})},
+       {"delay_ms", 10},
+       {"hold_key_name", "F8"},
+       {"target_windows", std::vector<std::string>{"Game A", "Game B"}}});
+  EXPECT_EQ(changed.key_slots, (std::vector<KeySlot>{slot("q", 75), slot("w")}));
+  EXPECT_EQ(changed.delay_ms, 10);
+  EXPECT_EQ(changed.hold_key_name, "F8");
+  EXPECT_EQ(changed.target_windows, (std::vector<std::string>{"Game A", "Game B"}));
+  EXPECT_EQ(changed.with_updates({{"hold_key_name", nullptr}}).hold_key_name, std::nullopt);
+  EXPECT_EQ(changed.toggle_key_name, base.toggle_key_name);
+  EXPECT_EQ(base, SpamConfig{});  // the receiver is untouched
+
+  const std::vector<KeySlot> slots{slot("z", 0)};
+  EXPECT_EQ(base.with_updates({{"key_slots", slots}}).key_slots, slots);
+}
+
+TEST(ConfigRecord, WithUpdatesRefusesBadChangesAndMakesNoRecord) {
+  const SpamConfig base{.delay_ms = 77};
+  const std::vector<SpamConfig::Changes> bad = {
+      {{"delay_ms", 5}, {"no_such_field", 1}},
+      {{"keys", Json::array({"1"})}},  // the old form is for files only
+      {{"key_slots", Json::array({{{"key", "a"}, {"extra", 1}}})}},
+      {{"key_slots", Json::array({{{"delay_ms", 1}}})}},
+      {{"key_slots", Json::array({"a"})}},
+      {{"key_slots", "a"}},
+      {{"delay_ms", "5"}},
+      {{"spam_spacebar", 1}},
+      {{"target_windows", Json::array({1})}},
+      {{"timing_variance", std::nan("")}},
+  };
+  for (const auto& changes : bad) {
+    EXPECT_THROW(base.with_updates(changes), ConfigError) << Json(changes).dump();
+  }
+  EXPECT_EQ(base, SpamConfig{.delay_ms = 77});
+}
+
+TEST(ConfigRecord, FieldNamesAreTheSeventeenInOrder) {
+  std::vector<std::string> written;
+  const Json dict = SpamConfig{}.to_dict();
+  for (const auto& [name, value] : dict.items()) written.push_back(name);
+  EXPECT_EQ(spam_config_field_names(), written);
+  EXPECT_EQ(written.size(), 17u);
+}
+
+}  // namespace
+}  // namespace quorvik

@@ -1,0 +1,418 @@
+// The settings store: loading, the built-in profiles, profile order and
+// replacement, the exact bytes on disk, and the failure paths (unreadable file
+// kept aside, write failures raised).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fakes/fake_run_environment.h"
+#include "quorvik/config_store.h"
+
+namespace quorvik {
+namespace {
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spit(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+std::string fixture(const std::string& name) {
+  const std::string bytes = slurp(fs::path(QUORVIK_CONFIG_FIXTURES_DIR) / name);
+  EXPECT_FALSE(bytes.empty()) << name;
+  return bytes;
+}
+
+class ConfigStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("quorvik-config-store-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+    file_ = dir_ / "config.json";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::vector<std::string> files_in_dir() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+const std::vector<std::string> kBuiltinNames{"Default", "Fast Gaming", "Clicks Only"};
+
+TEST_F(ConfigStoreTest, FirstRunWritesTheBuiltInProfilesExactly) {
+  ConfigManager store(file_);
+  EXPECT_EQ(store.profiles(), kBuiltinNames);
+  EXPECT_EQ(store.active_profile(), "Default");
+  EXPECT_EQ(store.config(), SpamConfig{});
+  EXPECT_FALSE(store.initial_write_error());
+  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
+  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});  // no temp files left
+
+  const auto fast = store.profile("Fast Gaming");
+  ASSERT_TRUE(fast);
+  EXPECT_TRUE(fast->is_default);
+  EXPECT_EQ(fast->config.keys(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(fast->config.delay_ms, 20);
+  EXPECT_FALSE(fast->config.spam_right_click);
+}
+
+TEST_F(ConfigStoreTest, LoadingAWrittenFileNeitherChangesNorRewritesIt) {
+  { ConfigManager first(file_); }
+  const auto before = fs::last_write_time(file_);
+  ConfigManager again(file_);
+  EXPECT_EQ(again.profiles(), kBuiltinNames);
+  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
+  EXPECT_EQ(fs::last_write_time(file_), before);
+}
+
+TEST_F(ConfigStoreTest, EmptyProfileListStaysEmpty) {
+  spit(file_, R"({"current_config": {"delay_ms": 5}, "active_profile": null, "profiles": []})");
+  ConfigManager store(file_);
+  EXPECT_TRUE(store.profiles().empty());
+  EXPECT_FALSE(store.active_profile());
+  EXPECT_EQ(store.config().delay_ms, 5);
+}
+
+struct CurrentCase {
+  const char* name;
+  const char* file;
+  std::int64_t expected_delay;
+};
+
+class ConfigStoreCurrentRecord : public ConfigStoreTest,
+                                 public ::testing::WithParamInterface<CurrentCase> {};
+
+TEST_P(ConfigStoreCurrentRecord, ComesFromTheActiveProfileElseCurrentConfig) {
+  spit(file_, GetParam().file);
+  ConfigManager store(file_);
+  EXPECT_EQ(store.config().delay_ms, GetParam().expected_delay);
+  EXPECT_EQ(files_in_dir().size(), 1u);  // readable: nothing kept aside, nothing written
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigStoreCurrentRecord,
+    ::testing::Values(CurrentCase{"ActiveProfileWins",
+                                  R"({"current_config": {"delay_ms": 1}, "active_profile": "P",
+                        "profiles": [{"name": "P", "config": {"delay_ms": 2}}]})",
+                                  2},
+                      // current_config is not read at all once the active profile is found
+                      CurrentCase{"MalformedCurrentIgnoredWhenProfileActive",
+                                  R"({"current_config": {"bogus": 1}, "active_profile": "P",
+                        "profiles": [{"name": "P", "config": {"delay_ms": 2}}]})",
+                                  2},
+                      CurrentCase{"UnknownActiveNameUsesCurrentConfig",
+                                  R"({"current_config": {"delay_ms": 1}, "active_profile": "Gone",
+                        "profiles": [{"name": "P", "config": {"delay_ms": 2}}]})",
+                                  1},
+                      CurrentCase{"EmptyActiveNameUsesCurrentConfig",
+                                  R"({"current_config": {"delay_ms": 1}, "active_profile": "",
+                        "profiles": [{"name": "", "config": {"delay_ms": 2}}]})",
+                                  1},
+                      CurrentCase{"MissingCurrentGivesDefault", R"({"active_profile": "Gone"})",
+                                  50},
+                      CurrentCase{"NullCurrentGivesDefault", R"({"current_config": null})", 50},
+                      CurrentCase{"EmptyCurrentGivesDefault", R"({"current_config": {}})", 50},
+                      CurrentCase{"OlderKeysFormIsMigrated",
+                                  R"({"current_config": {"keys": ["1"], "delay_ms": 9}})", 9},
+                      CurrentCase{"DuplicateNamesLaterWins",
+                                  R"({"active_profile": "P", "profiles": [
+                        {"name": "P", "config": {"delay_ms": 1}},
+                        {"name": "Q", "config": {}},
+                        {"name": "P", "config": {"delay_ms": 3}}]})",
+                                  3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigStoreTest, UnknownActiveNameIsKeptAndWrittenBack) {
+  spit(file_, R"({"active_profile": "Gone", "profiles": [{"name": "P", "config": {}}]})");
+  ConfigManager store(file_);
+  EXPECT_EQ(store.active_profile(), "Gone");
+  store.save();
+  EXPECT_EQ(parse_settings(slurp(file_)).active_profile, "Gone");
+}
+
+TEST_F(ConfigStoreTest, DuplicateNamesKeepTheFirstPlaceAndAreWrittenOnce) {
+  spit(file_, R"({"profiles": [{"name": "P", "config": {"delay_ms": 1}, "is_default": true},
+                               {"name": "Q", "config": {}},
+                               {"name": "P", "config": {"delay_ms": 3}}]})");
+  ConfigManager store(file_);
+  EXPECT_EQ(store.profiles(), (std::vector<std::string>{"P", "Q"}));
+  EXPECT_EQ(store.profile("P")->config.delay_ms, 3);
+  EXPECT_FALSE(store.profile("P")->is_default);
+  store.save();
+  const SettingsDocument written = parse_settings(slurp(file_));
+  ASSERT_EQ(written.profiles.size(), 2u);
+  EXPECT_EQ(written.profiles[0].config.delay_ms, 3);
+}
+
+TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
+  ConfigManager store(file_);
+  store.update_config({{"delay_ms", 99}});
+  store.save_profile("Default");
+  EXPECT_EQ(store.profiles(), kBuiltinNames);
+  EXPECT_FALSE(store.profile("Default")->is_default);
+  EXPECT_EQ(store.profile("Default")->config.delay_ms, 99);
+
+  store.save_profile("Mine", /*set_active=*/false);
+  EXPECT_EQ(store.profiles().back(), "Mine");
+  EXPECT_EQ(store.active_profile(), "Default");
+  store.save_profile("Mine");
+  EXPECT_EQ(store.active_profile(), "Mine");
+  EXPECT_EQ(store.profiles().size(), 4u);
+
+  // A profile keeps the record it was saved with.
+  store.update_config({{"delay_ms", 1}});
+  EXPECT_EQ(store.profile("Mine")->config.delay_ms, 99);
+
+  ConfigManager reread(file_);
+  EXPECT_EQ(reread.profiles(), store.profiles());
+  EXPECT_EQ(reread.active_profile(), "Mine");
+  EXPECT_EQ(reread.config().delay_ms, 99);  // the active profile's record, not the unsaved 1
+}
+
+TEST_F(ConfigStoreTest, DeletingTheActiveProfileWritesNullAndKeepsTheRecord) {
+  ConfigManager store(file_);
+  store.update_config({{"delay_ms", 7}});
+  EXPECT_TRUE(store.delete_profile("Default"));
+  EXPECT_FALSE(store.active_profile());
+  EXPECT_EQ(store.config().delay_ms, 7);
+  EXPECT_EQ(store.profiles(), (std::vector<std::string>{"Fast Gaming", "Clicks Only"}));
+  const Json written = Json::parse(slurp(file_));
+  EXPECT_TRUE(written["active_profile"].is_null());
+  EXPECT_EQ(written["current_config"]["delay_ms"], 7);
+}
+
+TEST_F(ConfigStoreTest, UnknownNamesChangeAndWriteNothing) {
+  ConfigManager store(file_);
+  fs::remove(file_);
+  EXPECT_FALSE(store.load_profile("Nope"));
+  EXPECT_FALSE(store.delete_profile("Nope"));
+  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_EQ(store.active_profile(), "Default");
+}
+
+TEST_F(ConfigStoreTest, UpdateAndLoadNotifyObserversButNeverWrite) {
+  ConfigManager store(file_);
+  fs::remove(file_);
+  std::vector<std::string> calls;
+  store.add_observer([&](const SpamConfig&) {
+    calls.push_back("throws");
+    throw std::runtime_error("observer failure");
+  });
+  const auto id = store.add_observer(
+      [&](const SpamConfig& c) { calls.push_back("sees " + std::to_string(c.delay_ms)); });
+
+  store.update_config({{"delay_ms", 33}});
+  EXPECT_TRUE(store.load_profile("Fast Gaming"));
+  EXPECT_EQ(store.active_profile(), "Fast Gaming");
+  EXPECT_EQ(store.config().delay_ms, 20);
+  EXPECT_EQ(calls, (std::vector<std::string>{"throws", "sees 33", "throws", "sees 20"}));
+
+  store.remove_observer(id);
+  store.remove_observer(id);  // unknown now: nothing happens
+  calls.clear();
+  store.update_config({{"delay_ms", 1}});
+  EXPECT_EQ(calls, std::vector<std::string>{"throws"});
+  EXPECT_FALSE(fs::exists(file_));
+
+  EXPECT_THROW(store.update_config({{"not_a_field", 1}}), ConfigError);
+  EXPECT_EQ(store.config().delay_ms, 1);
+}
+
+TEST_F(ConfigStoreTest, NonAsciiTextIsEscapedAndReadsBack) {
+  ConfigManager store(file_);
+  store.update_config(
+      {{"key_slots", std::vector<KeySlot>{{"é", 0}, {"ж", 120}, {"🎮", std::nullopt}}},
+       {"target_windows", std::vector<std::string>{"Diablo IV", "魔兽世界", ""}},
+       {"hold_key_name", "F7"},
+       {"hold_key_enabled", true},
+       {"timing_variance", 0.1}});
+  store.save_profile("Été 🎮 Ω");
+  EXPECT_EQ(slurp(file_), fixture("non_ascii_profile.json"));
+
+  ConfigManager reread(file_);
+  EXPECT_EQ(reread.profiles().back(), "Été 🎮 Ω");
+  EXPECT_EQ(reread.active_profile(), "Été 🎮 Ω");
+  EXPECT_EQ(reread.config(), store.config());
+}
+
+TEST_F(ConfigStoreTest, ReaderAcceptsAnyLayoutAndUtf8Text) {
+  spit(file_,
+       "\xEF\xBB\xBF{\"profiles\":[{\"name\":\"Caf\xC3\xA9\",\"config\":{\"key_slots\":"
+       "[\"\xC3\xA9\"]}}],\"active_profile\":\"Caf\\u00e9\"}");
+  ConfigManager store(file_);
+  EXPECT_EQ(store.active_profile(), "Café");
+  EXPECT_EQ(store.config().keys(), std::vector<std::string>{"é"});
+}
+
+// ---- unreadable files ----
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+};
+
+class ConfigStoreUnreadable : public ConfigStoreTest,
+                              public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(ConfigStoreUnreadable, IsKeptAsideAndReplacedByTheBuiltIns) {
+  spit(file_, GetParam().bytes);
+  ConfigManager store(file_);
+  EXPECT_EQ(store.profiles(), kBuiltinNames);
+  EXPECT_EQ(store.active_profile(), "Default");
+  EXPECT_EQ(store.config(), SpamConfig{});
+  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
+
+  const auto names = files_in_dir();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "config.json");
+  EXPECT_EQ(names[1].rfind("config.json.bad-", 0), 0u) << names[1];
+  EXPECT_EQ(slurp(dir_ / names[1]), GetParam().bytes);
+}
+
+std::string deep(std::size_t n) { return std::string(n, '[') + std::string(n, ']'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigStoreUnreadable,
+    ::testing::Values(
+        BadFile{"Empty", ""}, BadFile{"Truncated", R"({"current_config": {"delay_ms": 5)"},
+        BadFile{"InvalidUtf8", "{\"active_profile\": \"\xC3\x28\"}"},
+        BadFile{"NulBytes", std::string("{\"a\":\0}", 7)}, BadFile{"NotAnObject", "[]"},
+        BadFile{"ProfilesNotArray", R"({"profiles": {}})"},
+        BadFile{"ProfileNotObject", R"({"profiles": ["Default"]})"},
+        BadFile{"ProfileWithoutName", R"({"profiles": [{"config": {}}]})"},
+        BadFile{"ProfileWithoutConfig", R"({"profiles": [{"name": "A"}]})"},
+        BadFile{"ProfileNameNotString", R"({"profiles": [{"name": 1, "config": {}}]})"},
+        BadFile{"ProfileConfigNotObject", R"({"profiles": [{"name": "A", "config": []}]})"},
+        BadFile{"UnknownFieldInAnyProfile",
+                R"({"profiles": [{"name": "A", "config": {}},
+                                 {"name": "B", "config": {"turbo": true}}]})"},
+        BadFile{"ActiveProfileNumber", R"({"active_profile": 3})"},
+        BadFile{"MalformedCurrentConfig", R"({"current_config": {"delay_ms": "fast"}})"},
+        BadFile{"CurrentConfigArray", R"({"current_config": [1]})"},
+        BadFile{"HugeNumber", R"({"current_config": {"delay_ms": 1e999}})"},
+        BadFile{"DeeplyNested", deep(100000)},
+        BadFile{"DeepInsideAProfile",
+                R"({"profiles": [{"name": "A", "config": {"x": )" + deep(200) + "}}]}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
+  fs::create_directories(file_ / "inner");
+  ConfigManager store(file_);
+  EXPECT_EQ(store.profiles(), kBuiltinNames);
+  EXPECT_TRUE(fs::is_regular_file(file_));
+  const auto names = files_in_dir();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_TRUE(fs::is_directory(dir_ / names[1] / "inner"));
+}
+
+// ---- write failures ----
+
+TEST_F(ConfigStoreTest, WriteFailuresReachTheCaller) {
+  const fs::path blocker = dir_ / "not-a-folder";
+  spit(blocker, "x");
+  const fs::path impossible = blocker / "config.json";
+
+  ConfigManager store(impossible);  // loading never throws
+  ASSERT_TRUE(store.initial_write_error());
+  EXPECT_NE(store.initial_write_error()->find("not-a-folder"), std::string::npos);
+  EXPECT_EQ(store.profiles(), kBuiltinNames);  // the store still works from memory
+
+  EXPECT_THROW(store.save(), ConfigWriteError);
+  EXPECT_THROW(store.save_profile("Mine"), ConfigWriteError);
+  EXPECT_EQ(store.active_profile(), "Mine");  // the change in memory stays made
+  EXPECT_THROW(store.delete_profile("Default"), ConfigWriteError);
+  EXPECT_FALSE(store.profile("Default"));
+  EXPECT_EQ(slurp(blocker), "x");
+}
+
+TEST_F(ConfigStoreTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
+  ConfigManager store(file_);
+  fs::remove(file_);
+  fs::create_directories(file_ / "occupied");  // a file cannot replace a non-empty folder
+  EXPECT_THROW(store.save(), ConfigWriteError);
+  EXPECT_TRUE(fs::is_directory(file_ / "occupied"));
+  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});
+}
+
+TEST(ConfigAtomicWrite, CreatesFoldersAndReplacesWholeFiles) {
+  std::random_device rd;
+  const fs::path dir = fs::temp_directory_path() / ("quorvik-atomic-" + std::to_string(rd()));
+  const fs::path target = dir / "a" / "b" / "file.txt";
+  write_file_atomically(target, "first");
+  write_file_atomically(target, std::string("se\0cond", 7));
+  EXPECT_EQ(slurp(target), std::string("se\0cond", 7));
+  EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator{}),
+            1);
+  fs::remove_all(dir);
+}
+
+// ---- settings path ----
+
+class ConfigPathTest : public ConfigStoreTest {
+ protected:
+  fakes::FakeRunEnvironment env_;
+};
+
+TEST_F(ConfigPathTest, DevelopmentRunKeepsTheFileBesideTheProgram) {
+  env_.packaged = false;
+  env_.exe = dir_ / "build" / "quorvik";
+  env_.vars["APPDATA"] = (dir_ / "appdata").string();
+  EXPECT_EQ(get_config_path(env_), dir_ / "build" / "config.json");
+  EXPECT_EQ(files_in_dir(), std::vector<std::string>{});  // nothing created
+}
+
+TEST_F(ConfigPathTest, PackagedRunUsesAppdataThenTheUserConfigFolder) {
+  env_.packaged = true;
+  env_.home = dir_ / "home";
+  fs::create_directories(env_.home);
+
+  env_.vars["APPDATA"] = (dir_ / "appdata").string();
+  fs::create_directories(dir_ / "appdata");
+  EXPECT_EQ(get_config_path(env_), dir_ / "appdata" / "Quorvik" / "config.json");
+  EXPECT_TRUE(fs::is_directory(dir_ / "appdata" / "Quorvik"));
+
+  env_.vars["APPDATA"] = "";  // set but empty: not a folder
+  env_.vars["XDG_CONFIG_HOME"] = (dir_ / "xdg").string();
+#ifdef _WIN32
+  EXPECT_EQ(get_config_path(env_), env_.home / "Quorvik" / "config.json");
+#else
+  EXPECT_EQ(get_config_path(env_), dir_ / "xdg" / "Quorvik" / "config.json");
+  EXPECT_TRUE(fs::is_directory(dir_ / "xdg" / "Quorvik"));
+
+  env_.vars["XDG_CONFIG_HOME"] = "relative/dir";  // must be absolute to count
+  EXPECT_EQ(get_config_path(env_), env_.home / ".config" / "Quorvik" / "config.json");
+  EXPECT_TRUE(fs::is_directory(env_.home / ".config" / "Quorvik"));
+#endif
+}
+
+TEST_F(ConfigPathTest, AFolderThatCannotBeMadeIsReportedByTheFirstWrite) {
+  env_.packaged = true;
+  spit(dir_ / "appdata", "a file, not a folder");
+  env_.vars["APPDATA"] = (dir_ / "appdata").string();
+  const fs::path path = get_config_path(env_);  // does not throw
+  ConfigManager store(path);
+  EXPECT_TRUE(store.initial_write_error());
+}
+
+}  // namespace
+}  // namespace quorvik
