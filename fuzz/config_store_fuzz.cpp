@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "quorvik/config_store.h"
+#include "quorvik/logging.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,10 @@ std::string slurp(const fs::path& p) {
 
 const fs::path& work_dir() {
   static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("quorvik-store-fuzz-" + std::to_string(::getpid()));
+    // tmpfs when there is one: every write is synced to disk, which a real disk makes slow.
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path d = base / ("quorvik-store-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(d);
     return d;
   }();
@@ -33,6 +37,12 @@ const fs::path& work_dir() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The store warns once per unreadable file; that is most inputs here.
+  quorvik::logging::get("quorvik.config_store")->set_level(spdlog::level::off);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
