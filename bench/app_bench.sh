@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Measures the whole program under Xvfb with a window manager: the time from
+# exec to the window being mapped, the CPU it takes over 60 s of idling with
+# the window open, and its resident memory. Prints figures; asserts nothing.
+#   bash bench/app_bench.sh [build folder] [idle seconds]
+# Runs a copy of the program in a scratch folder, so that it starts from the
+# built-in profiles and leaves no settings behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/default}"
+idle="${2:-60}"
+display=":$(( 70 + RANDOM % 20 ))"
+
+cmake --build "$build" --target quorvik >/dev/null
+scratch="$(mktemp -d)"
+cp "$build/quorvik" "$scratch/quorvik"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1920x1080x24 -noreset >/dev/null 2>&1 & pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+matchbox-window-manager -use_titlebar no >/dev/null 2>&1 & pids+=($!)
+sleep 0.5
+
+# Warm the file cache once, so that the figure is the program's, not the disk's.
+"$scratch/quorvik" >/dev/null 2>&1 & warm=$!
+xdotool search --sync --onlyvisible --name '^Quorvik$' >/dev/null
+kill -TERM "$warm"; wait "$warm" 2>/dev/null || true
+rm -f "$scratch/config.json"
+
+start_ns=$(date +%s%N)
+"$scratch/quorvik" >/dev/null 2>&1 & app=$!; pids+=($app)
+xdotool search --sync --onlyvisible --name '^Quorvik$' >/dev/null
+shown_ns=$(date +%s%N)
+echo "start-up to window shown: $(( (shown_ns - start_ns) / 1000000 )) ms"
+
+sleep 2  # let the first paint and the listeners settle
+# CPU time of every thread in nanoseconds (schedstat), finer than clock ticks.
+cpu_ns() { cat /proc/"$app"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
+c0=$(cpu_ns); t0=$(date +%s%N)
+sleep "$idle"
+c1=$(cpu_ns); t1=$(date +%s%N)
+awk -v c="$(( c1 - c0 ))" -v ns="$(( t1 - t0 ))" \
+  'BEGIN { printf "CPU while idle over %.0f s: %.3f %% of one core (%.1f ms)\n", ns/1e9, 100*c/ns, c/1e6 }'
+awk '/VmRSS|VmHWM/ { printf "%s %.1f MB\n", $1, $2/1024 }' "/proc/$app/status"
+
+kill -TERM "$app"; wait "$app" 2>/dev/null || true
+test -s "$scratch/config.json" && echo "settings written at SIGTERM: yes" || echo "settings written at SIGTERM: NO"

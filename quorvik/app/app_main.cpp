@@ -1,0 +1,155 @@
+#include "quorvik/app/app_main.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSessionManager>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "quorvik/app/quorvik_app.h"
+#include "quorvik/app/signal_watcher.h"
+#include "quorvik/app/single_instance.h"
+#include "quorvik/app/theme.h"
+#include "quorvik/app/tray_image.h"
+#include "quorvik/config_store.h"
+#include "quorvik/logging.h"
+#include "quorvik/platform.h"
+#ifdef _WIN32
+#include "quorvik/platform/win32/win32_autostart_store.h"
+#include "quorvik/platform/win32/win32_input_hook.h"
+#include "quorvik/platform/win32/win32_input_synthesizer.h"
+#include "quorvik/platform/win32/win32_run_environment.h"
+#include "quorvik/platform/win32/win32_stop_signal.h"
+#include "quorvik/platform/win32/win32_window_probe.h"
+#else
+#include "quorvik/platform/linux/linux_run_environment.h"
+#include "quorvik/platform/x11/x11_backends.h"
+#endif
+
+namespace quorvik::app {
+namespace {
+
+auto logger() { return quorvik::logging::get("quorvik.app"); }
+
+// A hook that never listens: the screenshot run must not take the desktop's
+// keys, and it has no desktop anyway.
+class InertHook : public InputHook {
+ public:
+  void start(InputHookCallbacks) override {}
+  void stop() override {}
+};
+
+// QUORVIK_SCREENSHOT=<file.png> is a hook for scripts/screenshot.sh: the
+// program starts with the built-in profiles in a scratch folder, grabs its
+// window into the file once it is laid out, and shuts down. It reads no
+// settings of the user, takes no global keys and ignores a running instance.
+QString screenshot_target() { return qEnvironmentVariable("QUORVIK_SCREENSHOT"); }
+
+void take_screenshot_and_close(QuorvikApp& window, const QString& path) {
+  QTimer::singleShot(300, &window, [&window, path] {
+    const bool ok = window.grab().save(path, "PNG");
+    std::fprintf(stderr, "%s %s\n", ok ? "Screenshot written to" : "Could not write screenshot",
+                 path.toLocal8Bit().constData());
+    window._on_close();
+  });
+}
+
+// The real backends of this platform.
+QuorvikAppDeps make_platform_deps() {
+  QuorvikAppDeps deps;
+#ifdef _WIN32
+  deps.synthesizer = std::make_shared<platform::SendInputSynthesizer>();
+  deps.hook = std::make_shared<platform::LowLevelInputHook>();
+  deps.window_probe = std::make_shared<platform::Win32WindowProbe>();
+  deps.autostart_store = std::make_shared<platform::RegistryAutostartStore>();
+  deps.run_environment = std::make_shared<platform::Win32RunEnvironment>();
+  deps.engine_options.stop_signal_factory = [] {
+    return std::make_unique<platform::Win32StopSignal>();
+  };
+#else
+  platform::X11Backends backends = platform::make_x11_backends();
+  deps.synthesizer = std::move(backends.synthesizer);
+  deps.hook = std::move(backends.hook);
+  deps.window_probe = std::move(backends.probe);
+  deps.run_environment = std::make_shared<platform::LinuxRunEnvironment>();
+#endif
+  return deps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication::setApplicationName(QStringLiteral("Quorvik"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quorvik"));
+  QApplication::setApplicationVersion(QString::fromUtf8(QuorvikApp::VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("quorvik"));
+  QApplication application(argc, argv);
+  // The window hides to the tray and message boxes may close while it is
+  // hidden: only the shutdown ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The dark appearance with the blue accent, before any window exists.
+  theme::apply(application);
+  QApplication::setWindowIcon(app_icon());
+
+  const QString screenshot = screenshot_target();
+  const bool screenshot_run = !screenshot.isEmpty();
+
+  SingleInstance instance;
+  if (!screenshot_run) {
+    switch (instance.claim()) {
+      case SingleInstance::Outcome::primary:
+        break;
+      case SingleInstance::Outcome::activated_other:
+        return 0;
+      case SingleInstance::Outcome::other_unreachable:
+        std::fprintf(stderr, "Quorvik is already running but does not answer.\n");
+        return 1;
+    }
+  }
+
+  QuorvikAppDeps deps = make_platform_deps();
+
+  QTemporaryDir scratch;
+  try {
+    if (screenshot_run) {
+      deps.hook = std::make_shared<InertHook>();
+      deps.tray_available = false;
+      deps.settings_path = std::filesystem::path(scratch.path().toStdString()) / "config.json";
+    } else {
+      // In a packaged run this also creates the settings folder.
+      deps.settings_path = DEFAULT_CONFIG_PATH(*deps.run_environment);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Quorvik cannot prepare its settings folder: %s\n", e.what());
+    return 1;
+  }
+
+  QuorvikApp window(std::move(deps));
+  QObject::connect(&window, &QuorvikApp::shut_down, &application, &QApplication::quit,
+                   Qt::QueuedConnection);
+  QObject::connect(&instance, &SingleInstance::activation_requested, &window,
+                   &QuorvikApp::bring_to_front);
+
+  // SIGINT, SIGTERM, SIGHUP: the same orderly shutdown as the close button.
+  std::unique_ptr<SignalWatcher> termination;
+  try {
+    termination = std::make_unique<SignalWatcher>();
+    QObject::connect(termination.get(), &SignalWatcher::termination_requested, &window,
+                     [&window](int) { window._on_close(); });
+  } catch (const std::exception& e) {
+    logger()->warn("Termination signals are not handled: {}", e.what());
+  }
+  // The desktop session ends: save as on a normal close.
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window._on_close(); });
+
+  window.show();
+  if (screenshot_run) take_screenshot_and_close(window, screenshot);
+  return QApplication::exec();
+}
+
+}  // namespace quorvik::app

@@ -1,0 +1,668 @@
+#include "quorvik/app/quorvik_app.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <utility>
+
+#include "quorvik/app/cards/actions_card.h"
+#include "quorvik/app/cards/focus_hold_key_card.h"
+#include "quorvik/app/cards/focus_settings_card.h"
+#include "quorvik/app/cards/hold_key_card.h"
+#include "quorvik/app/cards/hotkey_card.h"
+#include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/cards/settings_card.h"
+#include "quorvik/app/cards/stats_card.h"
+#include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/theme.h"
+#include "quorvik/app/tray_icon.h"
+#include "quorvik/app/tray_image.h"
+#include "quorvik/config.h"
+#include "quorvik/config_store.h"
+#include "quorvik/hotkey_manager.h"
+#include "quorvik/logging.h"
+#include "quorvik/pause_detector.h"
+#include "quorvik/startup_manager.h"
+
+namespace quorvik::app {
+
+namespace {
+
+auto logger() { return quorvik::logging::get("quorvik.app"); }
+
+// A key name from the settings resolved to a key; nullopt for absent, empty
+// or unknown names.
+std::optional<CapturedKey> resolve(const std::optional<std::string>& name) {
+  if (!name || name->empty()) return std::nullopt;
+  return CapturedKey::from_name(*name);
+}
+
+Json optional_text(const std::optional<std::string>& text) {
+  return text ? Json(*text) : Json(nullptr);
+}
+
+// Runs posted work; an exception must not unwind through Qt's event loop.
+template <typename F>
+void run_guarded(const char* what, F&& work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    logger()->error("{} failed: {}", what, e.what());
+  } catch (...) {
+    logger()->error("{} failed", what);
+  }
+}
+
+}  // namespace
+
+// Hands work from any thread to the UI thread. The listener threads and the
+// engine's worker keep a shared reference; once the window is going away,
+// detach() makes every later post a no-op, so that a late event never reaches
+// a destroyed window.
+class UiPoster {
+ public:
+  explicit UiPoster(QObject* context) : _context(context) {}
+
+  template <typename F>
+  void post(const char* what, F&& work) {
+    const std::lock_guard lock(_lock);
+    if (!_context) return;
+    QMetaObject::invokeMethod(
+        _context, [what, work = std::forward<F>(work)]() mutable { run_guarded(what, work); },
+        Qt::QueuedConnection);
+  }
+
+  void detach() {
+    const std::lock_guard lock(_lock);
+    _context = nullptr;
+  }
+
+ private:
+  std::mutex _lock;
+  QObject* _context;
+};
+
+QPoint QuorvikApp::_centred_position(QSize screen) {
+  // Floor division, also for a screen smaller than the window.
+  auto floor_half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
+  return {floor_half(screen.width() - WIDTH), floor_half(screen.height() - HEIGHT)};
+}
+
+QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
+    : QMainWindow(parent), _deps(std::move(deps)), _poster(std::make_shared<UiPoster>(this)) {
+  if (_deps.autostart_store && _deps.run_environment) {
+    _startup_manager =
+        std::make_unique<StartupManager>(*_deps.autostart_store, *_deps.run_environment);
+  }
+  // 2. The store reads the settings file, or writes the built-in profiles.
+  _config_manager = std::make_unique<ConfigManager>(_deps.settings_path);
+  const SpamConfig config = _config_manager->config();
+
+  // 3. The detector, with the record's targets and focus switch.
+  _pause_detector = std::make_shared<PauseDetector>(_deps.window_probe, config.target_windows,
+                                                    config.pause_on_focus_loss);
+  // 4. The engine, given the detector.
+  _spam_engine =
+      std::make_unique<SpamEngine>(_deps.synthesizer, _pause_detector, _deps.engine_options);
+  // 5. The hotkey manager with the record's bindings.
+  _hotkey_manager = std::make_unique<HotkeyManager>(_deps.hook);
+  _install_bindings_from_config();
+
+  // 6. The tray icon, hidden until the first "Minimize to Tray".
+  _tray_icon = new TrayIcon(
+      this, [this] { _toggle_spam(); }, [this] { _on_close(); }, this, _deps.tray_available);
+
+  // 7, 8. Handlers of the hotkey manager and the engine's observers.
+  _register_handlers();
+
+  // 9, 10. The window and its cards.
+  _setup_window();
+  _build_layout();
+
+  // 11. The global listeners.
+  _start_listeners();
+
+  // 12. The statistics, now and every 500 ms.
+  _stats_timer = new QTimer(this);
+  _stats_timer->setSingleShot(true);
+  _stats_timer->setTimerType(Qt::CoarseTimer);
+  connect(_stats_timer, &QTimer::timeout, this, [this] { _update_stats(); });
+  _update_stats();
+
+  // 13. The close request reaches _on_close through closeEvent().
+
+  // The store could not write the built-in profiles: it works from memory,
+  // and the user learns why the settings will not be kept (once the window
+  // is up, so that the message has a parent to sit on).
+  if (const auto& error = _config_manager->initial_write_error()) {
+    const QString message = QString::fromStdString(*error);
+    QTimer::singleShot(0, this, [this, message] {
+      _report_error(tr("Settings Not Saved"),
+                    tr("Quorvik could not create its settings file:\n%1").arg(message), false);
+    });
+  }
+}
+
+QuorvikApp::~QuorvikApp() {
+  // Nothing from another thread reaches this window any more.
+  _poster->detach();
+  if (_stats_timer) _stats_timer->stop();
+  // Stop the engine and the listeners while the window still exists; the
+  // members' destructors would do the same, but without the cards.
+  if (_spam_engine) _spam_engine->stop();
+  if (_hotkey_manager) _hotkey_manager->stop();
+}
+
+void QuorvikApp::_install_bindings_from_config() {
+  const SpamConfig config = _config_manager->config();
+  if (auto key = CapturedKey::from_name(config.toggle_key_name)) {
+    _hotkey_manager->set_toggle_key(*key);
+  }
+  if (auto key = resolve(config.hold_key_name)) _hotkey_manager->set_hold_key(*key);
+  _hotkey_manager->set_hold_key_enabled(config.hold_key_enabled);
+  if (auto key = resolve(config.focus_hold_key_name)) _hotkey_manager->set_focus_hold_key(*key);
+  _hotkey_manager->set_focus_hold_enabled(config.focus_hold_enabled);
+  if (auto key = resolve(config.right_click_hold_key_name)) {
+    _hotkey_manager->set_right_click_hold_key(*key);
+  }
+  _hotkey_manager->set_right_click_hold_enabled(config.right_click_hold_enabled);
+}
+
+void QuorvikApp::_register_handlers() {
+  HotkeyManager& hotkeys = *_hotkey_manager;
+  hotkeys.on_toggle([this] { _on_hotkey_toggle(); });
+  hotkeys.on_hold_start([this] { _on_hold_start(); });
+  hotkeys.on_hold_end([this] { _on_hold_end(); });
+  hotkeys.on_focus_hold_start([this](const CapturedKey& key) { _on_focus_hold_start(key); });
+  hotkeys.on_focus_hold_end([this] { _on_focus_hold_end(); });
+  hotkeys.on_right_click_hold_start([this] { _on_right_click_hold_start(); });
+  hotkeys.on_right_click_hold_end([this] { _on_right_click_hold_end(); });
+  hotkeys.on_key_captured([this](const CapturedKey& key) { _on_key_captured(key); });
+
+  _spam_engine->add_state_observer([this](EngineState state) { _on_engine_state_change(state); });
+  _spam_engine->add_pause_observer(
+      [this](bool paused, const std::string& reason) { _on_pause_change(paused, reason); });
+}
+
+void QuorvikApp::_setup_window() {
+  setWindowTitle(QString::fromUtf8(TITLE));
+  setWindowIcon(app_icon());
+  setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+  QSize screen = _deps.screen_size.value_or(QSize());
+  if (!_deps.screen_size) {
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
+  }
+  // The position is computed for the fixed 800 x 700, not the actual size.
+  setGeometry(QRect(_centred_position(screen), QSize(WIDTH, HEIGHT)));
+}
+
+void QuorvikApp::_build_layout() {
+  const SpamConfig config = _config_manager->config();
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("mainScroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  content->setObjectName("mainContent");
+  auto* grid = new QGridLayout(content);
+  grid->setContentsMargins(15, 15, 15, 15);
+  grid->setHorizontalSpacing(0);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(0, 1);
+
+  auto* left = new QWidget(content);
+  left->setObjectName("leftColumn");
+  auto* left_layout = new QVBoxLayout(left);
+  left_layout->setContentsMargins(0, 0, 8, 0);
+  left_layout->setSpacing(10);
+  auto* right = new QWidget(content);
+  right->setObjectName("rightColumn");
+  auto* right_layout = new QVBoxLayout(right);
+  right_layout->setContentsMargins(8, 0, 0, 0);
+  right_layout->setSpacing(10);
+  grid->addWidget(left, 0, 0);
+  grid->addWidget(right, 0, 1);
+
+  // Left column.
+  _status_card = new StatusCard(left);
+  _status_card->setObjectName("statusCard");
+  left_layout->addWidget(_status_card);
+
+  _stats_card = new StatsCard(left);
+  _stats_card->setObjectName("statsCard");
+  left_layout->addWidget(_stats_card);
+
+  _actions_card = new ActionsCard(config, left);
+  _actions_card->setObjectName("actionsCard");
+  _actions_card->set_on_change([this] { _on_actions_change(); });
+  _actions_card->set_on_right_click_hold_capture_start(
+      [this] { _on_right_click_hold_capture_start(); });
+  _actions_card->set_on_right_click_hold_enabled_change(
+      [this](bool enabled) { _on_right_click_hold_enabled_change(enabled); });
+  left_layout->addWidget(_actions_card);
+
+  _toggle_btn = new QPushButton(QString::fromUtf8(START_TEXT), left);
+  _toggle_btn->setObjectName("toggleButton");
+  _toggle_btn->setFixedHeight(50);
+  _toggle_btn->setFont(theme::font(16, true));
+  _toggle_btn->setCursor(Qt::PointingHandCursor);
+  connect(_toggle_btn, &QPushButton::clicked, this, [this] { _toggle_spam(); });
+  left_layout->addWidget(_toggle_btn);
+
+  if (_tray_icon->is_available()) {
+    _tray_btn = new QPushButton(QString::fromUtf8(TRAY_TEXT), left);
+    _tray_btn->setObjectName("trayButton");
+    _tray_btn->setFixedHeight(36);
+    _tray_btn->setCursor(Qt::PointingHandCursor);
+    theme::style_button(_tray_btn, QString(), QString(), theme::GRAY30);
+    connect(_tray_btn, &QPushButton::clicked, this, [this] { _minimize_to_tray(); });
+    left_layout->addWidget(_tray_btn);
+  }
+  left_layout->addStretch(1);
+
+  // Right column.
+  _profile_card =
+      new ProfileCard(_config_manager->profiles(), _config_manager->active_profile(), right);
+  _profile_card->setObjectName("profileCard");
+  _profile_card->set_on_select([this](const std::string& name) { _on_profile_select(name); });
+  _profile_card->set_on_save([this](const std::string& name) { _on_profile_save(name); });
+  _profile_card->set_on_delete([this](const std::string& name) { _on_profile_delete(name); });
+  right_layout->addWidget(_profile_card);
+
+  // The toggle card shows the manager's key: a name in the file that does not
+  // resolve left the manager's own toggle key in force.
+  _hotkey_card = new HotkeyCard(_hotkey_manager->toggle_key_name(), right);
+  _hotkey_card->setObjectName("hotkeyCard");
+  _hotkey_card->set_on_capture_start([this] { _on_toggle_capture_start(); });
+  right_layout->addWidget(_hotkey_card);
+
+  _hold_key_card = new HoldKeyCard(config.hold_key_name, config.hold_key_enabled, right);
+  _hold_key_card->setObjectName("holdKeyCard");
+  _hold_key_card->set_on_capture_start([this] { _on_hold_capture_start(); });
+  _hold_key_card->set_on_enabled_change([this](bool enabled) { _on_hold_enabled_change(enabled); });
+  right_layout->addWidget(_hold_key_card);
+
+  _focus_hold_card =
+      new FocusHoldKeyCard(config.focus_hold_key_name, config.focus_hold_enabled, right);
+  _focus_hold_card->setObjectName("focusHoldKeyCard");
+  _focus_hold_card->set_on_capture_start([this] { _on_focus_hold_capture_start(); });
+  _focus_hold_card->set_on_enabled_change(
+      [this](bool enabled) { _on_focus_hold_enabled_change(enabled); });
+  right_layout->addWidget(_focus_hold_card);
+
+  _focus_card = new FocusSettingsCard(config, right);
+  _focus_card->setObjectName("focusSettingsCard");
+  _focus_card->set_on_change([this] { _on_focus_settings_change(); });
+  right_layout->addWidget(_focus_card);
+
+  StartupControl startup;
+  if (_startup_manager) {
+    StartupManager* manager = _startup_manager.get();
+    startup.available = manager->is_frozen();
+    startup.is_enabled = [manager] { return manager->is_startup_enabled(); };
+    startup.set_enabled = [manager](bool enabled) { return manager->set_startup_enabled(enabled); };
+  }
+  _settings_card = new SettingsCard(std::move(startup), right);
+  _settings_card->setObjectName("settingsCard");
+  right_layout->addWidget(_settings_card);
+  right_layout->addStretch(1);
+
+  scroll->setWidget(content);
+  setCentralWidget(scroll);
+  _update_ui_state(_spam_engine->state());
+}
+
+void QuorvikApp::_start_listeners() {
+  try {
+    _hotkey_manager->start();
+    _hotkeys_unavailable.clear();
+  } catch (const std::exception& e) {
+    // The window works without global hotkeys: the toggle button still
+    // starts and stops, and the status card says why the keys are dead.
+    _hotkeys_unavailable = e.what();
+    logger()->warn("Global hotkeys are unavailable: {}", _hotkeys_unavailable);
+  }
+  _status_card->set_hotkeys_unavailable(_hotkeys_unavailable);
+}
+
+// --- handlers that other threads call: each only posts ---
+
+void QuorvikApp::_on_hotkey_toggle() {
+  _poster->post("toggle", [this] { _toggle_spam(); });
+}
+
+void QuorvikApp::_on_hold_start() {
+  _poster->post("hold start", [this] { _start_hold_spam(); });
+}
+
+void QuorvikApp::_on_hold_end() {
+  _poster->post("hold end", [this] { _stop_hold_spam(); });
+}
+
+void QuorvikApp::_on_focus_hold_start(const CapturedKey& key) {
+  _poster->post("focus hold start", [this, key] { _start_focus_hold_spam(key); });
+}
+
+void QuorvikApp::_on_focus_hold_end() {
+  _poster->post("focus hold end", [this] { _stop_focus_hold_spam(); });
+}
+
+void QuorvikApp::_on_right_click_hold_start() {
+  _poster->post("right-click hold start", [this] { _start_right_click_hold_spam(); });
+}
+
+void QuorvikApp::_on_right_click_hold_end() {
+  _poster->post("right-click hold end", [this] { _stop_right_click_hold_spam(); });
+}
+
+void QuorvikApp::_on_key_captured(const CapturedKey& key) {
+  // The target of the capture that just ended, read on the listener thread
+  // before a new capture could change it.
+  std::string target = _hotkey_manager->capture_target();
+  std::string name = key.name;
+  _poster->post("key capture", [this, target = std::move(target), name = std::move(name)] {
+    _apply_captured_key(target, name);
+  });
+}
+
+void QuorvikApp::_on_engine_state_change(EngineState state) {
+  _poster->post("state update", [this, state] { _update_ui_state(state); });
+}
+
+void QuorvikApp::_on_pause_change(bool paused, const std::string& reason) {
+  _poster->post("pause update",
+                [this, paused, reason] { _status_card->set_paused(paused, reason); });
+}
+
+// --- work on the UI thread ---
+
+void QuorvikApp::_toggle_spam() {
+  if (_shut_down) return;
+  if (_spam_engine->is_running()) {
+    _spam_engine->stop();
+  } else {
+    _sync_config_from_ui();
+    _spam_engine->start(_config_manager->config());
+  }
+}
+
+void QuorvikApp::_start_hold_spam() {
+  if (_shut_down) return;
+  _sync_config_from_ui();
+  _spam_engine->start_hold(_config_manager->config());
+}
+
+void QuorvikApp::_stop_hold_spam() { _spam_engine->stop_hold(); }
+
+void QuorvikApp::_start_focus_hold_spam(const CapturedKey& key) {
+  if (_shut_down) return;
+  _sync_config_from_ui();
+  _spam_engine->start_focus_hold(key, _config_manager->config());
+}
+
+void QuorvikApp::_stop_focus_hold_spam() { _spam_engine->stop_focus_hold(); }
+
+void QuorvikApp::_start_right_click_hold_spam() {
+  if (_shut_down) return;
+  _sync_config_from_ui();
+  _spam_engine->start_right_click_hold(_config_manager->config());
+}
+
+void QuorvikApp::_stop_right_click_hold_spam() { _spam_engine->stop_right_click_hold(); }
+
+void QuorvikApp::_apply_captured_key(const std::string& target, const std::string& name) {
+  const char* field = nullptr;
+  if (target == CAPTURE_HOLD) {
+    _hold_key_card->set_key(name);
+    field = "hold_key_name";
+  } else if (target == CAPTURE_FOCUS_HOLD) {
+    _focus_hold_card->set_key(name);
+    field = "focus_hold_key_name";
+  } else if (target == CAPTURE_RIGHT_CLICK_HOLD) {
+    _actions_card->set_right_click_hold_key(name);
+    field = "right_click_hold_key_name";
+  } else {
+    _hotkey_card->set_key(name);
+    field = "toggle_key_name";
+  }
+  _config_manager->update_config({{field, name}});
+}
+
+void QuorvikApp::_update_ui_state(EngineState state) {
+  const bool running = state == EngineState::RUNNING;
+  _status_card->set_enabled(running);
+  _tray_icon->update_status(running);
+  if (running) {
+    _toggle_btn->setText(QString::fromUtf8(STOP_TEXT));
+    theme::style_button(_toggle_btn, theme::DANGER, theme::DANGER_HOVER);
+  } else {
+    _toggle_btn->setText(QString::fromUtf8(START_TEXT));
+    theme::style_button(_toggle_btn, theme::ACCENT, theme::ACCENT_HOVER);
+  }
+}
+
+void QuorvikApp::_update_stats() {
+  const EngineStats stats = _spam_engine->stats();
+  std::optional<double> uptime;
+  if (stats.session_start_time && _spam_engine->is_running()) {
+    const double now =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    uptime = now - *stats.session_start_time;
+  }
+  _stats_card->update_stats(stats.total_keypresses, stats.total_clicks, uptime);
+  if (!_shut_down) _stats_timer->start(STATS_PERIOD_MS);
+}
+
+void QuorvikApp::_minimize_to_tray() { _tray_icon->hide_window(); }
+
+void QuorvikApp::_sync_config_from_ui() {
+  _config_manager->update_config({
+      {"key_slots", _actions_card->get_key_slots()},
+      {"spam_spacebar", _actions_card->get_spacebar()},
+      {"spam_left_click", _actions_card->get_left_click()},
+      {"spam_right_click", _actions_card->get_right_click()},
+      {"target_windows", _focus_card->get_target_windows()},
+      {"pause_on_focus_loss", _focus_card->get_pause_on_focus()},
+      {"humanize_timing", _focus_card->get_humanize()},
+      {"hold_key_name", optional_text(_hold_key_card->get_key_name())},
+      {"hold_key_enabled", _hold_key_card->get_enabled()},
+      {"focus_hold_key_name", optional_text(_focus_hold_card->get_key_name())},
+      {"focus_hold_enabled", _focus_hold_card->get_enabled()},
+      {"right_click_hold_key_name", optional_text(_actions_card->get_right_click_hold_key_name())},
+      {"right_click_hold_enabled", _actions_card->get_right_click_hold_enabled()},
+  });
+}
+
+void QuorvikApp::_update_ui_from_config() {
+  const SpamConfig config = _config_manager->config();
+  // 1, 2. The cards that show a whole record.
+  _actions_card->set_config(config);
+  _focus_card->set_config(config);
+  // 3. Targets first: setting them switches focus checking on for a
+  //    non-empty list; the flag then applies the user's choice.
+  _pause_detector->set_target_windows(config.target_windows);
+  _pause_detector->set_check_focus(config.pause_on_focus_loss);
+  // 4. A toggle key that does not resolve changes neither binding nor card.
+  if (auto key = CapturedKey::from_name(config.toggle_key_name)) {
+    _hotkey_manager->set_toggle_key(*key);
+    _hotkey_card->set_key(config.toggle_key_name);
+  }
+  // 5-9. Hold bindings: the cards show the profile's values; a binding is
+  //      replaced only by a key that resolves.
+  _hold_key_card->set_key(config.hold_key_name);
+  _hold_key_card->set_enabled(config.hold_key_enabled);
+  if (auto key = resolve(config.hold_key_name)) _hotkey_manager->set_hold_key(*key);
+  _hotkey_manager->set_hold_key_enabled(config.hold_key_enabled);
+
+  _focus_hold_card->set_key(config.focus_hold_key_name);
+  _focus_hold_card->set_enabled(config.focus_hold_enabled);
+  if (auto key = resolve(config.focus_hold_key_name)) _hotkey_manager->set_focus_hold_key(*key);
+  _hotkey_manager->set_focus_hold_enabled(config.focus_hold_enabled);
+
+  if (auto key = resolve(config.right_click_hold_key_name)) {
+    _hotkey_manager->set_right_click_hold_key(*key);
+  }
+  _hotkey_manager->set_right_click_hold_enabled(config.right_click_hold_enabled);
+}
+
+// --- card callbacks ---
+
+void QuorvikApp::_on_actions_change() { _sync_config_from_ui(); }
+
+void QuorvikApp::_on_right_click_hold_capture_start() {
+  _hotkey_manager->start_capture(std::string(CAPTURE_RIGHT_CLICK_HOLD));
+}
+
+void QuorvikApp::_on_right_click_hold_enabled_change(bool enabled) {
+  _hotkey_manager->set_right_click_hold_enabled(enabled);
+  _config_manager->update_config({{"right_click_hold_enabled", enabled}});
+}
+
+void QuorvikApp::_on_toggle_capture_start() {
+  _hotkey_manager->start_capture(std::string(CAPTURE_TOGGLE));
+}
+
+void QuorvikApp::_on_hold_capture_start() {
+  _hotkey_manager->start_capture(std::string(CAPTURE_HOLD));
+}
+
+void QuorvikApp::_on_hold_enabled_change(bool enabled) {
+  _hotkey_manager->set_hold_key_enabled(enabled);
+  _config_manager->update_config({{"hold_key_enabled", enabled}});
+}
+
+void QuorvikApp::_on_focus_hold_capture_start() {
+  _hotkey_manager->start_capture(std::string(CAPTURE_FOCUS_HOLD));
+}
+
+void QuorvikApp::_on_focus_hold_enabled_change(bool enabled) {
+  _hotkey_manager->set_focus_hold_enabled(enabled);
+  _config_manager->update_config({{"focus_hold_enabled", enabled}});
+}
+
+void QuorvikApp::_on_focus_settings_change() {
+  _sync_config_from_ui();
+  const SpamConfig config = _config_manager->config();
+  _pause_detector->set_target_windows(config.target_windows);
+  _pause_detector->set_check_focus(config.pause_on_focus_loss);
+}
+
+void QuorvikApp::_on_profile_select(const std::string& name) {
+  if (_config_manager->load_profile(name)) _update_ui_from_config();
+}
+
+void QuorvikApp::_on_profile_save(const std::string& name) {
+  _sync_config_from_ui();
+  try {
+    _config_manager->save_profile(name);
+  } catch (const std::exception& e) {
+    // The profile is kept in memory and reaches the file at the next write.
+    _report_error(tr("Save Profile"),
+                  tr("The profile \"%1\" could not be written to the settings file:\n%2")
+                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())),
+                  false);
+  }
+  _refresh_profile_card();
+}
+
+void QuorvikApp::_on_profile_delete(const std::string& name) {
+  try {
+    _config_manager->delete_profile(name);
+  } catch (const std::exception& e) {
+    _report_error(tr("Delete Profile"),
+                  tr("Deleting the profile \"%1\" could not be written to the settings file:\n%2")
+                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())),
+                  false);
+  }
+  _refresh_profile_card();
+}
+
+void QuorvikApp::_refresh_profile_card() {
+  _profile_card->set_profiles(_config_manager->profiles(), _config_manager->active_profile());
+}
+
+// --- showing and shutting down ---
+
+void QuorvikApp::bring_to_front() {
+  if (_shut_down) return;
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+}
+
+void QuorvikApp::closeEvent(QCloseEvent* event) {
+  if (_shut_down) {
+    event->accept();
+    return;
+  }
+  // The close button runs the whole shutdown, which closes the window.
+  event->ignore();
+  _on_close();
+}
+
+void QuorvikApp::_on_close() {
+  if (_shut_down) return;
+  _shut_down = true;
+  // 1. No further statistics update.
+  _stats_timer->stop();
+  // 2. Stop the engine; it releases every key it holds.
+  _spam_engine->stop();
+  // 3. No further global events.
+  _hotkey_manager->stop();
+  // 4. The tray icon goes away.
+  _tray_icon->stop();
+  // 5, 6. Read the cards and write the file.
+  run_guarded("reading the cards", [this] { _sync_config_from_ui(); });
+  _save_settings_interactively();
+  // 7. The window goes away; the program's entry ends the event loop.
+  _poster->detach();
+  hide();
+  Q_EMIT shut_down();
+}
+
+bool QuorvikApp::_save_settings_interactively() {
+  for (;;) {
+    try {
+      _config_manager->save();
+      return true;
+    } catch (const std::exception& e) {
+      logger()->error("Failed to write the settings: {}", e.what());
+      const bool retry = _report_error(
+          tr("Settings Not Saved"),
+          tr("Quorvik could not write its settings file:\n%1\n\nRetry, or close without saving?")
+              .arg(QString::fromUtf8(e.what())),
+          true);
+      if (!retry) return false;
+    }
+  }
+}
+
+bool QuorvikApp::_report_error(const QString& title, const QString& message, bool offer_retry) {
+  if (_deps.show_error) return _deps.show_error(title, message, offer_retry);
+  QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
+  if (!offer_retry) {
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    return false;
+  }
+  QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+  box.addButton(tr("Close Without Saving"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(retry);
+  box.exec();
+  return box.clickedButton() == retry;
+}
+
+}  // namespace quorvik::app

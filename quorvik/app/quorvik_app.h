@@ -1,0 +1,206 @@
+#pragma once
+// The main window and its controller. It owns the store, the pause detector,
+// the engine, the hotkey manager and the tray icon for the life of the
+// process, lays out the cards, routes every event between them, moves work
+// that arrives on other threads onto the UI thread, shows the engine's state
+// and statistics, and shuts down in order, saving the settings.
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "quorvik/key_identity.h"
+#include "quorvik/platform.h"
+#include "quorvik/spam_engine.h"
+
+class QCloseEvent;
+class QPushButton;
+class QTimer;
+
+namespace quorvik {
+class ConfigManager;
+class HotkeyManager;
+class PauseDetector;
+class StartupManager;
+}  // namespace quorvik
+
+namespace quorvik::app {
+
+class ActionsCard;
+class FocusHoldKeyCard;
+class FocusSettingsCard;
+class HoldKeyCard;
+class HotkeyCard;
+class ProfileCard;
+class SettingsCard;
+class StatsCard;
+class StatusCard;
+class TrayIcon;
+class UiPoster;
+
+// Shows a failure to the user. With offer_retry the user may choose to try
+// again (result true) or to go on without (false); without it the result is
+// false. The default is a modal message box.
+using ErrorPresenter =
+    std::function<bool(const QString& title, const QString& message, bool offer_retry)>;
+
+// Everything the controller takes from outside: the platform backends and the
+// settings file. app_main passes the real ones, tests pass fakes.
+struct QuorvikAppDeps {
+  std::shared_ptr<InputSynthesizer> synthesizer;
+  std::shared_ptr<InputHook> hook;
+  std::shared_ptr<WindowProbe> window_probe;
+  std::shared_ptr<AutostartStore> autostart_store;
+  std::shared_ptr<RunEnvironment> run_environment;
+  std::filesystem::path settings_path;
+  SpamEngineOptions engine_options;
+  // nullopt: ask the desktop whether it has a notification area.
+  std::optional<bool> tray_available;
+  // nullopt: the primary screen's size (for centring the window).
+  std::optional<QSize> screen_size;
+  // Empty: a modal message box.
+  ErrorPresenter show_error;
+};
+
+class QuorvikApp : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit QuorvikApp(QuorvikAppDeps deps, QWidget* parent = nullptr);
+  ~QuorvikApp() override;
+
+  static constexpr const char* VERSION = "2.4.0";
+  static constexpr const char* TITLE = "Quorvik";
+  static constexpr int WIDTH = 800;
+  static constexpr int HEIGHT = 700;
+  static constexpr int MIN_WIDTH = 700;
+  static constexpr int MIN_HEIGHT = 600;
+  static constexpr int STATS_PERIOD_MS = 500;
+  static constexpr const char* START_TEXT = "▶  Start Spam";
+  static constexpr const char* STOP_TEXT = "⏹  Stop Spam";
+  static constexpr const char* TRAY_TEXT = "📥  Minimize to Tray";
+
+  // The window's top-left corner for a screen of that size: centred for an
+  // 800 x 700 window, rounded down, negative on a smaller screen.
+  static QPoint _centred_position(QSize screen);
+
+  // Shows, de-iconifies, raises and focuses the window (a later start of
+  // the program asks for this), also when it is hidden to the tray.
+  void bring_to_front();
+
+  // The orderly shutdown; also the tray menu's "Quit", SIGINT/SIGTERM and
+  // the end of the session. Runs once; later calls do nothing.
+  void _on_close();
+  bool is_shut_down() const { return _shut_down; }
+
+  // Why the global hotkeys could not be started; empty when they run.
+  const std::string& hotkeys_unavailable_reason() const { return _hotkeys_unavailable; }
+
+  // Read access for the program's entry and for tests.
+  ConfigManager& config_manager() { return *_config_manager; }
+  PauseDetector& pause_detector() { return *_pause_detector; }
+  SpamEngine& spam_engine() { return *_spam_engine; }
+  HotkeyManager& hotkey_manager() { return *_hotkey_manager; }
+  TrayIcon& tray_icon() { return *_tray_icon; }
+
+  // Work that runs on the UI thread (posted by the handlers below, called by
+  // the buttons and by the tray icon).
+  void _toggle_spam();
+  void _start_hold_spam();
+  void _stop_hold_spam();
+  void _start_focus_hold_spam(const CapturedKey& key);
+  void _stop_focus_hold_spam();
+  void _start_right_click_hold_spam();
+  void _stop_right_click_hold_spam();
+  void _update_ui_state(EngineState state);
+  void _update_stats();
+  void _minimize_to_tray();
+
+  // Reads the thirteen card-held fields into the store (one update).
+  void _sync_config_from_ui();
+  // Writes the store's record into the cards, the detector and the bindings.
+  void _update_ui_from_config();
+
+ Q_SIGNALS:
+  // The shutdown has finished (settings written or given up by the user);
+  // the program's entry ends the event loop on it.
+  void shut_down();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Handlers that other threads call; each only posts its work.
+  void _on_hotkey_toggle();
+  void _on_hold_start();
+  void _on_hold_end();
+  void _on_focus_hold_start(const CapturedKey& key);
+  void _on_focus_hold_end();
+  void _on_right_click_hold_start();
+  void _on_right_click_hold_end();
+  void _on_key_captured(const CapturedKey& key);
+  void _on_engine_state_change(EngineState state);
+  void _on_pause_change(bool paused, const std::string& reason);
+
+  // The capture update, on the UI thread.
+  void _apply_captured_key(const std::string& target, const std::string& name);
+
+  // Card callbacks, on the UI thread.
+  void _on_actions_change();
+  void _on_right_click_hold_capture_start();
+  void _on_right_click_hold_enabled_change(bool enabled);
+  void _on_toggle_capture_start();
+  void _on_hold_capture_start();
+  void _on_hold_enabled_change(bool enabled);
+  void _on_focus_hold_capture_start();
+  void _on_focus_hold_enabled_change(bool enabled);
+  void _on_focus_settings_change();
+  void _on_profile_select(const std::string& name);
+  void _on_profile_save(const std::string& name);
+  void _on_profile_delete(const std::string& name);
+
+  void _install_bindings_from_config();
+  void _register_handlers();
+  void _setup_window();
+  void _build_layout();
+  void _start_listeners();
+  void _refresh_profile_card();
+  // Writes the settings file; on failure asks to retry until it works or
+  // the user gives up. False when the file was not written.
+  bool _save_settings_interactively();
+  bool _report_error(const QString& title, const QString& message, bool offer_retry);
+
+  QuorvikAppDeps _deps;
+  std::shared_ptr<UiPoster> _poster;
+  std::unique_ptr<StartupManager> _startup_manager;  // only with an autostart store
+
+  std::unique_ptr<ConfigManager> _config_manager;
+  std::shared_ptr<PauseDetector> _pause_detector;
+  std::unique_ptr<SpamEngine> _spam_engine;
+  std::unique_ptr<HotkeyManager> _hotkey_manager;
+  TrayIcon* _tray_icon = nullptr;
+
+  StatusCard* _status_card = nullptr;
+  StatsCard* _stats_card = nullptr;
+  ActionsCard* _actions_card = nullptr;
+  QPushButton* _toggle_btn = nullptr;  // objectName "toggleButton"
+  QPushButton* _tray_btn = nullptr;    // objectName "trayButton"; only with a tray
+  ProfileCard* _profile_card = nullptr;
+  HotkeyCard* _hotkey_card = nullptr;
+  HoldKeyCard* _hold_key_card = nullptr;
+  FocusHoldKeyCard* _focus_hold_card = nullptr;
+  FocusSettingsCard* _focus_card = nullptr;
+  SettingsCard* _settings_card = nullptr;
+  QTimer* _stats_timer = nullptr;  // the pending statistics update
+
+  std::string _hotkeys_unavailable;
+  bool _shut_down = false;
+};
+
+}  // namespace quorvik::app

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Renews docs/screenshot.png: builds Quorvik and starts it once on Qt's
+# offscreen platform with QUORVIK_SCREENSHOT set, which makes the program
+# grab its own window into the file (built-in profiles in a scratch folder,
+# no global hotkeys, no tray) and then shut down. Needs no X server.
+#   bash scripts/screenshot.sh [output.png] [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-docs/screenshot.png}"
+build="${2:-build/default}"
+
+if [ "$build" = "build/default" ]; then
+  cmake --preset default >/dev/null
+fi
+cmake --build "$build" --target quorvik
+mkdir -p "$(dirname "$out")"
+out_abs="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
+QT_QPA_PLATFORM=offscreen QUORVIK_SCREENSHOT="$out_abs" timeout 60 "./$build/quorvik"
+test -s "$out_abs"
+echo "$out"
