@@ -62,6 +62,8 @@ struct X11InputHook::Listener {
   X11KeymapChanges keymap_changes;
   std::set<int> xtest_devices;
   Atom xtest_property = None;
+  // Set (on the listener's own thread) when a callback stopped the hook.
+  bool delete_on_exit = false;
 
   ~Listener() {
     if (wake_read >= 0) close(wake_read);
@@ -289,7 +291,10 @@ void X11InputHook::start(InputHookCallbacks callbacks) {
   listener->wake_read = fds[0];
   listener->wake_write = fds[1];
   Listener* raw_listener = listener.get();
-  listener->thread = std::thread([raw_listener] { raw_listener->run(); });
+  listener->thread = std::thread([raw_listener] {
+    raw_listener->run();
+    if (raw_listener->delete_on_exit) delete raw_listener;
+  });
   listener_ = std::move(listener);
 }
 
@@ -304,8 +309,10 @@ void X11InputHook::stop() {
   [[maybe_unused]] const auto written = write(listener->wake_write, &wake, 1);
   if (listener->thread.get_id() == std::this_thread::get_id()) {
     // Stopped from one of its own callbacks: the thread ends when the
-    // callback returns; its connection must outlive it.
+    // callback returns and then frees the listener (its connection must
+    // outlive the callback).
     listener->thread.detach();
+    listener->delete_on_exit = true;
     (void)listener.release();
     return;
   }
