@@ -29,6 +29,9 @@ INPUT key_input(std::uint16_t vk, bool down, HKL layout) {
     return in;
   }
   in.ki.wScan = static_cast<WORD>(scan & 0xFF);
+  // Windows ignores wVk beside KEYEVENTF_SCANCODE; Wine needs it to make the
+  // key type anything.
+  in.ki.wVk = vk;
   in.ki.dwFlags = KEYEVENTF_SCANCODE | up_flag | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
   return in;
 }

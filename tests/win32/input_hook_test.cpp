@@ -1,0 +1,178 @@
+// The low-level hooks under a real desktop: our own SendInput events are
+// skipped, injected events of other programs count as the user's and reach
+// the hotkey manager.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "quorvik/hotkey_manager.h"
+#include "quorvik/platform/win32/win32_input_hook.h"
+#include "quorvik/platform/win32/win32_input_synthesizer.h"
+#include "test_window.h"
+
+namespace quorvik::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Input as another program sends it: injected, but without our tag.
+void send_foreign_key(WORD vk, bool down) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  ASSERT_EQ(SendInput(1, &in, sizeof(in)), 1u);
+}
+
+void send_foreign_button(DWORD flags, DWORD data = 0) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = flags;
+  in.mi.mouseData = data;
+  ASSERT_EQ(SendInput(1, &in, sizeof(in)), 1u);
+}
+
+// Everything the hook delivered, as text lines ("press f8", "button x1 down").
+class Journal {
+ public:
+  InputHookCallbacks callbacks() {
+    return {
+        [this](const KeyIdentity& key) { add("press " + key.text()); },
+        [this](const KeyIdentity& key) { add("release " + key.text()); },
+        [this](int, int, const MouseButton& button, bool pressed) {
+          add("button " + button.hook_name() + (pressed ? " down" : " up"));
+        },
+    };
+  }
+  std::vector<std::string> lines() const {
+    const std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  bool has(const std::string& line) const {
+    const auto all = lines();
+    return std::find(all.begin(), all.end(), line) != all.end();
+  }
+
+ private:
+  void add(std::string line) {
+    const std::lock_guard lock(mutex_);
+    lines_.push_back(std::move(line));
+  }
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+class Win32InputHookTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(window_.bring_to_front()); }
+  test::TestWindow window_{L"Quorvik hook test"};
+};
+
+TEST_F(Win32InputHookTest, SkipsOurEventsAndReportsOtherInjectedOnes) {
+  Journal journal;
+  LowLevelInputHook hook;
+  hook.start(journal.callbacks());
+  SendInputSynthesizer ours;
+
+  ASSERT_TRUE(ours.press(KeyIdentity::special("f7")));
+  ASSERT_TRUE(ours.release(KeyIdentity::special("f7")));
+  ASSERT_TRUE(ours.click(MouseButton::x1()));
+  // Then a foreign key: once it is seen, everything sent before it was too.
+  send_foreign_key(VK_F8, true);
+  send_foreign_key(VK_F8, false);
+  send_foreign_button(MOUSEEVENTF_XDOWN, XBUTTON2);
+  send_foreign_button(MOUSEEVENTF_XUP, XBUTTON2);
+  ASSERT_TRUE(test::pump_until([&] { return journal.has("button x2 up"); }))
+      << ::testing::PrintToString(journal.lines());
+
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{"press f8", "release f8", "button x2 down", "button x2 up"}));
+  hook.stop();
+}
+
+TEST_F(Win32InputHookTest, CharacterKeysAreNamedByTheUnshiftedKey) {
+  Journal journal;
+  LowLevelInputHook hook;
+  hook.start(journal.callbacks());
+  send_foreign_key(VK_LSHIFT, true);
+  send_foreign_key('A', true);
+  send_foreign_key('A', false);
+  send_foreign_key('1', true);
+  send_foreign_key('1', false);
+  send_foreign_key(VK_LSHIFT, false);
+  ASSERT_TRUE(test::pump_until([&] { return journal.has("release shift"); }))
+      << ::testing::PrintToString(journal.lines());
+  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"press shift", "press a", "release a",
+                                                       "press 1", "release 1", "release shift"}));
+}
+
+TEST_F(Win32InputHookTest, StopEndsDeliveryAndTheHookStartsAgain) {
+  Journal journal;
+  LowLevelInputHook hook;
+  hook.start(journal.callbacks());
+  hook.stop();
+  hook.stop();  // idempotent
+  send_foreign_key(VK_F9, true);
+  send_foreign_key(VK_F9, false);
+
+  Journal second;
+  hook.start(second.callbacks());
+  send_foreign_key(VK_F10, true);
+  send_foreign_key(VK_F10, false);
+  ASSERT_TRUE(test::pump_until([&] { return second.has("release f10"); }));
+  EXPECT_TRUE(journal.lines().empty()) << ::testing::PrintToString(journal.lines());
+}
+
+TEST_F(Win32InputHookTest, AStopFromInsideACallbackDoesNotHang) {
+  LowLevelInputHook hook;
+  std::atomic<bool> stopped{false};
+  InputHookCallbacks callbacks;
+  callbacks.on_key_press = [&](const KeyIdentity&) {
+    hook.stop();
+    stopped = true;
+  };
+  hook.start(callbacks);
+  send_foreign_key(VK_F11, true);
+  send_foreign_key(VK_F11, false);
+  EXPECT_TRUE(test::pump_until([&] { return stopped.load(); }));
+}
+
+// The whole road: foreign F8 toggles through the manager, our own F8 (as the
+// engine would press it) never does.
+TEST_F(Win32InputHookTest, HotkeyManagerTogglesOnForeignInputOnly) {
+  HotkeyManager manager(std::make_shared<LowLevelInputHook>());
+  manager.set_toggle_key(*CapturedKey::from_name("F8"));
+  manager.set_right_click_hold_key(CapturedKey::from_name("MOUSE_4"));
+  manager.set_right_click_hold_enabled(true);
+  std::atomic<int> toggles{0};
+  std::atomic<int> hold_starts{0};
+  manager.on_toggle([&] { ++toggles; });
+  manager.on_right_click_hold_start([&] { ++hold_starts; });
+  manager.start();
+
+  SendInputSynthesizer ours;
+  ASSERT_TRUE(ours.press(KeyIdentity::special("f8")));
+  ASSERT_TRUE(ours.release(KeyIdentity::special("f8")));
+  ASSERT_TRUE(ours.click(MouseButton::x1()));
+  send_foreign_key(VK_F8, true);
+  send_foreign_key(VK_F8, false);
+  send_foreign_button(MOUSEEVENTF_XDOWN, XBUTTON1);
+  ASSERT_TRUE(test::pump_until([&] { return hold_starts.load() == 1; }));
+  EXPECT_EQ(toggles.load(), 1);
+  EXPECT_TRUE(manager.is_right_click_hold_active());
+  send_foreign_button(MOUSEEVENTF_XUP, XBUTTON1);
+  EXPECT_TRUE(test::pump_until([&] { return !manager.is_right_click_hold_active(); }));
+  manager.stop();
+}
+
+}  // namespace
+}  // namespace quorvik::platform
