@@ -284,6 +284,7 @@ void ActionsCard::_discard_widgets(const SlotRow& row) {
                      static_cast<QWidget*>(row.remove_btn)}) {
     _slots_grid->removeWidget(w);
     w->hide();
+    w->setObjectName(QString());  // no longer one of the rows
     // Deleted later: the remove button may still be delivering its click.
     w->deleteLater();
   }

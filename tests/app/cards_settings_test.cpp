@@ -1,0 +1,325 @@
+// FocusSettingsCard, SettingsCard and ProfileCard.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quorvik/app/cards/focus_settings_card.h"
+#include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/cards/settings_card.h"
+#include "quorvik/config.h"
+
+using quorvik::SpamConfig;
+using namespace quorvik::app;
+
+namespace {
+
+template <typename T>
+T* child(QWidget& card, const char* name) {
+  return card.findChild<T*>(QString::fromLatin1(name));
+}
+
+using Names = std::vector<std::string>;
+
+// Answers the next modal "Save Profile" dialog: types the text and accepts,
+// or rejects it when text is nullopt.
+void answer_save_dialog(std::optional<QString> text, bool* seen) {
+  QTimer::singleShot(0, [text, seen] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      answer_save_dialog(text, seen);  // not up yet: look again on the next turn
+      return;
+    }
+    *seen = dialog->windowTitle() == QLatin1String("Save Profile") &&
+            dialog->labelText() == QLatin1String("Enter profile name:");
+    if (text) {
+      dialog->setTextValue(*text);
+      dialog->accept();
+    } else {
+      dialog->reject();
+    }
+  });
+}
+
+}  // namespace
+
+class SettingsCardsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  // ---- FocusSettingsCard ----
+  void focus_card_shows_the_record() {
+    SpamConfig config;
+    config.target_windows = {"Diablo IV", "Path of Exile"};
+    config.pause_on_focus_loss = false;
+    config.humanize_timing = true;
+    FocusSettingsCard card(config);
+    auto* entry = child<QLineEdit>(card, "windowsEntry");
+    QCOMPARE(entry->text(), QStringLiteral("Diablo IV, Path of Exile"));
+    QCOMPARE(entry->placeholderText(), QStringLiteral("Diablo IV, Path of Exile"));
+    QCOMPARE(card.get_pause_on_focus(), false);
+    QCOMPARE(card.get_humanize(), true);
+    QVERIFY(card.get_target_windows() == (Names{"Diablo IV", "Path of Exile"}));
+
+    config.target_windows = {};
+    card.set_config(config);
+    QCOMPARE(entry->text(), QString());
+    QVERIFY(card.get_target_windows().empty());
+  }
+
+  void target_windows_are_split_at_commas_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("double and trailing commas")
+        << "Diablo IV,, Path of Exile , " << QStringList{"Diablo IV", "Path of Exile"};
+    QTest::newRow("only spaces piece") << "a,   ,b" << QStringList{"a", "b"};
+    QTest::newRow("repeats kept") << "a, a" << QStringList{"a", "a"};
+    QTest::newRow("inner spaces kept") << "  Path  of  Exile  " << QStringList{"Path  of  Exile"};
+    QTest::newRow("non-ASCII") << QStringLiteral("\u00c9lite,\u3000\u6226\u56fd ")
+                               << QStringList{QStringLiteral("\u00c9lite"),
+                                              QStringLiteral("\u6226\u56fd")};
+  }
+  void target_windows_are_split_at_commas() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    FocusSettingsCard card;
+    child<QLineEdit>(card, "windowsEntry")->setText(text);
+    QStringList got;
+    for (const auto& w : card.get_target_windows()) got << QString::fromStdString(w);
+    QCOMPARE(got, expected);
+  }
+
+  void focus_card_notifies_for_the_user_only() {
+    QWidget window;
+    auto* card = new FocusSettingsCard(SpamConfig{}, &window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 400);
+    window.resize(400, 500);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
+    int changes = 0;
+    card->set_on_change([&] { ++changes; });
+
+    card->set_config(SpamConfig{.pause_on_focus_loss = false, .humanize_timing = false});
+    QCOMPARE(changes, 0);
+
+    child<QCheckBox>(*card, "pauseOnFocusCheck")->click();
+    QCOMPARE(changes, 1);
+    child<QCheckBox>(*card, "humanizeCheck")->click();
+    QCOMPARE(changes, 2);
+    QVERIFY(card->get_pause_on_focus() && card->get_humanize());
+
+    auto* entry = child<QLineEdit>(*card, "windowsEntry");
+    entry->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(entry->hasFocus(), 5000);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(changes, 3);
+    other->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(changes, 4, 5000);
+  }
+
+  // ---- SettingsCard ----
+  void startup_box_when_installed() {
+    bool entry = false;
+    bool fail_writes = false;
+    std::vector<bool> writes;
+    StartupControl control{true, [&] { return entry; },
+                           [&](bool on) {
+                             writes.push_back(on);
+                             if (fail_writes) return false;
+                             entry = on;
+                             return true;
+                           }};
+    SettingsCard card(control);
+    auto* box = child<QCheckBox>(card, "startupCheck");
+    QVERIFY(box->isEnabled());
+    QVERIFY(!child<QLabel>(card, "startupNote"));
+    QCOMPARE(box->text(), SettingsCard::startup_text());
+    std::vector<bool> reports;
+    card.set_on_startup_change([&](bool on) { reports.push_back(on); });
+
+    box->click();  // write succeeds
+    QVERIFY(card.is_startup_enabled());
+    QVERIFY(entry);
+
+    fail_writes = true;
+    box->click();  // unticking fails: the tick goes back
+    QVERIFY(card.is_startup_enabled());
+    QVERIFY(entry);
+    QCOMPARE(writes, (std::vector<bool>{true, false}));
+    QCOMPARE(reports, (std::vector<bool>{true, true}));
+
+    entry = false;  // changed by someone else: not shown
+    QVERIFY(card.is_startup_enabled());
+  }
+
+  void startup_box_failing_to_tick_stays_unticked() {
+    StartupControl control{true, [] { return false; }, [](bool) { return false; }};
+    SettingsCard card(control);
+    std::vector<bool> reports;
+    card.set_on_startup_change([&](bool on) { reports.push_back(on); });
+    child<QCheckBox>(card, "startupCheck")->click();
+    QVERIFY(!card.is_startup_enabled());
+    QCOMPARE(reports, std::vector<bool>{false});
+  }
+
+  void startup_box_in_a_development_run() {
+    int writes = 0;
+    StartupControl control{false, [] { return true; },
+                           [&](bool) {
+                             ++writes;
+                             return true;
+                           }};
+    SettingsCard card(control);
+    auto* box = child<QCheckBox>(card, "startupCheck");
+    QVERIFY(!box->isEnabled());
+    QVERIFY(card.is_startup_enabled());  // shows the entry a packaged run left
+    auto* note = child<QLabel>(card, "startupNote");
+    QVERIFY(note);
+    QCOMPARE(note->text(), SettingsCard::unavailable_note_text());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(writes, 0);
+#ifndef _WIN32
+    QCOMPARE(SettingsCard::startup_text(), QStringLiteral("Start at login"));
+    QCOMPARE(SettingsCard::unavailable_note_text(),
+             QStringLiteral("(Only available when installed)"));
+#else
+    QCOMPARE(SettingsCard::startup_text(), QStringLiteral("Start with Windows"));
+    QCOMPARE(SettingsCard::unavailable_note_text(),
+             QStringLiteral("(Only available in packaged exe)"));
+#endif
+  }
+
+  // ---- ProfileCard ----
+  void profile_card_initial_name_data() {
+    QTest::addColumn<QStringList>("profiles");
+    QTest::addColumn<QString>("active");  // "<none>" for absent
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("values");
+    const QStringList three{"Default", "Fast Gaming", "Clicks Only"};
+    QTest::newRow("active given") << three << "Fast Gaming"
+                                  << "Fast Gaming" << three;
+    QTest::newRow("no active") << three << "<none>"
+                               << "Default" << three;
+    QTest::newRow("empty active") << three << ""
+                                  << "Default" << three;
+    QTest::newRow("no profiles") << QStringList{} << "<none>"
+                                 << "" << QStringList{"Default"};
+  }
+  void profile_card_initial_name() {
+    QFETCH(QStringList, profiles);
+    QFETCH(QString, active);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, values);
+    Names names;
+    for (const auto& p : profiles) names.push_back(p.toStdString());
+    std::optional<std::string> active_name;
+    if (active != QLatin1String("<none>")) active_name = active.toStdString();
+    ProfileCard card(names, active_name);
+    QCOMPARE(QString::fromStdString(card.get_selected()), shown);
+    QStringList got;
+    for (const auto& v : card.values()) got << QString::fromStdString(v);
+    QCOMPARE(got, values);
+    QCOMPARE(child<QComboBox>(card, "profileDropdown")->currentText(), shown);
+  }
+
+  void picking_a_name_reports_it_even_when_already_shown() {
+    ProfileCard card(Names{"Default", "Fast Gaming"}, std::string("Default"));
+    Names picked;
+    card.set_on_select([&](const std::string& n) { picked.push_back(n); });
+    auto* dropdown = child<QComboBox>(card, "profileDropdown");
+    Q_EMIT dropdown->activated(1);
+    Q_EMIT dropdown->activated(1);
+    QCOMPARE(picked, (Names{"Fast Gaming", "Fast Gaming"}));
+    QCOMPARE(card.get_selected(), std::string("Fast Gaming"));
+
+    card.set_profiles(Names{"Default", "Fast Gaming"});  // program side: silent
+    QCOMPARE(picked.size(), std::size_t{2});
+  }
+
+  void set_profiles_keeps_or_replaces_the_shown_name() {
+    ProfileCard card(Names{"A", "B"}, std::string("B"));
+    card.set_profiles(Names{"A", "B", "C"});
+    QCOMPARE(card.get_selected(), std::string("B"));
+    card.set_profiles(Names{"A", "B", "C"}, std::string("C"));
+    QCOMPARE(card.get_selected(), std::string("C"));
+    QCOMPARE(child<QComboBox>(card, "profileDropdown")->currentText(), QStringLiteral("C"));
+    card.set_profiles(Names{}, std::nullopt);
+    QCOMPARE(card.values(), Names{"Default"});
+  }
+
+  void deleting_the_shown_profile_leaves_no_vanished_name() {
+    ProfileCard card(Names{"Default", "Mine"}, std::string("Mine"));
+    Names deleted;
+    // What the controller does: delete in the store, then pass the names and
+    // no active name.
+    card.set_on_delete([&](const std::string& n) {
+      deleted.push_back(n);
+      card.set_profiles(Names{"Default"}, std::nullopt);
+    });
+    auto* del = child<QPushButton>(card, "deleteProfileButton");
+    QTest::mouseClick(del, Qt::LeftButton);
+    QCOMPARE(deleted, Names{"Mine"});
+    QCOMPARE(card.get_selected(), std::string());
+    QCOMPARE(child<QComboBox>(card, "profileDropdown")->currentText(), QString());
+    // Nothing shown: Delete has no name to pass on.
+    QTest::mouseClick(del, Qt::LeftButton);
+    QCOMPARE(deleted, Names{"Mine"});
+  }
+
+  void save_dialog_passes_the_name_as_typed() {
+    ProfileCard card(Names{"Default"}, std::string("Default"));
+    Names saved;
+    card.set_on_save([&](const std::string& n) { saved.push_back(n); });
+    auto* save = child<QPushButton>(card, "saveProfileButton");
+
+    bool seen = false;
+    answer_save_dialog(QStringLiteral("  My Profile "), &seen);
+    save->click();
+    QVERIFY(seen);
+    QCOMPARE(saved, Names{"  My Profile "});
+
+    answer_save_dialog(QStringLiteral("   "), &seen);
+    save->click();
+    QCOMPARE(saved, (Names{"  My Profile ", "   "}));
+
+    answer_save_dialog(QString(), &seen);  // empty name: nothing
+    save->click();
+    answer_save_dialog(std::nullopt, &seen);  // cancelled: nothing
+    save->click();
+    QCOMPARE(saved.size(), std::size_t{2});
+
+    answer_save_dialog(QStringLiteral("\u00dcber \u5b9f\u9a13"), &seen);
+    save->click();
+    QCOMPARE(saved.back(), std::string("\u00dcber \u5b9f\u9a13"));
+  }
+
+  void texts_of_the_cards() {
+    FocusSettingsCard focus;
+    SettingsCard settings;
+    ProfileCard profiles;
+    QCOMPARE(focus.header_label()->text(), QStringLiteral("Focus & Timing"));
+    QCOMPARE(child<QCheckBox>(focus, "pauseOnFocusCheck")->text(),
+             QStringLiteral("Pause when game window unfocused"));
+    QCOMPARE(child<QCheckBox>(focus, "humanizeCheck")->text(),
+             QStringLiteral("Humanize timing (natural key delays)"));
+    QCOMPARE(settings.header_label()->text(), QStringLiteral("Application Settings"));
+    QCOMPARE(profiles.header_label()->text(), QStringLiteral("Profiles"));
+    QCOMPARE(child<QPushButton>(profiles, "saveProfileButton")->text(), QStringLiteral("Save"));
+    QCOMPARE(child<QPushButton>(profiles, "deleteProfileButton")->text(), QStringLiteral("Delete"));
+  }
+};
+
+QTEST_MAIN(SettingsCardsTest)
+#include "cards_settings_test.moc"
