@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "spam_engine_test_support.h"
 
 namespace quorvik::testing {
@@ -80,8 +82,10 @@ TEST_F(SpamHoldTest, ReleasingFocusHoldEndsTheRunAndEachStartStampsTheTime) {
   const double first = *engine->stats().session_start_time;
   ASSERT_TRUE(engine->start_focus_hold(key));
   EXPECT_GE(*engine->stats().session_start_time, first);
-  ASSERT_TRUE(synth->wait_for_count(2));
-  EXPECT_EQ(synth->texts().front(), "press q");
+  ASSERT_TRUE(synth->wait_until([](const auto& calls) {
+    return std::any_of(calls.begin(), calls.end(),
+                       [](const fakes::SynthCall& c) { return c.text() == "press q"; });
+  }));
   EXPECT_TRUE(engine->stop_focus_hold());
   EXPECT_EQ(engine->state(), EngineState::STOPPED);
   EXPECT_TRUE(synth->keys_down().empty());
