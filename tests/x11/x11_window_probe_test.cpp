@@ -36,6 +36,21 @@ TEST(X11WindowProbeTest, ReadsTheActiveWindowsUtf8TitleAfresh) {
   EXPECT_TRUE(wait_until([&] { return has_title(probe, "Path of Exile"); }));
 }
 
+TEST(X11WindowProbeTest, FollowsTheActiveWindowFromWindowToWindow) {
+  X11WindowProbe probe;
+  TestWindow first("First window");
+  ASSERT_TRUE(first.wait_until_focused());
+  EXPECT_TRUE(has_title(probe, "First window"));
+  {
+    TestWindow second("Second window");
+    ASSERT_TRUE(second.wait_until_focused());
+    EXPECT_TRUE(wait_until([&] { return has_title(probe, "Second window"); }));
+  }
+  // The second one closed: the window manager activates the first again.
+  EXPECT_TRUE(wait_until([&] { return has_title(probe, "First window"); }))
+      << probe.foreground_window().title;
+}
+
 TEST(X11WindowProbeTest, FallsBackToTheLegacyTitle) {
   TestWindow window("placeholder");
   ASSERT_TRUE(window.wait_until_focused());

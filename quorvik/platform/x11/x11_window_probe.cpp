@@ -77,13 +77,34 @@ bool X11WindowProbe::connect(std::string& error) {
   net_active_window_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
   net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
   utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
+  XSelectInput(display_, root_, PropertyChangeMask);
+  active_known_ = false;
   return true;
 }
 
+void X11WindowProbe::read_root_notices() {
+  // This connection asks for nothing but the root window's property notices.
+  while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == PropertyNotify && event.xproperty.window == root_ &&
+        event.xproperty.atom == net_active_window_) {
+      active_known_ = false;
+    }
+  }
+}
+
 std::optional<unsigned long> X11WindowProbe::active_window(bool& failed) {
+  read_root_notices();
+  if (active_known_) return active_;
   const auto p = read_property(display_, root_, net_active_window_, XA_WINDOW, 1, failed);
-  if (!p || p->format != 32 || p->items < 1) return std::nullopt;
-  return static_cast<Window>(*reinterpret_cast<const unsigned long*>(p->bytes.data()));
+  if (failed) return std::nullopt;
+  active_.reset();
+  if (p && p->format == 32 && p->items >= 1) {
+    active_ = static_cast<Window>(*reinterpret_cast<const unsigned long*>(p->bytes.data()));
+  }
+  active_known_ = true;
+  return active_;
 }
 
 unsigned long X11WindowProbe::focus_top_level(bool& failed) {
@@ -161,6 +182,7 @@ ForegroundWindow X11WindowProbe::foreground_window() {
   std::optional<std::string> title;
   if (!failed && window != None) title = title_of(window, failed);
   if (failed || trap.failed() || x11_display_lost(display_)) {
+    active_known_ = false;  // ask again next time
     result.status = ForegroundStatus::failed;
     result.error = trap.failed() ? trap.message() : "the X server did not answer";
     return result;

@@ -32,6 +32,8 @@ class X11WindowProbe : public WindowProbe {
   // The active window: nullopt when the window manager publishes none.
   // Windows and atoms are Xlib's XIDs (unsigned long).
   std::optional<unsigned long> active_window(bool& failed);
+  // Drops the remembered active window when the root window says it changed.
+  void read_root_notices();
   unsigned long focus_top_level(bool& failed);
   std::optional<std::string> title_of(unsigned long window, bool& failed);
 
@@ -42,6 +44,11 @@ class X11WindowProbe : public WindowProbe {
   unsigned long net_active_window_ = 0;
   unsigned long net_wm_name_ = 0;
   unsigned long utf8_string_ = 0;
+  // The window manager's active window, remembered between queries until a
+  // PropertyNotify of the root window says it changed: that saves one of the
+  // two round trips of a query. The title is read afresh every time.
+  bool active_known_ = false;
+  std::optional<unsigned long> active_;
 };
 
 }  // namespace quorvik::platform
