@@ -604,13 +604,9 @@ void QuorvikApp::bring_to_front() {
 }
 
 void QuorvikApp::closeEvent(QCloseEvent* event) {
-  if (_shut_down) {
-    event->accept();
-    return;
-  }
-  // The close button runs the whole shutdown, which closes the window.
-  event->ignore();
+  // The close button runs the whole shutdown (once), then the window goes.
   _on_close();
+  event->accept();
 }
 
 void QuorvikApp::_on_close() {

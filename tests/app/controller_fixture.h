@@ -1,0 +1,134 @@
+#pragma once
+// A QuorvikApp over fake platform backends and a settings file in a scratch
+// folder, plus the helpers the controller suites share.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakes/fake_autostart_store.h"
+#include "fakes/fake_input_hook.h"
+#include "fakes/fake_run_environment.h"
+#include "fakes/fake_window_probe.h"
+#include "fakes/recording_synthesizer.h"
+#include "quorvik/app/cards/actions_card.h"
+#include "quorvik/app/cards/focus_hold_key_card.h"
+#include "quorvik/app/cards/focus_settings_card.h"
+#include "quorvik/app/cards/hold_key_card.h"
+#include "quorvik/app/cards/hotkey_card.h"
+#include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/cards/stats_card.h"
+#include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/quorvik_app.h"
+#include "quorvik/config.h"
+#include "quorvik/config_store.h"
+#include "quorvik/pause_detector.h"
+
+namespace quorvik::testing {
+
+// What the controller showed the user through its error presenter.
+struct ShownError {
+  QString title;
+  QString message;
+  bool offer_retry = false;
+};
+
+class ControllerHarness {
+ public:
+  ControllerHarness() {
+    settings_path = std::filesystem::path(dir.path().toStdString()) / "config.json";
+    probe->set_title("Diablo IV - Sanctuary");
+  }
+  ~ControllerHarness() {
+    if (app && !app->is_shut_down()) app->_on_close();
+    app.reset();
+  }
+
+  // Writes a settings file before the app starts.
+  void write_settings(const Json& document) const {
+    std::ofstream(settings_path) << document.dump(2);
+  }
+  // A settings file whose current record and one profile "P" are `config`.
+  void write_settings_with(const SpamConfig& config, const std::string& active = "P") const {
+    Json profiles = Json::array();
+    profiles.push_back({{"name", "P"}, {"config", config.to_dict()}, {"is_default", false}});
+    write_settings(
+        {{"current_config", config.to_dict()}, {"active_profile", active}, {"profiles", profiles}});
+  }
+  Json read_settings() const {
+    std::ifstream in(settings_path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+  }
+
+  app::QuorvikApp& start(std::optional<bool> tray = false) {
+    app::QuorvikAppDeps deps;
+    deps.synthesizer = synth;
+    deps.hook = hook;
+    deps.window_probe = probe;
+    deps.autostart_store = autostart;
+    deps.run_environment = env;
+    deps.settings_path = settings_path;
+    deps.tray_available = tray;
+    deps.screen_size = QSize(1920, 1080);
+    deps.show_error = [this](const QString& title, const QString& message, bool offer_retry) {
+      errors.push_back({title, message, offer_retry});
+      if (on_error) return on_error(errors.back());
+      return false;
+    };
+    app = std::make_unique<app::QuorvikApp>(std::move(deps));
+    return *app;
+  }
+
+  template <typename T>
+  T* find(const char* name) const {
+    return app->findChild<T*>(QString::fromLatin1(name));
+  }
+  // A widget inside one card (cards reuse inner names such as "keyLabel").
+  template <typename T>
+  T* in_card(const char* card, const char* name) const {
+    QWidget* parent = find<QWidget>(card);
+    return parent ? parent->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+
+  QTemporaryDir dir;
+  std::filesystem::path settings_path;
+  std::shared_ptr<fakes::RecordingSynthesizer> synth =
+      std::make_shared<fakes::RecordingSynthesizer>();
+  std::shared_ptr<fakes::FakeInputHook> hook = std::make_shared<fakes::FakeInputHook>();
+  std::shared_ptr<fakes::FakeWindowProbe> probe = std::make_shared<fakes::FakeWindowProbe>();
+  std::shared_ptr<fakes::FakeAutostartStore> autostart =
+      std::make_shared<fakes::FakeAutostartStore>();
+  std::shared_ptr<fakes::FakeRunEnvironment> env = std::make_shared<fakes::FakeRunEnvironment>();
+  std::vector<ShownError> errors;
+  // Answers the error presenter; empty: never retry.
+  std::function<bool(const ShownError&)> on_error;
+  std::unique_ptr<app::QuorvikApp> app;
+};
+
+// Runs `event` on a thread of its own, as the hook's listener thread would.
+template <typename F>
+void on_listener_thread(F&& event) {
+  std::thread listener(std::forward<F>(event));
+  listener.join();
+}
+
+inline QString text_of(const QLabel* label) { return label ? label->text() : QString("<none>"); }
+
+}  // namespace quorvik::testing

@@ -1,0 +1,144 @@
+// The orderly shutdown and the failures of writing the settings file that
+// the user must see.
+
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "controller_fixture.h"
+#include "quorvik/hotkey_manager.h"
+
+using namespace quorvik;
+using namespace quorvik::testing;
+
+namespace {
+
+// Makes the settings folder unusable: a plain file takes the folder's place,
+// so creating it (and every write below it) fails, also for root.
+struct BlockedFolder {
+  explicit BlockedFolder(const std::filesystem::path& folder) : folder(folder) {
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+  }
+  void unblock() const {
+    std::filesystem::remove(folder);
+    std::filesystem::create_directories(folder);
+  }
+  std::filesystem::path folder;
+};
+
+}  // namespace
+
+class ControllerShutdownTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void close_request_stops_everything_and_writes_the_cards() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    w.show();
+    QSignalSpy finished(&w, &app::QuorvikApp::shut_down);
+    w._toggle_spam();
+    QVERIFY(h.synth->wait_for_count(1));
+    h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("k");
+
+    QVERIFY(w.close());  // the window's close button
+    QVERIFY(w.is_shut_down());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.spam_engine().is_running());
+    QVERIFY(h.synth->keys_down().empty());
+    QVERIFY(!h.hook->running());
+    QCOMPARE(h.read_settings()["current_config"]["key_slots"][0]["key"].get<std::string>(),
+             std::string("k"));
+    // Events after the shutdown reach nothing.
+    const auto calls = h.synth->count();
+    w._toggle_spam();
+    QVERIFY(!w.spam_engine().is_running());
+    QCOMPARE(h.synth->count(), calls);
+    // A second request does not run the shutdown again.
+    w._on_close();
+    QCOMPARE(finished.count(), 1);
+  }
+
+  void failed_final_write_offers_retry_until_it_works() {
+    ControllerHarness h;
+    h.settings_path = h.settings_path.parent_path() / "sub" / "config.json";
+    app::QuorvikApp& w = h.start();
+    BlockedFolder blocked(h.settings_path.parent_path());
+    h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("r");
+    h.on_error = [&](const ShownError& e) {
+      if (!e.offer_retry) return false;
+      if (h.errors.size() == 2) blocked.unblock();  // the user frees the folder
+      return true;                                  // and presses "Retry"
+    };
+    w._on_close();
+    QCOMPARE(h.errors.size(), std::size_t{2});
+    QVERIFY(h.errors[0].offer_retry);
+    QVERIFY(h.errors[0].message.contains("could not write its settings file"));
+    QCOMPARE(h.read_settings()["current_config"]["key_slots"][0]["key"].get<std::string>(),
+             std::string("r"));
+    QVERIFY(w.is_shut_down());
+  }
+
+  void failed_final_write_can_be_given_up() {
+    ControllerHarness h;
+    h.settings_path = h.settings_path.parent_path() / "sub" / "config.json";
+    app::QuorvikApp& w = h.start();
+    BlockedFolder blocked(h.settings_path.parent_path());
+    QSignalSpy finished(&w, &app::QuorvikApp::shut_down);
+    w._on_close();  // the presenter answers "close without saving"
+    QCOMPARE(h.errors.size(), std::size_t{1});
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!std::filesystem::is_directory(blocked.folder));
+  }
+
+  void failed_profile_writes_are_shown_and_kept_in_memory() {
+    ControllerHarness h;
+    h.settings_path = h.settings_path.parent_path() / "sub" / "config.json";
+    app::QuorvikApp& w = h.start();
+    BlockedFolder blocked(h.settings_path.parent_path());
+    auto* dropdown = h.find<QComboBox>("profileDropdown");
+
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->setTextValue("Mine");
+      dialog->accept();
+    });
+    QTest::mouseClick(h.find<QPushButton>("saveProfileButton"), Qt::LeftButton);
+    QCOMPARE(h.errors.size(), std::size_t{1});
+    QVERIFY(!h.errors[0].offer_retry);
+    QVERIFY(h.errors[0].message.contains("Mine"));
+    QVERIFY(dropdown->findText("Mine") >= 0);  // kept, and written at the next write
+
+    QTest::mouseClick(h.find<QPushButton>("deleteProfileButton"), Qt::LeftButton);
+    QCOMPARE(h.errors.size(), std::size_t{2});
+    QVERIFY(h.errors[1].message.contains("Mine"));
+    QCOMPARE(dropdown->findText("Mine"), -1);
+    QCOMPARE(w.config_manager().profiles(),
+             (std::vector<std::string>{"Default", "Fast Gaming", "Clicks Only"}));
+
+    blocked.unblock();
+    w._on_close();
+    QCOMPARE(h.errors.size(), std::size_t{2});
+    QCOMPARE(h.read_settings()["profiles"].size(), std::size_t{3});
+  }
+
+  void settings_that_cannot_be_created_at_start_are_reported() {
+    ControllerHarness h;
+    const std::filesystem::path folder = h.settings_path.parent_path() / "sub";
+    std::ofstream(folder) << "not a folder";
+    h.settings_path = folder / "config.json";
+    app::QuorvikApp& w = h.start();
+    QTRY_COMPARE_WITH_TIMEOUT(h.errors.size(), std::size_t{1}, 10000);
+    QVERIFY(h.errors[0].message.contains("could not create its settings file"));
+    // The store works from memory: the window is fully usable.
+    QCOMPARE(w.config_manager().profiles().size(), std::size_t{3});
+  }
+};
+
+QTEST_MAIN(ControllerShutdownTest)
+#include "controller_shutdown_test.moc"

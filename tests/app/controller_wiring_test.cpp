@@ -1,0 +1,326 @@
+// The controller's wiring: construction, events from the hook's threads
+// reaching the engine and the cards, captures, pauses, statistics, the
+// missing-listener case and the tray menu.
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+#include "controller_fixture.h"
+#include "quorvik/app/tray_icon.h"
+#include "quorvik/hotkey_manager.h"
+#include "quorvik/pause_detector.h"
+
+using namespace quorvik;
+using namespace quorvik::testing;
+
+namespace {
+constexpr int kWait = 10000;  // ms; generous, for loaded machines and sanitizers
+
+// Waits until the synthesiser was asked for that call ("press q", "click right").
+bool saw(const ControllerHarness& h, const std::string& text) {
+  return h.synth->wait_until([&](const fakes::RecordingSynthesizer::Calls& calls) {
+    for (const auto& c : calls)
+      if (c.text() == text) return true;
+    return false;
+  });
+}
+}  // namespace
+
+class ControllerWiringTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void window_position_is_centred_for_the_fixed_size_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("full hd") << QSize(1920, 1080) << QPoint(560, 190);
+    QTest::newRow("odd width rounds down") << QSize(1367, 769) << QPoint(283, 34);
+    QTest::newRow("smaller screen is negative") << QSize(640, 480) << QPoint(-80, -110);
+    QTest::newRow("one pixel short rounds down") << QSize(799, 699) << QPoint(-1, -1);
+  }
+  void window_position_is_centred_for_the_fixed_size() {
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, expected);
+    QCOMPARE(app::QuorvikApp::_centred_position(screen), expected);
+  }
+
+  void first_start_builds_the_window_from_the_built_in_profiles() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    QCOMPARE(w.windowTitle(), QString("Quorvik"));
+    QCOMPARE(w.geometry(), QRect(560, 190, 800, 700));
+    QCOMPARE(w.minimumSize(), QSize(700, 600));
+    // The store wrote the built-in profiles on this first run.
+    const Json file = h.read_settings();
+    QCOMPARE(file["active_profile"].get<std::string>(), std::string("Default"));
+    QCOMPARE(file["profiles"].size(), std::size_t{3});
+    auto* profiles = h.find<QComboBox>("profileDropdown");
+    QVERIFY(profiles);
+    QCOMPARE(profiles->currentText(), QString("Default"));
+    QCOMPARE(profiles->count(), 3);
+    QCOMPARE(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F6"));
+    QCOMPARE(text_of(h.in_card<QLabel>("holdKeyCard", "keyLabel")), QString("Not Set"));
+    QCOMPARE(h.find<QPushButton>("toggleButton")->text(), QString("▶  Start Spam"));
+    // No tray: the left column ends with the toggle button.
+    QVERIFY(!h.find<QPushButton>("trayButton"));
+    QVERIFY(h.hook->running());
+    QVERIFY(w.hotkeys_unavailable_reason().empty());
+  }
+
+  void tray_button_exists_only_with_a_tray() {
+    ControllerHarness h;
+    h.start(true);
+    auto* tray = h.find<QPushButton>("trayButton");
+    QVERIFY(tray);
+    QCOMPARE(tray->text(), QString("📥  Minimize to Tray"));
+  }
+
+  void unresolvable_toggle_key_keeps_the_managers_key_and_the_records_name() {
+    ControllerHarness h;
+    h.write_settings_with(SpamConfig{.toggle_key_name = "NOT_A_KEY"});
+    app::QuorvikApp& w = h.start();
+    QCOMPARE(w.hotkey_manager().toggle_key_name(), std::string("F6"));
+    QCOMPARE(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F6"));
+    w._on_close();
+    QCOMPARE(h.read_settings()["current_config"]["toggle_key_name"].get<std::string>(),
+             std::string("NOT_A_KEY"));
+  }
+
+  void toggle_hotkey_on_a_listener_thread_starts_and_stops_the_engine() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    auto* toggle = h.find<QPushButton>("toggleButton");
+    auto* status = h.in_card<QLabel>("statusCard", "statusLabel");
+
+    on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f6")); });
+    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(toggle->text(), QString("⏹  Stop Spam"), kWait);
+    QCOMPARE(status->text(), QString("● ENABLED"));
+    // The engine runs the card's cycle: the default slots "1" to "4".
+    QVERIFY(h.synth->wait_for_count(4));
+
+    on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f6")); });
+    QTRY_VERIFY_WITH_TIMEOUT(!w.spam_engine().is_running(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(toggle->text(), QString("▶  Start Spam"), kWait);
+    QCOMPARE(status->text(), QString("● DISABLED"));
+    QVERIFY(h.synth->keys_down().empty());
+  }
+
+  void toggle_reads_the_cards_before_the_start() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    auto* key = h.in_card<QLineEdit>("actionsCard", "keyEntry_0");
+    QVERIFY(key);
+    key->setText("q");  // typed, not yet committed by leaving the entry
+    QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
+    QVERIFY(w.spam_engine().is_running());
+    QCOMPARE(w.config_manager().config().key_slots.front().key, std::string("q"));
+    QVERIFY(saw(h, "press q"));
+    QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
+    QVERIFY(!w.spam_engine().is_running());
+  }
+
+  void hold_bindings_run_while_held_data() {
+    QTest::addColumn<QString>("binding");
+    QTest::newRow("hold") << "hold";
+    QTest::newRow("focus hold") << "focus_hold";
+    QTest::newRow("right-click hold") << "right_click_hold";
+  }
+  void hold_bindings_run_while_held() {
+    QFETCH(QString, binding);
+    ControllerHarness h;
+    SpamConfig config;
+    if (binding == "hold") {
+      config = SpamConfig{.hold_key_name = "F7", .hold_key_enabled = true};
+    } else if (binding == "focus_hold") {
+      config = SpamConfig{.focus_hold_key_name = "F7", .focus_hold_enabled = true};
+    } else {
+      config = SpamConfig{.right_click_hold_key_name = "F7", .right_click_hold_enabled = true};
+    }
+    h.write_settings_with(config);
+    app::QuorvikApp& w = h.start();
+
+    on_listener_thread([&] { h.hook->press(KeyIdentity::special("f7")); });
+    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), kWait);
+    if (binding == "focus_hold") {
+      QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_focus_mode(), kWait);
+      QVERIFY(saw(h, "press f7"));
+    }
+    if (binding == "right_click_hold") {
+      QVERIFY(w.spam_engine().is_right_click_hold_mode());
+      QVERIFY(saw(h, "click right"));
+    }
+    on_listener_thread([&] { h.hook->release(KeyIdentity::special("f7")); });
+    QTRY_VERIFY_WITH_TIMEOUT(!w.spam_engine().is_running(), kWait);
+    QVERIFY(h.synth->keys_down().empty());
+  }
+
+  void captured_key_updates_the_card_and_the_record_data() {
+    QTest::addColumn<QString>("button_card");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("label_card");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("toggle") << "hotkeyCard"
+                            << "captureButton"
+                            << "hotkeyCard"
+                            << "keyLabel"
+                            << "toggle_key_name";
+    QTest::newRow("hold") << "holdKeyCard"
+                          << "captureButton"
+                          << "holdKeyCard"
+                          << "keyLabel"
+                          << "hold_key_name";
+    QTest::newRow("focus hold") << "focusHoldKeyCard"
+                                << "captureButton"
+                                << "focusHoldKeyCard"
+                                << "keyLabel"
+                                << "focus_hold_key_name";
+    QTest::newRow("right-click hold") << "actionsCard"
+                                      << "rightClickHoldSetButton"
+                                      << "actionsCard"
+                                      << "rightClickHoldKeyLabel"
+                                      << "right_click_hold_key_name";
+  }
+  void captured_key_updates_the_card_and_the_record() {
+    QFETCH(QString, button_card);
+    QFETCH(QString, button);
+    QFETCH(QString, label_card);
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    auto* capture = h.in_card<QPushButton>(qPrintable(button_card), qPrintable(button));
+    QVERIFY(capture);
+    QTest::mouseClick(capture, Qt::LeftButton);
+    QVERIFY(w.hotkey_manager().is_capturing());
+    QVERIFY(!capture->isEnabled());
+
+    on_listener_thread([&] { h.hook->tap(KeyIdentity::character(U'g')); });
+    auto* shown = h.in_card<QLabel>(qPrintable(label_card), qPrintable(label));
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(shown), QString("G"), kWait);
+    QVERIFY(capture->isEnabled());
+    QCOMPARE(w.config_manager().config().to_dict()[field.toStdString()].get<std::string>(),
+             std::string("G"));
+    // The manager installed the binding itself; nothing was written yet.
+    QVERIFY(!w.hotkey_manager().is_capturing());
+  }
+
+  void capture_with_an_unknown_target_word_sets_the_toggle_key() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    w.hotkey_manager().start_capture("something else");
+    on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f9")); });
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F9"),
+                              kWait);
+    QCOMPARE(w.config_manager().config().toggle_key_name, std::string("F9"));
+  }
+
+  void pause_from_the_worker_reaches_the_status_card() {
+    ControllerHarness h;
+    h.probe->set_title("Notepad");
+    app::QuorvikApp& w = h.start();
+    w._toggle_spam();
+    QVERIFY(w.spam_engine().is_running());
+    auto* pause = h.in_card<QLabel>("statusCard", "pauseLabel");
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(pause), QString("⏸ Paused (game window not focused)"),
+                              kWait);
+    h.probe->set_title("Diablo IV");
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(pause), QString(), kWait);
+    w._toggle_spam();
+  }
+
+  void focus_settings_reach_the_detector_at_once() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    auto* windows = h.in_card<QLineEdit>("focusSettingsCard", "windowsEntry");
+    auto* pause_check = h.in_card<QCheckBox>("focusSettingsCard", "pauseOnFocusCheck");
+    QVERIFY(windows && pause_check);
+    windows->setFocus();
+    windows->setText("Path of Exile, Notepad");
+    QTest::keyClick(windows, Qt::Key_Return);
+    QCOMPARE(w.pause_detector().target_windows(),
+             (std::vector<std::string>{"path of exile", "notepad"}));
+    QVERIFY(w.pause_detector().check_focus());
+    pause_check->click();  // off
+    QVERIFY(!w.pause_detector().check_focus());
+    QCOMPARE(w.config_manager().config().pause_on_focus_loss, false);
+  }
+
+  void statistics_show_totals_and_uptime_only_while_running() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start();
+    auto* keys = h.in_card<QLabel>("statsCard", "keysValue");
+    auto* uptime = h.in_card<QLabel>("statsCard", "uptimeValue");
+    QVERIFY(keys && uptime);
+    QCOMPARE(keys->text(), QString("0"));
+    w._toggle_spam();
+    QTRY_VERIFY_WITH_TIMEOUT(keys->text() != "0", kWait);
+    w._toggle_spam();
+    const std::int64_t total = w.spam_engine().stats().total_keypresses;
+    QTRY_COMPARE_WITH_TIMEOUT(keys->text(),
+                              QString::fromStdString(app::StatsCard::_format_number(total)), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(uptime->text(), QString("0:00"), kWait);
+  }
+
+  void missing_listener_is_shown_and_the_button_still_works() {
+    ControllerHarness h;
+    h.hook->fail_next_start("Cannot open display \":0\"");
+    app::QuorvikApp& w = h.start();
+    QCOMPARE(w.hotkeys_unavailable_reason(), std::string("Cannot open display \":0\""));
+    auto* status = h.find<app::StatusCard>("statusCard");
+    QVERIFY(status->hotkey_notice_text().contains("Cannot open display"));
+    QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
+    QVERIFY(w.spam_engine().is_running());
+    w._toggle_spam();
+    QVERIFY(!w.spam_engine().is_running());
+  }
+
+  void tray_menu_follows_the_engine_and_its_actions_reach_the_controller() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start(true);
+    w.show();
+    QTest::mouseClick(h.find<QPushButton>("trayButton"), Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    app::TrayIcon& tray = w.tray_icon();
+    QVERIFY(tray.is_running());
+    QVERIFY(tray.menu());
+    auto action = [&](const char* name) {
+      return tray.menu()->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    QCOMPARE(action("trayStatusAction")->text(), QString("○ Disabled"));
+
+    // "Toggle Spam" is the toggle button: it reads the cards first.
+    h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("z");
+    action("trayToggleAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), kWait);
+    QCOMPARE(w.config_manager().config().key_slots.front().key, std::string("z"));
+    QTRY_COMPARE_WITH_TIMEOUT(action("trayStatusAction")->text(), QString("● Enabled"), kWait);
+    QVERIFY(!action("trayStatusAction")->isEnabled());
+
+    action("trayShowAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), kWait);
+    QVERIFY(tray.is_running());
+
+    action("trayQuitAction")->trigger();
+    QVERIFY(!tray.is_running());
+    QTRY_VERIFY_WITH_TIMEOUT(w.is_shut_down(), kWait);
+    QVERIFY(!w.spam_engine().is_running());
+    QCOMPARE(h.read_settings()["current_config"]["key_slots"][0]["key"].get<std::string>(),
+             std::string("z"));
+  }
+
+  void a_later_start_brings_the_hidden_window_back() {
+    ControllerHarness h;
+    app::QuorvikApp& w = h.start(true);
+    w.show();
+    w._minimize_to_tray();
+    QVERIFY(!w.isVisible());
+    w.bring_to_front();
+    QVERIFY(w.isVisible());
+  }
+};
+
+QTEST_MAIN(ControllerWiringTest)
+#include "controller_wiring_test.moc"
