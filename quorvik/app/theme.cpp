@@ -118,6 +118,34 @@ class DarkStyle : public QProxyStyle {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
+  // Option menus look like the accent buttons beside them: flat, rounded,
+  // with a thin divider before the arrow.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || !combo || combo->editable) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    const bool enabled = option->state & State_Enabled;
+    const bool hover = option->state & State_MouseOver;
+    QColor fill(hover && enabled ? ACCENT_HOVER : ACCENT);
+    if (!enabled) fill = QColor("#2a4257");
+    const QRect arrow_rect = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(option->rect), 6, 6);
+    painter->setPen(QPen(QColor(ACCENT_HOVER), 1));
+    painter->drawLine(QPointF(arrow_rect.left() + 0.5, option->rect.top() + 6),
+                      QPointF(arrow_rect.left() + 0.5, option->rect.bottom() - 6));
+    painter->restore();
+    QStyleOption arrow(*option);
+    arrow.rect = arrow_rect;
+    draw_arrow_down(&arrow, painter);
+  }
+
  private:
   static void draw_check_box(const QStyleOption* option, QPainter* painter) {
     const bool enabled = option->state & State_Enabled;

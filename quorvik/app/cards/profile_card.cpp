@@ -28,7 +28,6 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
   // The option menu wears the accent like the buttons beside it; the style
   // draws it from the palette, arrow included.
   QPalette accent = _dropdown->palette();
-  accent.setColor(QPalette::Button, QColor(QStringLiteral("#185a8d")));
   accent.setColor(QPalette::ButtonText, QColor(theme::TEXT));
   _dropdown->setPalette(accent);
   layout->addWidget(_dropdown);
