@@ -132,7 +132,9 @@ void cpu_per_actions(std::int64_t delay_ms, std::chrono::milliseconds run_for) {
   const auto t0 = Clock::now();
   engine.start(config);
   std::this_thread::sleep_for(run_for);
+  const auto s0 = Clock::now();
   engine.stop();
+  const double stop_ms = std::chrono::duration<double, std::milli>(Clock::now() - s0).count();
   const double cpu = cpu_seconds() - c0;
   const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
   std::size_t actions = 0;
@@ -141,9 +143,9 @@ void cpu_per_actions(std::int64_t delay_ms, std::chrono::milliseconds run_for) {
   }
   std::printf(
       "  delay %2lld ms: %8zu actions in %.2f s, CPU %.3f s (%.1f %% of a core) = %.3f ms CPU per "
-      "1000 actions\n",
+      "1000 actions (stop took %.3f ms)\n",
       static_cast<long long>(delay_ms), actions, wall, cpu, 100.0 * cpu / wall,
-      actions ? cpu * 1e6 / static_cast<double>(actions) : 0.0);
+      actions ? cpu * 1e6 / static_cast<double>(actions) : 0.0, stop_ms);
 }
 
 void idle_cpu(const char* what, const std::function<void(SpamEngine&)>& setup,
@@ -182,7 +184,7 @@ int main(int argc, char** argv) {
   stop_latency(quick ? 50 : 300);
 
   std::printf("\nCPU per 1000 actions (slot, Space, left click; recording synthesiser):\n");
-  cpu_per_actions(0, quick ? 500ms : 2000ms);
+  cpu_per_actions(0, 500ms);  // the recording grows fast at full speed
   cpu_per_actions(1, quick ? 500ms : 2000ms);
 
   std::printf("\nIdle CPU:\n");
