@@ -68,6 +68,23 @@ TEST_F(X11InputSynthesizerTest, TypesCharactersWithShiftWhereTheLayoutNeedsIt) {
   EXPECT_EQ(shift_balance, 0);
 }
 
+TEST_F(X11InputSynthesizerTest, TypesTheAskedCaseWhileCapsLockIsOn) {
+  quorvik::testing::OutsideClient user;
+  user.tap(XK_Caps_Lock);
+  user.sync();
+  const std::vector<std::pair<char32_t, std::string>> cases = {
+      {U'a', "a"}, {U'A', "A"}, {U'1', "1"}, {U'!', "!"}};
+  for (const auto& [character, typed] : cases) {
+    EXPECT_TRUE(synth.press(KeyIdentity::character(character)));
+    EXPECT_TRUE(synth.release(KeyIdentity::character(character)));
+  }
+  const auto events = keys(2 * cases.size());  // Caps Lock is a modifier: left out
+  user.tap(XK_Caps_Lock);
+  user.sync();
+  ASSERT_EQ(events.size(), 2 * cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(events[2 * i].text, cases[i].second);
+}
+
 TEST_F(X11InputSynthesizerTest, PressesSpecialKeysByTheirNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"space", "space"}, {"enter", "Return"}, {"f6", "F6"},         {"page_up", "Prior"},

@@ -1,5 +1,6 @@
 #include "quorvik/platform/x11/x11_input_synthesizer.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -84,6 +85,15 @@ bool X11InputSynthesizer::connect() {
   // Our events must not wait for a grab of another client to end.
   XTestGrabControl(display_, True);
   keymap_changes_.watch(display_);
+  caps_lock_ = false;
+  if (keymap_changes_.xkb_event_type() != 0) {
+    XkbSelectEventDetails(display_, XkbUseCoreKbd, XkbStateNotify, XkbModifierLockMask,
+                          XkbModifierLockMask);
+    XkbStateRec state{};
+    if (XkbGetState(display_, XkbUseCoreKbd, &state) == Success) {
+      caps_lock_ = (state.locked_mods & LockMask) != 0;
+    }
+  }
   keymap_ = X11Keymap::load(display_);
   const auto shift = keymap_.stroke_for_keysym(XK_Shift_L);
   shift_keycode_ = shift ? shift->keycode : 0;
@@ -97,7 +107,13 @@ void X11InputSynthesizer::follow_mapping_changes() {
   while (XEventsQueued(display_, QueuedAfterReading) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (keymap_changes_.is_change(event)) changed = true;
+    if (keymap_changes_.is_change(event)) {
+      changed = true;
+    } else if (event.type == keymap_changes_.xkb_event_type() &&
+               reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbStateNotify) {
+      caps_lock_ =
+          (reinterpret_cast<const XkbStateNotifyEvent&>(event).locked_mods & LockMask) != 0;
+    }
   }
   if (changed) {
     keymap_ = X11Keymap::load(display_);
@@ -204,6 +220,9 @@ bool X11InputSynthesizer::press_key(const KeyIdentity& key) {
     stroke = lend_keycode(key.character());
   }
   if (!stroke) return false;
+  if (caps_lock_ && stroke->alphabetic && key.kind() == KeyIdentity::Kind::character) {
+    stroke->shift = !stroke->shift;
+  }
   bool ok = true;
   if (stroke->shift) {
     if (shift_keycode_ == 0) return false;

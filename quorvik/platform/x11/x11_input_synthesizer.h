@@ -58,6 +58,9 @@ class X11InputSynthesizer : public InputSynthesizer {
   std::map<char32_t, int> lent_;
   std::optional<KeyStroke> lend_keycode(char32_t character);  // under mutex_
   int shift_keycode_ = 0;
+  // Caps Lock, as the server's XKB state notices tell it: a letter typed
+  // while it is on needs Shift turned around to come out as asked.
+  bool caps_lock_ = false;
 };
 
 // The X button number of a mouse button (1 left, 2 middle, 3 right, 8 and 9

@@ -112,7 +112,12 @@ X11Keymap X11Keymap::load(Display* display) {
     for (int i = 0; i < count; ++i) {
       const KeySym sym = map.levels_[static_cast<std::size_t>(i)][level];
       if (sym == NoSymbol) continue;
-      const KeyStroke stroke{min_keycode + i, level == 1};
+      const auto& key_levels = map.levels_[static_cast<std::size_t>(i)];
+      KeySym lower = NoSymbol;
+      KeySym upper = NoSymbol;
+      XConvertCase(key_levels[0], &lower, &upper);
+      const bool alphabetic = lower != upper && key_levels[1] == upper;
+      const KeyStroke stroke{min_keycode + i, level == 1, alphabetic};
       const KeyIdentity id = identity_for_keysym(sym, stroke.keycode);
       if (id.kind() == KeyIdentity::Kind::character) {
         map.by_character_.emplace(id.character(), stroke);
@@ -169,8 +174,12 @@ std::optional<KeyStroke> X11Keymap::stroke(const KeyIdentity& key) const {
 std::optional<KeyStroke> X11Keymap::stroke_for_keysym(KeySym sym) const {
   for (int level = 0; level < 2; ++level) {
     for (std::size_t i = 0; i < levels_.size(); ++i) {
-      if (levels_[i][level] == sym)
-        return KeyStroke{min_keycode_ + static_cast<int>(i), level == 1};
+      if (levels_[i][level] != sym) continue;
+      KeySym lower = NoSymbol;
+      KeySym upper = NoSymbol;
+      XConvertCase(levels_[i][0], &lower, &upper);
+      return KeyStroke{min_keycode_ + static_cast<int>(i), level == 1,
+                       lower != upper && levels_[i][1] == upper};
     }
   }
   return std::nullopt;

@@ -36,6 +36,9 @@ std::vector<KeySym> keysyms_for_special(std::string_view name);
 struct KeyStroke {
   int keycode = 0;
   bool shift = false;
+  // A letter key (its two levels are one letter's cases): Caps Lock
+  // turns its Shift around.
+  bool alphabetic = false;
 };
 
 class X11Keymap {
