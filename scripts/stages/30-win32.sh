@@ -39,6 +39,6 @@ done
 # The server stays up (-p) until cleanup; the first program fills the prefix.
 mkdir -p "$WINEPREFIX"
 "$WINESERVER" -p
-tests/win32/wine_run.sh cmd /c exit
+tests/win32/wine_run.sh cmd /c exit >"$WORK/wine-warmup.log" 2>&1 </dev/null
 
 ctest --preset mingw
