@@ -62,15 +62,19 @@ TEST(EngineTypingTest, TypesTheCycleInOrderAndReleasesEveryKey) {
     }
     EXPECT_EQ(keys.size() % 2, 0u) << "a key was left down";
   }
-  // The left clicks reached the window as well, each released.
+  // The left clicks reached the window as well (three cycles a run), each
+  // released.
   int presses = 0;
   int releases = 0;
-  for (const auto& e : window.events()) {
-    presses += e.type == WindowEvent::Type::button_press && e.code == 1 ? 1 : 0;
-    releases += e.type == WindowEvent::Type::button_release && e.code == 1 ? 1 : 0;
-  }
-  EXPECT_GE(presses, 6);
-  EXPECT_EQ(presses, releases);
+  EXPECT_TRUE(wait_until([&] {
+    presses = releases = 0;
+    for (const auto& e : window.events()) {
+      presses += e.type == WindowEvent::Type::button_press && e.code == 1 ? 1 : 0;
+      releases += e.type == WindowEvent::Type::button_release && e.code == 1 ? 1 : 0;
+    }
+    return presses >= 6 && presses == releases;
+  })) << presses
+      << " presses, " << releases << " releases";
 }
 
 }  // namespace
