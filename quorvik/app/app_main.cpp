@@ -27,6 +27,8 @@
 #include "quorvik/platform/win32/win32_window_probe.h"
 #else
 #include "quorvik/platform/linux/linux_run_environment.h"
+#include "quorvik/platform/linux/thread_tuning.h"
+#include "quorvik/platform/linux/xdg_autostart_store.h"
 #include "quorvik/platform/x11/x11_backends.h"
 #endif
 
@@ -75,7 +77,11 @@ QuorvikAppDeps make_platform_deps() {
   deps.synthesizer = std::move(backends.synthesizer);
   deps.hook = std::move(backends.hook);
   deps.window_probe = std::move(backends.probe);
-  deps.run_environment = std::make_shared<platform::LinuxRunEnvironment>();
+  auto env = std::make_shared<platform::LinuxRunEnvironment>();
+  deps.autostart_store =
+      std::make_shared<platform::XdgAutostartStore>(platform::XdgAutostartStore::default_dir(*env));
+  deps.run_environment = std::move(env);
+  deps.engine_options.on_worker_start = platform::engine_worker_hook();
 #endif
   return deps;
 }
