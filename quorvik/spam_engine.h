@@ -68,7 +68,7 @@ struct SpamEngineOptions {
   // How long a cycle with nothing to do (no slots, Space and both clicks
   // off) rests on the stop signal before the next one, so that it does not
   // spin a core.
-  std::chrono::nanoseconds empty_cycle_rest = std::chrono::milliseconds(10);
+  std::chrono::nanoseconds empty_cycle_rest = std::chrono::milliseconds(50);
 };
 
 class SpamEngine {
