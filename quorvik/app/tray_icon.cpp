@@ -21,7 +21,8 @@ TrayIcon::TrayIcon(QWidget* app, std::function<void()> on_toggle, std::function<
       _app(app),
       _on_toggle(std::move(on_toggle)),
       _on_quit(std::move(on_quit)),
-      _available(available.value_or(QSystemTrayIcon::isSystemTrayAvailable())) {
+      _available(available.value_or(QSystemTrayIcon::isSystemTrayAvailable())),
+      _detected(!available.has_value()) {
   if (!_available) {
     logger()->warn("System tray not available - tray icon disabled");
   }
@@ -79,6 +80,12 @@ void TrayIcon::show_window() {
 
 void TrayIcon::hide_window() {
   if (!_available || !_app) return;
+  // A window hidden while no tray host runs (the panel was closed since
+  // start-up) could not be brought back from the tray: keep it shown.
+  if (!_running && _detected && !QSystemTrayIcon::isSystemTrayAvailable()) {
+    logger()->warn("No system tray at the moment - the window stays shown");
+    return;
+  }
   // hide() withdraws the window: it leaves the taskbar as well.
   _app->hide();
   if (!_running) start();

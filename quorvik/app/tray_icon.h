@@ -34,7 +34,8 @@ class TrayIcon : public QObject {
   // Shows, raises and focuses the window.
   void show_window();
   // Hides the window (also from the taskbar) and starts the icon when it is
-  // not running. Does nothing when the tray is unavailable.
+  // not running. Does nothing when the tray is unavailable, or when the tray
+  // host has gone since start-up and no icon runs.
   void hide_window();
   void start();
   void stop();
@@ -63,6 +64,7 @@ class TrayIcon : public QObject {
   bool _running = false;
   bool _is_enabled = false;
   bool _available = false;
+  bool _detected = false;  // availability asked of the desktop, not forced
 };
 
 }  // namespace quorvik::app

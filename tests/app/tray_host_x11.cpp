@@ -45,10 +45,12 @@ class TrayHost {
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) throw std::runtime_error("trayer could not be started");
   }
-  ~TrayHost() {
+  ~TrayHost() { stop(); }
+  void stop() {
     if (_pid > 0) {
       kill(_pid, SIGTERM);
       waitpid(_pid, nullptr, 0);
+      _pid = -1;
     }
   }
   TrayHost(const TrayHost&) = delete;
@@ -57,6 +59,8 @@ class TrayHost {
  private:
   pid_t _pid = -1;
 };
+
+TrayHost* g_host = nullptr;
 
 QAction* action(TrayIcon& tray, const char* name) {
   return tray.menu() ? tray.menu()->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
@@ -102,6 +106,23 @@ class TrayHostTest : public QObject {
     tray.stop();
     QVERIFY(!tray.icon());
   }
+
+  // Runs last: it ends the tray host.
+  void window_stays_shown_when_the_tray_host_has_gone() {
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 20000);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 10000));
+    TrayIcon tray(
+        &window, [] {}, [] {});
+    QVERIFY(tray.is_available());
+
+    g_host->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 20000);
+    tray.hide_window();
+    QVERIFY(window.isVisible());
+    QVERIFY(!tray.icon());
+  }
 };
 
 int main(int argc, char** argv) {
@@ -112,6 +133,7 @@ int main(int argc, char** argv) {
     // No session bus: Qt then docks with the X11 tray protocol that trayer serves.
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     TrayHost host;
+    g_host = &host;
     int result = 0;
     {
       QApplication app(argc, argv);
