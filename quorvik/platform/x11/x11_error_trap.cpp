@@ -1,5 +1,7 @@
 #include "quorvik/platform/x11/x11_error_trap.h"
 
+#include <unistd.h>
+
 #include <mutex>
 #include <set>
 
@@ -70,10 +72,20 @@ void register_x11_display(Display* display) {
   lost_displays.erase(display);
 }
 
-void unregister_x11_display(Display* display) {
-  const std::lock_guard lock(displays_mutex);
-  our_displays.erase(display);
-  lost_displays.erase(display);
+void close_x11_display(Display* display) {
+  if (display == nullptr) return;
+  bool lost = false;
+  {
+    const std::lock_guard lock(displays_mutex);
+    lost = lost_displays.count(display) != 0;
+    our_displays.erase(display);
+    lost_displays.erase(display);
+  }
+  if (lost) {
+    close(ConnectionNumber(display));
+  } else {
+    XCloseDisplay(display);
+  }
 }
 
 bool x11_display_lost(Display* display) {

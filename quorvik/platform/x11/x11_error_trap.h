@@ -15,7 +15,11 @@ namespace quorvik::platform {
 // Errors on displays that are not registered go to the handler that was in
 // place before (the toolkit's, if it set one).
 void register_x11_display(Display* display);
-void unregister_x11_display(Display* display);
+// Unregisters and closes the display. A display whose connection broke is
+// not handed to XCloseDisplay, which can block forever on Xlib's internal
+// lock after an I/O error: only its socket is closed (the few bytes of the
+// Display record are left behind).
+void close_x11_display(Display* display);
 
 // Whether Xlib found the connection broken (the server went away). Such a
 // display only fails from then on; its owner closes and reopens it.

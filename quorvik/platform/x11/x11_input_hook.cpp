@@ -69,8 +69,7 @@ struct X11InputHook::Listener {
     if (wake_read >= 0) close(wake_read);
     if (wake_write >= 0) close(wake_write);
     if (display != nullptr) {
-      XCloseDisplay(display);
-      unregister_x11_display(display);
+      close_x11_display(display);
     }
   }
 

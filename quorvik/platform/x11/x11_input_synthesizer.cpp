@@ -44,24 +44,24 @@ X11InputSynthesizer::X11InputSynthesizer(std::shared_ptr<SentInputLedger> ledger
 X11InputSynthesizer::~X11InputSynthesizer() {
   const std::lock_guard lock(mutex_);
   if (display_ == nullptr) return;
-  // No key of ours stays down after we are gone, and no keycode stays lent.
-  for (const auto& [name, stroke] : held_) send_key(stroke.keycode, false);
-  held_.clear();
-  for (const auto& [character, keycode] : lent_) {
-    KeySym none[2] = {NoSymbol, NoSymbol};
-    XChangeKeyboardMapping(display_, keycode, 2, none, 1);
+  if (!x11_display_lost(display_)) {
+    // No key of ours stays down after we are gone, and no keycode stays lent.
+    for (const auto& [name, stroke] : held_) send_key(stroke.keycode, false);
+    for (const auto& [character, keycode] : lent_) {
+      KeySym none[2] = {NoSymbol, NoSymbol};
+      XChangeKeyboardMapping(display_, keycode, 2, none, 1);
+    }
+    XSync(display_, False);
   }
+  held_.clear();
   lent_.clear();
-  XSync(display_, False);
-  XCloseDisplay(display_);
-  unregister_x11_display(display_);
+  close_x11_display(display_);
 }
 
 bool X11InputSynthesizer::connect() {
   if (display_ != nullptr && x11_display_lost(display_)) {
     // The server went away; try a fresh connection (a restarted session).
-    XCloseDisplay(display_);
-    unregister_x11_display(display_);
+    close_x11_display(display_);
     display_ = nullptr;
     held_.clear();
     lent_.clear();
@@ -77,8 +77,7 @@ bool X11InputSynthesizer::connect() {
   if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor)) {
     quorvik::logging::get("quorvik.platform.x11")
         ->warn("The X server offers no XTest extension; keys cannot be sent");
-    XCloseDisplay(display_);
-    unregister_x11_display(display_);
+    close_x11_display(display_);
     display_ = nullptr;
     return false;
   }

@@ -55,15 +55,13 @@ X11WindowProbe::X11WindowProbe(std::string display_name) : display_name_(std::mo
 X11WindowProbe::~X11WindowProbe() {
   const std::lock_guard lock(mutex_);
   if (display_ != nullptr) {
-    XCloseDisplay(display_);
-    unregister_x11_display(display_);
+    close_x11_display(display_);
   }
 }
 
 bool X11WindowProbe::connect(std::string& error) {
   if (display_ != nullptr && x11_display_lost(display_)) {
-    XCloseDisplay(display_);
-    unregister_x11_display(display_);
+    close_x11_display(display_);
     display_ = nullptr;
   }
   if (display_ != nullptr) return true;
