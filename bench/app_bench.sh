@@ -20,6 +20,7 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM
 
 Xvfb "$display" -screen 0 1920x1080x24 -noreset >/dev/null 2>&1 & pids+=($!)
 export DISPLAY="$display"

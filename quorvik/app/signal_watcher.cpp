@@ -1,7 +1,6 @@
 #include "quorvik/app/signal_watcher.h"
 
 #include <QMetaObject>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <atomic>
 
