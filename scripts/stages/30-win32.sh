@@ -18,6 +18,7 @@ XVFB_PID=""
 
 cleanup() {
   "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
@@ -35,6 +36,11 @@ for _ in $(seq 1 100); do
   [ -e "/tmp/.X11-unix/X${display}" ] && break
   sleep 0.1
 done
+if [ ! -e "/tmp/.X11-unix/X${display}" ]; then
+  echo "Xvfb did not start on :$display" >&2
+  cat "$WORK/xvfb.log" >&2
+  exit 1
+fi
 
 # The server stays up (-p) until cleanup; the first program fills the prefix.
 mkdir -p "$WINEPREFIX"
