@@ -83,6 +83,10 @@ struct SpamEngine::Shared {
   ObserverId next_observer_id = 1;
   // The engine is gone: a worker left behind calls no observer any more.
   bool closed = false;
+
+  // Keys down, under a lock of their own: taken around every press, it
+  // stays out of the way of the control operations.
+  std::mutex held_lock;
   std::vector<HeldKey> held_keys;
   std::uint64_t next_held_id = 1;
 };
@@ -135,7 +139,7 @@ SpamEngine::~SpamEngine() {
   // key of a worker that had to be left behind.
   std::vector<HeldKey> held;
   {
-    std::lock_guard lock(_shared->lock);
+    std::lock_guard lock(_shared->held_lock);
     held.swap(_shared->held_keys);
   }
   for (const HeldKey& h : held) {
@@ -402,14 +406,14 @@ bool SpamEngine::_join_worker(std::chrono::milliseconds bound) {
 void SpamEngine::_retry_failed_releases() {
   std::vector<HeldKey> failed;
   {
-    std::lock_guard lock(_shared->lock);
+    std::lock_guard lock(_shared->held_lock);
     for (const HeldKey& h : _shared->held_keys) {
       if (h.release_failed) failed.push_back(h);
     }
   }
   for (const HeldKey& h : failed) {
     if (guarded([&] { return _shared->synthesizer->release(h.key); })) {
-      std::lock_guard lock(_shared->lock);
+      std::lock_guard lock(_shared->held_lock);
       auto& list = _shared->held_keys;
       list.erase(
           std::remove_if(list.begin(), list.end(), [&](const HeldKey& e) { return e.id == h.id; }),
@@ -482,7 +486,7 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key,
   if (!guarded([&] { return shared.synthesizer->press(key); })) return false;
   std::uint64_t id;
   {
-    std::lock_guard lock(shared.lock);
+    std::lock_guard lock(shared.held_lock);
     id = shared.next_held_id++;
     shared.held_keys.push_back(HeldKey{id, key, false});
   }
@@ -490,7 +494,7 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key,
   if (config.humanize_timing) run.wait_ms(run.timing.key_hold_ms());
   const bool released = guarded([&] { return shared.synthesizer->release(key); });
   {
-    std::lock_guard lock(shared.lock);
+    std::lock_guard lock(shared.held_lock);
     auto& list = shared.held_keys;
     auto it = std::find_if(list.begin(), list.end(), [id](const HeldKey& h) { return h.id == id; });
     if (it != list.end()) {

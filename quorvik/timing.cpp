@@ -45,20 +45,20 @@ bool wait_on(StopSignal& signal, std::chrono::nanoseconds duration) {
 
 void CondVarStopSignal::set() {
   {
+    // Under the mutex, so that a waiter cannot miss the change between its
+    // test of the flag and its sleep.
     std::lock_guard lock(mutex_);
-    set_ = true;
+    set_.store(true, std::memory_order_release);
   }
   cv_.notify_all();
 }
 
-bool CondVarStopSignal::is_set() const {
-  std::lock_guard lock(mutex_);
-  return set_;
-}
+bool CondVarStopSignal::is_set() const { return set_.load(std::memory_order_acquire); }
 
 bool CondVarStopSignal::wait_until(std::chrono::steady_clock::time_point deadline) {
+  if (is_set()) return true;
   std::unique_lock lock(mutex_);
-  return cv_.wait_until(lock, deadline, [this] { return set_; });
+  return cv_.wait_until(lock, deadline, [this] { return set_.load(std::memory_order_acquire); });
 }
 
 std::unique_ptr<StopSignal> make_condvar_stop_signal() {

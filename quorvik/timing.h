@@ -6,6 +6,7 @@
 // as milliseconds with fraction; every wait is a timed wait on a run's stop
 // signal against an absolute steady_clock deadline.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -69,9 +70,11 @@ class CondVarStopSignal : public StopSignal {
   bool wait_until(std::chrono::steady_clock::time_point deadline) override;
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable cv_;
-  bool set_ = false;
+  // Read without the mutex: a worker at full speed tests the flag between
+  // every two actions and must not crowd out the thread that sets it.
+  std::atomic<bool> set_{false};
 };
 
 // The default StopSignalFactory: a fresh CondVarStopSignal.

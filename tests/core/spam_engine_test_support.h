@@ -47,68 +47,77 @@ class StopScript {
 
   // Virtual time: every wait returns at once as if it had run out, so the
   // loops run without sleeping and their waits are only recorded.
-  explicit StopScript(bool virtual_time = false) : virtual_time_(virtual_time) {}
+  explicit StopScript(bool virtual_time = false) : state_(std::make_shared<State>()) {
+    state_->virtual_time = virtual_time;
+  }
 
   void stop_at_wait(int index, Trigger trigger) {
-    std::lock_guard lock(mutex_);
-    trigger_index_ = index;
-    trigger_ = trigger;
+    std::lock_guard lock(state_->mutex);
+    state_->trigger_index = index;
+    state_->trigger = trigger;
   }
 
   std::vector<double> waits_ms() const {
-    std::lock_guard lock(mutex_);
-    return waits_ms_;
+    std::lock_guard lock(state_->mutex);
+    return state_->waits_ms;
   }
   int signals_made() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(signals_.size());
+    std::lock_guard lock(state_->mutex);
+    return static_cast<int>(state_->signals.size());
   }
   std::shared_ptr<CondVarStopSignal> signal(int run) const {
-    std::lock_guard lock(mutex_);
-    return signals_.at(run);
+    std::lock_guard lock(state_->mutex);
+    return state_->signals.at(run);
   }
 
   StopSignalFactory factory() {
-    return [this] { return std::make_unique<Signal>(*this); };
+    return [state = state_] { return std::make_unique<Signal>(state); };
   }
 
  private:
+  // Shared with the signals: a worker left behind by a test may still wait
+  // on its signal after the test's fixture is gone.
+  struct State {
+    std::mutex mutex;
+    bool virtual_time = false;
+    std::vector<double> waits_ms;
+    std::vector<std::shared_ptr<CondVarStopSignal>> signals;
+    int trigger_index = -1;
+    Trigger trigger = Trigger::none;
+  };
+
   class Signal : public StopSignal {
    public:
-    explicit Signal(StopScript& script)
-        : script_(script), inner_(std::make_shared<CondVarStopSignal>()) {
-      std::lock_guard lock(script_.mutex_);
-      script_.signals_.push_back(inner_);
+    explicit Signal(std::shared_ptr<State> state)
+        : state_(std::move(state)), inner_(std::make_shared<CondVarStopSignal>()) {
+      std::lock_guard lock(state_->mutex);
+      state_->signals.push_back(inner_);
     }
     void set() override { inner_->set(); }
     bool is_set() const override { return inner_->is_set(); }
     bool wait_until(std::chrono::steady_clock::time_point deadline) override {
       const auto asked = deadline - std::chrono::steady_clock::now();
-      int index;
       Trigger trigger = Trigger::none;
+      bool virtual_time;
       {
-        std::lock_guard lock(script_.mutex_);
-        index = static_cast<int>(script_.waits_ms_.size());
-        script_.waits_ms_.push_back(std::chrono::duration<double, std::milli>(asked).count());
-        if (index == script_.trigger_index_) trigger = script_.trigger_;
+        std::lock_guard lock(state_->mutex);
+        const int index = static_cast<int>(state_->waits_ms.size());
+        state_->waits_ms.push_back(std::chrono::duration<double, std::milli>(asked).count());
+        if (index == state_->trigger_index) trigger = state_->trigger;
+        virtual_time = state_->virtual_time;
       }
       if (trigger == Trigger::during) inner_->set();
-      const bool stopped = script_.virtual_time_ ? inner_->is_set() : inner_->wait_until(deadline);
+      const bool stopped = virtual_time ? inner_->is_set() : inner_->wait_until(deadline);
       if (trigger == Trigger::after) inner_->set();
       return stopped;
     }
 
    private:
-    StopScript& script_;
+    std::shared_ptr<State> state_;
     std::shared_ptr<CondVarStopSignal> inner_;
   };
 
-  mutable std::mutex mutex_;
-  const bool virtual_time_;
-  std::vector<double> waits_ms_;
-  std::vector<std::shared_ptr<CondVarStopSignal>> signals_;
-  int trigger_index_ = -1;
-  Trigger trigger_ = Trigger::none;
+  std::shared_ptr<State> state_;
 };
 
 // Everything the observers heard, in order: "RUNNING", "STOPPED",
