@@ -78,6 +78,7 @@ SpamConfig one_key(std::int64_t delay_ms) {
 
 void period_row(std::int64_t delay_ms, std::size_t presses, bool tuned) {
   auto synth = std::make_shared<RecordingSynthesizer>();
+  synth->reserve(2 * presses + 1000);
   SpamEngine engine(synth, nullptr, options(tuned));
   engine.start(one_key(delay_ms));
   synth->wait_for_count(2 * presses + 2,
@@ -121,6 +122,7 @@ void stop_latency(int rounds) {
 
 void cpu_per_actions(std::int64_t delay_ms, std::chrono::milliseconds run_for) {
   auto synth = std::make_shared<RecordingSynthesizer>();
+  synth->reserve(2'000'000);
   SpamEngine engine(synth, nullptr, options(true));
   const SpamConfig config = SpamConfig{.key_slots = {KeySlot{"a"}},
                                        .spam_spacebar = true,

@@ -73,6 +73,13 @@ class RecordingSynthesizer : public InputSynthesizer {
     fail_click_.push_back(button);
   }
 
+  // Room for that many calls up front, so that long runs (benchmarks) do not
+  // pause inside a call while the record grows.
+  void reserve(std::size_t calls) {
+    std::lock_guard lock(mutex_);
+    calls_.reserve(calls);
+  }
+
   void set_hook(std::function<void(const SynthCall&)> hook) {
     std::lock_guard lock(mutex_);
     hook_ = std::move(hook);
