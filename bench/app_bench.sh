@@ -9,7 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/default}"
 idle="${2:-60}"
-display=":$(( 70 + RANDOM % 20 ))"
 
 cmake --build "$build" --target quorvik >/dev/null
 scratch="$(mktemp -d)"
@@ -22,9 +21,11 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 1" INT TERM
 
-Xvfb "$display" -screen 0 1920x1080x24 -noreset >/dev/null 2>&1 & pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+# A display number of the server's choosing, so that parallel runs never meet.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$scratch/display" \
+  >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$scratch/display")"
 matchbox-window-manager -use_titlebar no >/dev/null 2>&1 & pids+=($!)
 sleep 0.5
 

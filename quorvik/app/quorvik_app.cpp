@@ -321,6 +321,10 @@ void QuorvikApp::_build_layout() {
 
   scroll->setWidget(content);
   setCentralWidget(scroll);
+  // The window opens with the focus on the toggle button, not in the first
+  // key entry: a stray key press must not edit a slot, and no text cursor
+  // blinks (and repaints) while the window sits idle.
+  _toggle_btn->setFocus(Qt::OtherFocusReason);
   _update_ui_state(_spam_engine->state());
 }
 
