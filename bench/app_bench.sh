@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the whole program under Xvfb with a window manager: the time from
+# Measures the whole program under Xvfb: the time from
 # exec to the window being mapped, the CPU it takes over 60 s of idling with
 # the window open, and its resident memory. Prints figures; asserts nothing.
 #   bash bench/app_bench.sh [build folder] [idle seconds]
@@ -26,7 +26,9 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$scratch/disp
   >/dev/null 2>&1 & pids+=($!)
 for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$scratch/display")"
-matchbox-window-manager -use_titlebar no >/dev/null 2>&1 & pids+=($!)
+# No window manager: the small ones at hand (matchbox) maximise every window to
+# the screen, which would measure a 1920x1080 backing store instead of the
+# window's own 800x700.
 sleep 0.5
 
 # Warm the file cache once, so that the figure is the program's, not the disk's.
@@ -35,9 +37,13 @@ xdotool search --sync --onlyvisible --name '^Quorvik$' >/dev/null
 kill -TERM "$warm"; wait "$warm" 2>/dev/null || true
 rm -f "$scratch/config.json"
 
+# xdotool's own --sync polls only every 500 ms; poll every 5 ms instead.
+wait_for_window() {
+  until xdotool search --onlyvisible --name '^Quorvik$' >/dev/null 2>&1; do sleep 0.005; done
+}
 start_ns=$(date +%s%N)
 "$scratch/quorvik" >/dev/null 2>&1 & app=$!; pids+=($app)
-xdotool search --sync --onlyvisible --name '^Quorvik$' >/dev/null
+wait_for_window
 shown_ns=$(date +%s%N)
 echo "start-up to window shown: $(( (shown_ns - start_ns) / 1000000 )) ms"
 
