@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "fakes/fake_window_probe.h"
@@ -232,7 +233,9 @@ TEST_F(PauseDetectorTest, CaretProbeAndSwitchStandApartFromCheck) {
 TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
   const auto log = logging::get("quorvik.pause_detector");
   const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-  sink->set_pattern("%l %v");
+  // Lines end in "\n" on every platform, so the expected texts hold on Windows too.
+  sink->set_formatter(std::make_unique<spdlog::pattern_formatter>(
+      "%l %v", spdlog::pattern_time_type::local, std::string("\n")));
   const auto old_level = log->level();
   log->sinks().push_back(sink);
   log->set_level(spdlog::level::debug);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "fakes/fake_autostart_store.h"
@@ -24,7 +25,9 @@ class StartupManagerTest : public ::testing::Test {
     old_level_ = logger_->level();
     logger_->set_level(spdlog::level::debug);
     sink_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-    sink_->set_pattern("%l|%v");
+    // Lines end in "\n" on every platform, so the expected texts hold on Windows too.
+    sink_->set_formatter(std::make_unique<spdlog::pattern_formatter>(
+        "%l|%v", spdlog::pattern_time_type::local, std::string("\n")));
     logger_->sinks().push_back(sink_);
     env_.packaged = true;
     env_.exe = "/opt/My Games/Quorvik/bin/quorvik";
