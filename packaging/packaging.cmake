@@ -23,7 +23,7 @@ install(FILES ${QUORVIK_PACKAGING_DIR}/installed DESTINATION share/quorvik)
 # CPack: a Debian package.
 set(CPACK_PACKAGE_NAME "quorvik")
 set(CPACK_PACKAGE_VENDOR "Quorvik")
-set(CPACK_PACKAGE_VERSION "2.4.0")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Repeats keys and clicks while a game has the focus")
 set(CPACK_PACKAGE_DESCRIPTION
     "Quorvik presses the keys and clicks the mouse buttons you list, over and over, while a game window has the focus: key slots with delays of their own, a global toggle hotkey, hold-to-repeat bindings, humanized timing, an automatic pause when the game loses the focus, named profiles, start at logon and a tray icon.")

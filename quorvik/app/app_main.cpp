@@ -24,6 +24,7 @@
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
 #include "quorvik/platform/win32/win32_run_environment.h"
 #include "quorvik/platform/win32/win32_stop_signal.h"
+#include "quorvik/platform/win32/win32_thread_tuning.h"
 #include "quorvik/platform/win32/win32_window_probe.h"
 #else
 #include "quorvik/platform/linux/linux_run_environment.h"
@@ -69,9 +70,10 @@ QuorvikAppDeps make_platform_deps() {
   deps.window_probe = std::make_shared<platform::Win32WindowProbe>();
   deps.autostart_store = std::make_shared<platform::RegistryAutostartStore>();
   deps.run_environment = std::make_shared<platform::Win32RunEnvironment>();
-  deps.engine_options.stop_signal_factory = [] {
-    return std::make_unique<platform::Win32StopSignal>();
-  };
+  // High-resolution waits, worker thread names and no timer throttling while hidden.
+  deps.engine_options.stop_signal_factory = platform::win32_stop_signal_factory();
+  deps.engine_options.on_worker_start = platform::engine_worker_hook();
+  deps.input_blocked = &platform::foreground_is_elevated_and_we_are_not;
 #else
   platform::X11Backends backends = platform::make_x11_backends();
   deps.synthesizer = std::move(backends.synthesizer);

@@ -466,6 +466,9 @@ void QuorvikApp::_update_stats() {
     uptime = now - *stats.session_start_time;
   }
   _stats_card->update_stats(stats.total_keypresses, stats.total_clicks, uptime);
+  // Asked only while we send input, so an idle window makes no such query.
+  const bool blocked = _deps.input_blocked && _spam_engine->is_running() && _deps.input_blocked();
+  _status_card->set_input_notice(blocked ? INPUT_BLOCKED_TEXT : "");
   if (!_shut_down) _stats_timer->start(STATS_PERIOD_MS);
 }
 

@@ -66,6 +66,9 @@ struct QuorvikAppDeps {
   std::optional<QSize> screen_size;
   // Empty: a modal message box.
   ErrorPresenter show_error;
+  // True while the focused window ignores our synthetic input (Windows: a game
+  // running elevated while we are not). Empty: never.
+  std::function<bool()> input_blocked;
 };
 
 class QuorvikApp : public QMainWindow {
@@ -76,6 +79,8 @@ class QuorvikApp : public QMainWindow {
   ~QuorvikApp() override;
 
   static constexpr const char* VERSION = "2.4.0";
+  static constexpr const char* INPUT_BLOCKED_TEXT =
+      "Game runs as administrator and ignores Quorvik: run Quorvik as administrator";
   static constexpr const char* TITLE = "Quorvik";
   static constexpr int WIDTH = 800;
   static constexpr int HEIGHT = 700;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -77,6 +78,9 @@ class ControllerHarness {
     return Json::parse(text.str());
   }
 
+  // What the elevation probe answers.
+  std::atomic<bool> input_blocked{false};
+
   app::QuorvikApp& start(std::optional<bool> tray = false) {
     app::QuorvikAppDeps deps;
     deps.synthesizer = synth;
@@ -92,6 +96,7 @@ class ControllerHarness {
       if (on_error) return on_error(errors.back());
       return false;
     };
+    deps.input_blocked = [this] { return input_blocked.load(); };
     app = std::make_unique<app::QuorvikApp>(std::move(deps));
     return *app;
   }

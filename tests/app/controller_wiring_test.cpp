@@ -264,6 +264,23 @@ class ControllerWiringTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(uptime->text(), QString("0:00"), kWait);
   }
 
+  void input_notice_follows_the_probe_while_running() {
+    ControllerHarness h;
+    h.input_blocked = true;
+    app::QuorvikApp& w = h.start();
+    auto* notice = h.in_card<QLabel>("statusCard", "inputNoticeLabel");
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisibleTo(&w));  // not asked while stopped
+    w._toggle_spam();
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisibleTo(&w), kWait);
+    QCOMPARE(notice->toolTip(), QString(app::QuorvikApp::INPUT_BLOCKED_TEXT));
+    h.input_blocked = false;
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w), kWait);
+    h.input_blocked = true;
+    w._toggle_spam();
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w), kWait);
+  }
+
   void missing_listener_is_shown_and_the_button_still_works() {
     ControllerHarness h;
     h.hook->fail_next_start("Cannot open display \":0\"");

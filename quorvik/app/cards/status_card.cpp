@@ -66,15 +66,27 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
   card_layout()->addWidget(_pause_label, 0, Qt::AlignHCenter);
   card_layout()->addSpacing(15);
 
+  _hotkey_label = _make_notice(QStringLiteral("hotkeyNoticeLabel"));
+  _input_label = _make_notice(QStringLiteral("inputNoticeLabel"));
+}
+
+QLabel* StatusCard::_make_notice(const QString& object_name) {
   auto* notice = new ElidedLabel(this);
-  notice->setObjectName(QStringLiteral("hotkeyNoticeLabel"));
+  notice->setObjectName(object_name);
   notice->setFont(theme::font(11));
   notice->setStyleSheet(colour_sheet(theme::GRAY70));
   notice->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   notice->setVisible(false);
-  _hotkey_label = notice;
   // Below the pause line, above the card's bottom margin; hidden while empty.
   card_layout()->insertWidget(card_layout()->count() - 1, notice);
+  return notice;
+}
+
+void StatusCard::_show_notice(QLabel* label, const QString& text) {
+  auto* notice = static_cast<ElidedLabel*>(label);
+  if (notice->full_text() == text) return;
+  notice->set_full_text(text);
+  notice->setVisible(!text.isEmpty());
 }
 
 void StatusCard::set_enabled(bool enabled) {
@@ -104,22 +116,23 @@ void StatusCard::set_paused(bool paused, const std::string& reason) {
 }
 
 void StatusCard::set_hotkeys_unavailable(const std::string& why) {
-  auto* notice = static_cast<ElidedLabel*>(_hotkey_label);
-  if (why.empty()) {
-    notice->set_full_text(QString());
-    notice->setVisible(false);
-    return;
-  }
   // One line: the reason's own line breaks would make the card grow.
-  QString reason = QString::fromStdString(why).simplified();
-  notice->set_full_text(QStringLiteral("Hotkeys unavailable: ") + reason);
-  notice->setVisible(true);
+  const QString reason = QString::fromStdString(why).simplified();
+  _show_notice(_hotkey_label,
+               reason.isEmpty() ? QString() : QStringLiteral("Hotkeys unavailable: ") + reason);
+}
+
+void StatusCard::set_input_notice(const std::string& text) {
+  _show_notice(_input_label, QString::fromStdString(text).simplified());
 }
 
 QString StatusCard::status_text() const { return _status_label->text(); }
 QString StatusCard::pause_text() const { return _pause_label->text(); }
 QString StatusCard::hotkey_notice_text() const {
   return static_cast<ElidedLabel*>(_hotkey_label)->full_text();
+}
+QString StatusCard::input_notice_text() const {
+  return static_cast<ElidedLabel*>(_input_label)->full_text();
 }
 
 }  // namespace quorvik::app

@@ -24,6 +24,9 @@ class StatusCard : public Card {
   // One line under the status saying that the global hotkeys are unavailable
   // and why; an empty text hides the line.
   void set_hotkeys_unavailable(const std::string& why);
+  // One line saying why the focused window may ignore our input (an elevated
+  // game on Windows); an empty text hides the line.
+  void set_input_notice(const std::string& text);
 
   // The pause line's text for a reason word (empty reason words included).
   static QString _pause_text(const std::string& reason);
@@ -31,11 +34,16 @@ class StatusCard : public Card {
   QString status_text() const;
   QString pause_text() const;
   QString hotkey_notice_text() const;
+  QString input_notice_text() const;
 
  private:
   QLabel* _status_label = nullptr;  // objectName "statusLabel"
   QLabel* _pause_label = nullptr;   // objectName "pauseLabel"
   QLabel* _hotkey_label = nullptr;  // objectName "hotkeyNoticeLabel"
+  QLabel* _input_label = nullptr;   // objectName "inputNoticeLabel"
+
+  QLabel* _make_notice(const QString& object_name);
+  static void _show_notice(QLabel* label, const QString& text);
 };
 
 }  // namespace quorvik::app
