@@ -44,7 +44,7 @@ std::optional<std::string> get_active_window_title(WindowProbe& probe) {
 }
 
 PauseDetector::PauseDetector(std::shared_ptr<WindowProbe> probe,
-                             std::vector<std::string> target_windows, bool check_focus,
+                             const std::vector<std::string>& target_windows, bool check_focus,
                              bool check_caret)
     : _probe(std::move(probe)),
       _target_windows(lowered(target_windows)),

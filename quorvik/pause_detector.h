@@ -36,8 +36,8 @@ class PauseDetector : public PauseCheck {
   // stored lower-cased; the focus check is on only when `check_focus` is true
   // and there is at least one target.
   explicit PauseDetector(std::shared_ptr<WindowProbe> probe,
-                         std::vector<std::string> target_windows = {}, bool check_focus = true,
-                         bool check_caret = true);
+                         const std::vector<std::string>& target_windows = {},
+                         bool check_focus = true, bool check_caret = true);
 
   PauseDetector(const PauseDetector&) = delete;
   PauseDetector& operator=(const PauseDetector&) = delete;
