@@ -1,7 +1,7 @@
 // Overshoot of timed waits on Windows: the stop signal (high-resolution
 // waitable timer + stop event) against a plain WaitForSingleObject with a
 // millisecond timeout, for waits of 1, 5 and 20 ms. Prints median and p99
-// overshoot in microseconds. Run by hand:
+// overshoot in microseconds, and the cost of StopSignal::is_set. Run by hand:
 //   build/mingw/bench/win32_timer_bench.exe            (Windows)
 //   tests/win32/wine_run.sh build/mingw/bench/win32_timer_bench.exe  (Wine)
 
@@ -68,5 +68,13 @@ int main() {
                 plain.median_us, plain.p99_us, plain.max_us);
   }
   CloseHandle(event);
+
+  // The worker asks is_set() between every key and button.
+  constexpr int CHECKS = 1'000'000;
+  int seen = 0;
+  const auto start = steady_clock::now();
+  for (int i = 0; i < CHECKS; ++i) seen += signal.is_set() ? 1 : 0;
+  const double ns = duration<double, std::nano>(steady_clock::now() - start).count() / CHECKS;
+  std::printf("StopSignal::is_set: %.1f ns per call (%d set)\n", ns, seen);
   return 0;
 }

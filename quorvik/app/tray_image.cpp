@@ -6,11 +6,15 @@
 
 namespace quorvik::app {
 
-QImage create_default_icon() {
-  QImage image(64, 64, QImage::Format_RGBA8888);
+QImage create_default_icon() { return create_icon_image(64); }
+
+QImage create_icon_image(int size) {
+  QImage image(size, size, QImage::Format_RGBA8888);
   image.fill(Qt::transparent);
 
   QPainter painter(&image);
+  // Drawn on a 64-unit grid, scaled to the asked size.
+  painter.scale(size / 64.0, size / 64.0);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(Qt::NoPen);

@@ -8,6 +8,8 @@
 namespace quorvik::app {
 
 QImage create_default_icon();
+// The same image at size x size pixels (the Windows .ico holds several).
+QImage create_icon_image(int size);
 QIcon app_icon();
 
 }  // namespace quorvik::app

@@ -115,6 +115,24 @@ TEST_F(Win32InputHookTest, CharacterKeysAreNamedByTheUnshiftedKey) {
                                                        "press 1", "release 1", "release shift"}));
 }
 
+TEST_F(Win32InputHookTest, AHeldKeysRepeatedDownsArePressedOnce) {
+  Journal journal;
+  LowLevelInputHook hook;
+  hook.start(journal.callbacks());
+  // A held key: Windows repeats its down until the key goes up.
+  for (int i = 0; i < 5; ++i) send_foreign_key(VK_F6, true);
+  send_foreign_key(VK_F6, false);
+  send_foreign_key(VK_F6, true);
+  send_foreign_key(VK_F6, true);
+  send_foreign_key(VK_F6, false);
+  ASSERT_TRUE(test::pump_until([&] {
+    const auto lines = journal.lines();
+    return std::count(lines.begin(), lines.end(), "release f6") == 2;
+  })) << ::testing::PrintToString(journal.lines());
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{"press f6", "release f6", "press f6", "release f6"}));
+}
+
 TEST_F(Win32InputHookTest, StopEndsDeliveryAndTheHookStartsAgain) {
   Journal journal;
   LowLevelInputHook hook;

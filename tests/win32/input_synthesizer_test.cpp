@@ -136,6 +136,36 @@ TEST(Win32Synthesizer, CharactersUseTheirKeyWithShiftOnlyAroundTheKeyDown) {
   EXPECT_TRUE(stroke(recorder.batches[2][0]).up);
 }
 
+// The foreground window (and with it the keyboard layout) may change while a
+// key is held; the release must let go of the key that went down.
+TEST(Win32Synthesizer, AReleaseSendsTheKeyItsPressSentWhateverTheLayoutIsNow) {
+  Recorder recorder;
+  int layout_asked = 0;
+  SendInputSynthesizer synth(recorder.send(), [&] {
+    ++layout_asked;
+    return us_layout();
+  });
+  for (const KeyIdentity& key : {KeyIdentity::character(U'y'), KeyIdentity::special("f6")}) {
+    recorder.batches.clear();
+    layout_asked = 0;
+    ASSERT_TRUE(synth.press(key)) << key.text();
+    ASSERT_TRUE(synth.release(key)) << key.text();
+    EXPECT_EQ(layout_asked, 1) << key.text() << ": the release looked up the layout again";
+    ASSERT_EQ(recorder.batches.size(), 2u);
+    const INPUT& down = recorder.batches[0].back();
+    ASSERT_EQ(recorder.batches[1].size(), 1u);
+    const INPUT& up = recorder.batches[1][0];
+    EXPECT_EQ(up.ki.wVk, down.ki.wVk) << key.text();
+    EXPECT_EQ(up.ki.wScan, down.ki.wScan) << key.text();
+    EXPECT_EQ(up.ki.dwFlags, down.ki.dwFlags | KEYEVENTF_KEYUP) << key.text();
+  }
+  // A key released twice, or never pressed, still goes out by the layout.
+  recorder.batches.clear();
+  ASSERT_TRUE(synth.release(KeyIdentity::character(U'y')));
+  ASSERT_EQ(recorder.batches.size(), 1u);
+  EXPECT_TRUE(stroke(recorder.batches[0][0]).up);
+}
+
 TEST(Win32Synthesizer, KeysNoKeyCanTypeFailWithoutSendingAnything) {
   Recorder recorder;
   auto synth = make(recorder);

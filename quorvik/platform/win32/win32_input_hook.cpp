@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <bitset>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -117,7 +118,24 @@ LRESULT CALLBACK mouse_proc(int code, WPARAM message, LPARAM data) {
   return CallNextHookEx(nullptr, code, message, data);
 }
 
+// Windows repeats the key-down of a held key (the keyboard's auto-repeat)
+// without a key-up between; only the first down of each key is a press.
+class KeyDownFilter {
+ public:
+  // True when the event is to be delivered.
+  bool admit(std::uint16_t vk, bool pressed) {
+    const std::size_t index = vk & 0xFF;
+    const bool was_down = down_.test(index);
+    down_.set(index, pressed);
+    return !pressed || !was_down;
+  }
+
+ private:
+  std::bitset<256> down_;
+};
+
 void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks& callbacks) {
+  KeyDownFilter key_downs;
   for (;;) {
     RawEvent event;
     {
@@ -132,6 +150,7 @@ void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks&
         if (callbacks.on_button) callbacks.on_button(event.x, event.y, event.button, event.pressed);
         continue;
       }
+      if (!key_downs.admit(event.vk, event.pressed)) continue;
       const KeyIdentity key = key_for_vk(event.vk, foreground_layout());
       const auto& callback = event.pressed ? callbacks.on_key_press : callbacks.on_key_release;
       if (callback) callback(key);

@@ -98,8 +98,39 @@ SendInputSynthesizer::SendInputSynthesizer()
           },
           [] { return foreground_layout(); }) {}
 
+struct SendInputSynthesizer::HeldKey {
+  KeyIdentity key;
+  INPUT down;
+};
+
 SendInputSynthesizer::SendInputSynthesizer(SendFn send, LayoutFn layout)
     : send_(std::move(send)), layout_(std::move(layout)) {}
+
+SendInputSynthesizer::~SendInputSynthesizer() = default;
+
+void SendInputSynthesizer::remember_held(const KeyIdentity& key, const INPUT& down) {
+  const std::lock_guard lock(held_mutex_);
+  for (auto& held : held_) {
+    if (held.key == key) {
+      held.down = down;
+      return;
+    }
+  }
+  held_.push_back({key, down});
+}
+
+std::optional<SendInputSynthesizer::HeldKey> SendInputSynthesizer::take_held(
+    const KeyIdentity& key) {
+  const std::lock_guard lock(held_mutex_);
+  for (auto it = held_.begin(); it != held_.end(); ++it) {
+    if (it->key == key) {
+      HeldKey held = *it;
+      held_.erase(it);
+      return held;
+    }
+  }
+  return std::nullopt;
+}
 
 namespace {
 
@@ -126,6 +157,14 @@ bool send_all(const SendInputSynthesizer::SendFn& send, std::vector<INPUT>& even
 
 bool SendInputSynthesizer::key_event(const KeyIdentity& key, bool down) {
   std::vector<INPUT> events;
+  if (!down && key.kind() != KeyIdentity::Kind::mouse) {
+    // The very key the press sent, not the one the layout names now.
+    if (const auto held = take_held(key)) {
+      events.push_back(release_of(held->down));
+      return send_all(send_, events);
+    }
+  }
+  std::size_t main_event = 0;  // the key's own down among the events
   switch (key.kind()) {
     case KeyIdentity::Kind::mouse: {
       const auto in = mouse_input(key.button(), down);
@@ -158,6 +197,7 @@ bool SendInputSynthesizer::key_event(const KeyIdentity& key, bool down) {
       if (shift_state & 2) modifiers.push_back(VK_LCONTROL);
       if (shift_state & 4) modifiers.push_back(VK_LMENU);
       for (auto m : modifiers) events.push_back(key_input(m, true, layout));
+      main_event = events.size();
       events.push_back(key_input(vk, true, layout));
       for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) {
         events.push_back(key_input(*it, false, layout));
@@ -165,7 +205,11 @@ bool SendInputSynthesizer::key_event(const KeyIdentity& key, bool down) {
       break;
     }
   }
-  return send_all(send_, events);
+  const bool sent = send_all(send_, events);
+  if (sent && down && key.kind() != KeyIdentity::Kind::mouse) {
+    remember_held(key, events[main_event]);
+  }
+  return sent;
 }
 
 bool SendInputSynthesizer::press(const KeyIdentity& key) { return key_event(key, true); }

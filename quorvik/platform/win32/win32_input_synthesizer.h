@@ -1,7 +1,11 @@
 #pragma once
 // Synthetic input on Windows through SendInput.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <mutex>
+#include <vector>
 
 #include "quorvik/platform.h"
 
@@ -15,7 +19,9 @@ namespace quorvik::platform {
 // prefix), so games that read DirectInput or raw input see them as real key
 // strokes. A character is typed by the key that produces it on that layout,
 // with Shift (or AltGr) held around the key-down where the layout needs it.
-// Every event carries QUORVIK_INPUT_TAG in dwExtraInfo.
+// Every event carries QUORVIK_INPUT_TAG in dwExtraInfo. A release sends
+// exactly the key that its press sent, whatever the foreground window or
+// its layout has become meanwhile, so a held key never sticks.
 //
 // SendInput that inserts fewer events than asked (blocked by UIPI, desktop
 // locked, ...) is a failed press: the call answers false and the downs that
@@ -29,6 +35,9 @@ class SendInputSynthesizer : public InputSynthesizer {
 
   SendInputSynthesizer();  // ::SendInput and the foreground layout
   SendInputSynthesizer(SendFn send, LayoutFn layout);
+  ~SendInputSynthesizer() override;
+  SendInputSynthesizer(const SendInputSynthesizer&) = delete;
+  SendInputSynthesizer& operator=(const SendInputSynthesizer&) = delete;
 
   bool press(const KeyIdentity& key) override;
   bool release(const KeyIdentity& key) override;
@@ -36,9 +45,17 @@ class SendInputSynthesizer : public InputSynthesizer {
 
  private:
   bool key_event(const KeyIdentity& key, bool down);
+  struct HeldKey;
+  // Remembers the down event that pressed `key`, or takes it back.
+  void remember_held(const KeyIdentity& key, const tagINPUT& down);
+  std::optional<HeldKey> take_held(const KeyIdentity& key);
 
   SendFn send_;
   LayoutFn layout_;
+  // Keys down now, with the event their press sent. The engine's worker
+  // presses; a stop may release from another thread.
+  std::mutex held_mutex_;
+  std::vector<HeldKey> held_;
 };
 
 }  // namespace quorvik::platform

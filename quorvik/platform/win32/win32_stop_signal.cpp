@@ -79,11 +79,13 @@ Win32StopSignal::~Win32StopSignal() {
   if (event_) CloseHandle(static_cast<HANDLE>(event_));
 }
 
-void Win32StopSignal::set() { SetEvent(static_cast<HANDLE>(event_)); }
-
-bool Win32StopSignal::is_set() const {
-  return WaitForSingleObject(static_cast<HANDLE>(event_), 0) == WAIT_OBJECT_0;
+void Win32StopSignal::set() {
+  // The flag first: a waiter woken by the event finds it set.
+  set_.store(true, std::memory_order_release);
+  SetEvent(static_cast<HANDLE>(event_));
 }
+
+bool Win32StopSignal::is_set() const { return set_.load(std::memory_order_acquire); }
 
 bool Win32StopSignal::wait_until(std::chrono::steady_clock::time_point deadline) {
   using namespace std::chrono;

@@ -1,6 +1,8 @@
 #pragma once
 // Precise waits on Windows for the engine's worker.
 
+#include <atomic>
+
 #include "quorvik/platform.h"
 
 namespace quorvik::platform {
@@ -13,7 +15,9 @@ namespace quorvik::platform {
 // process asks for a 1 ms tick with timeBeginPeriod(1) once, for its life.
 //
 // Each waiting thread uses a timer of its own, so several threads may wait
-// on one signal at the same time.
+// on one signal at the same time. is_set() reads a flag in memory: the
+// worker asks it between every key and button, and a system call there
+// would cost more than the key itself.
 class Win32StopSignal : public StopSignal {
  public:
   Win32StopSignal();  // throws PlatformError when no event can be made
@@ -26,7 +30,8 @@ class Win32StopSignal : public StopSignal {
   bool wait_until(std::chrono::steady_clock::time_point deadline) override;
 
  private:
-  void* event_ = nullptr;  // HANDLE
+  void* event_ = nullptr;  // HANDLE, for the waits
+  std::atomic<bool> set_{false};
 };
 
 // Whether this thread's waits use a high-resolution timer (false: the
