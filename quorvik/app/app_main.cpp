@@ -15,6 +15,7 @@
 #include "quorvik/app/single_instance.h"
 #include "quorvik/app/theme.h"
 #include "quorvik/app/tray_image.h"
+#include "quorvik/app/ui_dump.h"
 #include "quorvik/config_store.h"
 #include "quorvik/logging.h"
 #include "quorvik/platform.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
                    [&window](QSessionManager&) { window._on_close(); });
 
   window.show();
+  start_ui_dump_if_asked(&window);
   if (screenshot_run) take_screenshot_and_close(window, screenshot);
   return QApplication::exec();
 }

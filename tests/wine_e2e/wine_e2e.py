@@ -1,0 +1,457 @@
+#!/usr/bin/env python3
+"""quorvik.exe end to end under Wine, driven only from outside.
+
+The program is the one a Windows user gets: unpacked from the release zip.
+It is driven the way a user drives it: X key and button events (xdotool,
+XTest) into the focused window, clicks on its own buttons, and read through
+what it leaves behind: the keys that reach the "game" (game_window.exe, which
+logs every key and button message with its time), the settings file, the
+registry. The window's widgets are found through the QUORVIK_UI_DUMP file,
+which lists what is on screen with its rectangle.
+
+Run by scripts/stages/40-wine-e2e.sh, which prepares Xvfb, a window manager
+and a fresh Wine prefix, and exports:
+  QUORVIK_ZIP   the release zip        GAME_EXE   game_window.exe
+  WINE          the wine64 loader      E2E_WORK   a scratch folder (under /tmp)
+  WINEPREFIX, DISPLAY
+"""
+
+import glob
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import time
+import unittest
+import zipfile
+
+WINE = os.environ.get("WINE", "wine64")
+WORK = os.environ.get("E2E_WORK", "/tmp/quorvik-e2e")
+GAME_TITLE = "Quorvik Test Game"
+OTHER_TITLE = "Some Other Window"
+VK = {"F6": 0x75, "F7": 0x76, "F8": 0x77, "F9": 0x78, "1": 0x31, "2": 0x32, "SPACE": 0x20}
+
+
+def wait_for(what, condition, timeout=20.0, interval=0.05):
+    """Polls `condition` until it answers something true; fails with `what`."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def xdo(*args, check=True):
+    result = subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=30)
+    if check and result.returncode != 0:
+        raise AssertionError(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+    return result.stdout.strip()
+
+
+def windows_named(title):
+    out = xdo("search", "--onlyvisible", "--name", f"^{title}$", check=False)
+    return [w for w in out.split() if w]
+
+
+def active_window_name():
+    return xdo("getactivewindow", "getwindowname", check=False)
+
+
+def wine_path(unix_path):
+    return "Z:" + os.path.abspath(unix_path).replace("/", "\\")
+
+
+def wine(*args, timeout=60):
+    return subprocess.run([WINE, *args], capture_output=True, text=True, timeout=timeout)
+
+
+def appdata_dir():
+    found = glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c/users/*/AppData/Roaming"))
+    if not found:
+        raise AssertionError("the Wine prefix has no AppData\\Roaming folder")
+    return found[0]
+
+
+def settings_file():
+    return os.path.join(appdata_dir(), "Quorvik", "config.json")
+
+
+class GameWindow:
+    """game_window.exe with a title, logging to a file of its own."""
+
+    def __init__(self, title, log_name):
+        self.title = title
+        self.log = os.path.join(WORK, log_name)
+        if os.path.exists(self.log):
+            os.remove(self.log)
+        self.process = subprocess.Popen(
+            [WINE, os.environ["GAME_EXE"], title, wine_path(self.log)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(f"the window '{title}'", lambda: windows_named(title))
+
+    def events(self):
+        """[(seconds, message, code, repeat)] of everything logged so far."""
+        if not os.path.exists(self.log):
+            return []
+        out = []
+        with open(self.log, encoding="ascii", errors="replace") as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) == 4:
+                    out.append((int(parts[0]) / 1e6, parts[1], int(parts[2]), int(parts[3])))
+        return out
+
+    def count(self, message, code=None, since=0.0):
+        return sum(1 for t, m, c, _ in self.events()
+                   if m == message and (code is None or c == code) and t >= since)
+
+    def now(self):
+        """The game's clock (the last logged time), to mark a point in the log."""
+        events = self.events()
+        return events[-1][0] if events else 0.0
+
+    def activate(self):
+        window = windows_named(self.title)[0]
+        xdo("windowactivate", "--sync", window, check=False)
+        wait_for(f"'{self.title}' to be the active window",
+                 lambda: active_window_name() == self.title)
+        # Clicks go to where the pointer is: over this window.
+        xdo("mousemove", "--window", window, "300", "240")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+class Quorvik:
+    """quorvik.exe from the unpacked zip."""
+
+    exe = None  # set by setUpModule
+
+    def __init__(self):
+        self.dump = os.path.join(WORK, "ui.json")
+        if os.path.exists(self.dump):
+            os.remove(self.dump)
+        env = dict(os.environ, QUORVIK_UI_DUMP=wine_path(self.dump))
+        self.process = subprocess.Popen([WINE, Quorvik.exe], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the Quorvik window", lambda: windows_named("Quorvik") and self.items(),
+                 timeout=60)
+
+    def items(self):
+        try:
+            with open(self.dump, encoding="utf-8") as f:
+                return json.load(f)["items"]
+        except (OSError, ValueError, KeyError):
+            return []
+
+    def find(self, kind, text):
+        for item in self.items():
+            if item["kind"] == kind and item["text"] == text:
+                return item
+        return None
+
+    def texts(self, kind="label"):
+        return [item["text"] for item in self.items() if item["kind"] == kind]
+
+    def click(self, kind, text):
+        item = wait_for(f"{kind} '{text}' on screen", lambda: self.find(kind, text))
+        window = windows_named("Quorvik")[0]
+        xdo("windowactivate", "--sync", window, check=False)
+        xdo("mousemove", str(item["x"] + item["w"] // 2), str(item["y"] + item["h"] // 2))
+        xdo("click", "1")
+
+    def status(self):
+        return " | ".join(t for t in self.texts() if "ENABLED" in t or "DISABLED" in t
+                          or "PAUSED" in t or "Paused" in t)
+
+    def is_running(self):
+        return self.process.poll() is None
+
+    def close_by_taskkill(self):
+        """WM_CLOSE, as `taskkill` without /F sends it."""
+        wine("taskkill", "/IM", "quorvik.exe")
+        self.wait_exit()
+
+    def wait_exit(self, timeout=30):
+        try:
+            self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("quorvik.exe did not end") from None
+
+    def kill(self):
+        if self.process.poll() is None:
+            wine("taskkill", "/F", "/IM", "quorvik.exe")
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+def write_settings(**fields):
+    """A settings file whose current record (and Default profile) has `fields`."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "config", "first_run.json"),
+              encoding="utf-8") as f:
+        document = json.load(f)
+    document["current_config"].update(fields)
+    for profile in document["profiles"]:
+        if profile["name"] == document["active_profile"]:
+            profile["config"].update(fields)
+    os.makedirs(os.path.dirname(settings_file()), exist_ok=True)
+    with open(settings_file(), "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=2)
+
+
+# Every key slot and toggle setting of the runs below: keys 1 and 2, Space and
+# a left click, 40 ms apart, no humanized timing, the test game as target.
+PLAIN = dict(key_slots=[{"key": "1", "delay_ms": None}, {"key": "2", "delay_ms": None}],
+             spam_spacebar=True, spam_left_click=True, spam_right_click=False, delay_ms=40,
+             humanize_timing=False, target_windows=[GAME_TITLE], pause_on_focus_loss=True)
+
+
+def key_balance(game, since=0.0):
+    """{vk: downs - ups} for every key but the hotkeys the test pressed itself."""
+    balance = {}
+    for t, message, code, _ in game.events():
+        if t < since or code in (VK["F6"], VK["F7"], VK["F8"], VK["F9"]):
+            continue
+        if message == "keydown":
+            balance[code] = balance.get(code, 0) + 1
+        elif message == "keyup":
+            balance[code] = balance.get(code, 0) - 1
+    return {k: v for k, v in balance.items() if v}
+
+
+def cycle_keys(game, since=0.0):
+    return game.count("keydown", VK["1"], since) + game.count("keydown", VK["2"], since)
+
+
+def setUpModule():
+    os.makedirs(WORK, exist_ok=True)
+    unpacked = os.path.join(WORK, "unpacked")
+    shutil.rmtree(unpacked, ignore_errors=True)
+    with zipfile.ZipFile(os.environ["QUORVIK_ZIP"]) as archive:
+        archive.extractall(unpacked)
+    Quorvik.exe = os.path.join(unpacked, "Quorvik", "quorvik.exe")
+
+
+class WindowsProgram(unittest.TestCase):
+    """In name order: the first start must find no settings."""
+
+    def setUp(self):
+        self.started = []
+
+    def tearDown(self):
+        for thing in reversed(self.started):
+            if isinstance(thing, Quorvik):
+                thing.kill()
+            else:
+                thing.close()
+        subprocess.run(["xdotool", "keyup", "F6", "F7", "F8", "F9"], capture_output=True)
+
+    def start_quorvik(self):
+        quorvik = Quorvik()
+        self.started.append(quorvik)
+        return quorvik
+
+    def start_game(self, title=GAME_TITLE, log_name="game.log"):
+        game = GameWindow(title, log_name)
+        self.started.append(game)
+        return game
+
+    def test_01_first_start_writes_the_built_in_profiles_to_appdata(self):
+        self.assertFalse(os.path.exists(settings_file()))
+        quorvik = self.start_quorvik()
+        self.assertIn("▶  Start Spam", quorvik.texts("button"))
+        quorvik.close_by_taskkill()
+        with open(settings_file(), encoding="utf-8") as f:
+            document = json.load(f)
+        names = [p["name"] for p in document["profiles"]]
+        self.assertIn("Default", names)
+        self.assertGreaterEqual(len(names), 3, names)
+        # A packaged run: nothing is written beside the program.
+        self.assertFalse(os.path.exists(os.path.join(os.path.dirname(Quorvik.exe),
+                                                     "config.json")))
+
+    def test_02_f6_starts_and_stops_the_cycle_in_the_game_and_releases_every_key(self):
+        write_settings(**PLAIN)
+        quorvik = self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+        xdo("key", "F6")
+        wait_for("20 cycle keys in the game", lambda: cycle_keys(game) >= 20)
+        wait_for("a Space and a left click", lambda: game.count("keydown", VK["SPACE"]) >= 2
+                 and game.count("lbuttondown") >= 2)
+        xdo("key", "F6")
+        stopped_at = game.now()
+        wait_for("every key released", lambda: not key_balance(game), timeout=5)
+        time.sleep(0.5)  # nothing may follow the stop: look a while
+        self.assertLessEqual(cycle_keys(game, since=stopped_at + 0.1), 0,
+                             "keys kept coming after F6 stopped the cycle")
+        self.assertEqual(key_balance(game), {})
+        self.assertEqual(game.count("lbuttondown"), game.count("lbuttonup"))
+        # The cycle's actions come 40 ms apart.
+        downs = [t for t, m, c, _ in game.events()
+                 if (m == "keydown" and c in (VK["1"], VK["2"], VK["SPACE"]))
+                 or m == "lbuttondown"]
+        gaps = [b - a for a, b in zip(downs, downs[1:])]
+        median_ms = statistics.median(gaps) * 1000
+        self.assertTrue(30 <= median_ms <= 60, f"median gap {median_ms:.1f} ms")
+        self.assertIn("DISABLED", quorvik.status())
+
+    def test_03_holding_f6_toggles_exactly_once(self):
+        write_settings(**PLAIN)
+        self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+        xdo("keydown", "F6")
+        # The held key repeats in the game too: wait for some of its repeats.
+        wait_for("F6 auto-repeat", lambda: game.count("keydown", VK["F6"]) >= 5, timeout=10)
+        xdo("keyup", "F6")
+        released_at = game.now()
+        # Still running well after the release: it toggled once, to on.
+        wait_for("keys after the release",
+                 lambda: cycle_keys(game, since=released_at + 0.8) >= 5, timeout=10)
+        xdo("key", "F6")
+        wait_for("every key released", lambda: not key_balance(game), timeout=5)
+
+    def test_04_repetition_pauses_while_another_window_has_the_focus(self):
+        write_settings(**PLAIN)
+        quorvik = self.start_quorvik()
+        game = self.start_game()
+        other = self.start_game(OTHER_TITLE, "other.log")
+        game.activate()
+        xdo("key", "F6")
+        wait_for("cycle keys in the game", lambda: cycle_keys(game) >= 5)
+        other.activate()
+        wait_for("the pause on the status card", lambda: "PAUSED" in quorvik.status().upper())
+        paused_at = game.now()
+        time.sleep(0.6)
+        self.assertEqual(cycle_keys(other), 0, "keys went to a window that is not a target")
+        game_keys = cycle_keys(game, since=paused_at + 0.3)
+        self.assertEqual(game_keys, 0, "keys kept coming while the game was in the back")
+        game.activate()
+        resumed_at = game.now()
+        wait_for("keys again after the game came back",
+                 lambda: cycle_keys(game, since=resumed_at) >= 5)
+        xdo("key", "F6")
+        wait_for("every key released", lambda: not key_balance(game) and not key_balance(other),
+                 timeout=5)
+
+    def test_05_hold_bindings_repeat_while_held(self):
+        write_settings(**PLAIN, hold_key_name="F7", hold_key_enabled=True,
+                       focus_hold_key_name="F8", focus_hold_enabled=True,
+                       right_click_hold_key_name="F9", right_click_hold_enabled=True)
+        self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+
+        # Hold key: the whole cycle while F7 is down.
+        xdo("keydown", "F7")
+        wait_for("the cycle while F7 is held", lambda: cycle_keys(game) >= 6)
+        xdo("keyup", "F7")
+        released_at = game.now()
+        wait_for("every key released", lambda: not key_balance(game), timeout=5)
+        time.sleep(0.5)
+        self.assertLessEqual(cycle_keys(game, since=released_at + 0.2), 0)
+
+        # Focus hold: F8 itself, over and over, while F8 is held; its own
+        # presses (key ups among them) do not end the hold.
+        start = game.now()
+        xdo("keydown", "F8")
+        wait_for("repeated F8 presses", lambda: game.count("keyup", VK["F8"], since=start) >= 8)
+        xdo("keyup", "F8")
+        released_at = game.now()
+        time.sleep(0.5)
+        self.assertLessEqual(game.count("keydown", VK["F8"], since=released_at + 0.2), 0)
+        self.assertEqual(game.count("keydown", VK["1"], since=start), 0,
+                         "focus hold pressed the cycle's keys")
+
+        # Right-click hold: right clicks while F9 is held.
+        start = game.now()
+        xdo("keydown", "F9")
+        wait_for("right clicks while F9 is held",
+                 lambda: game.count("rbuttondown", since=start) >= 5)
+        xdo("keyup", "F9")
+        released_at = game.now()
+        time.sleep(0.5)
+        self.assertLessEqual(game.count("rbuttondown", since=released_at + 0.2), 0)
+        self.assertEqual(game.count("rbuttondown"), game.count("rbuttonup"))
+
+    def test_06_start_with_windows_writes_and_removes_the_run_value(self):
+        write_settings(**PLAIN)
+        quorvik = self.start_quorvik()
+        key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+
+        def run_value():
+            result = wine("reg", "query", key, "/v", "Quorvik")
+            return result.stdout if result.returncode == 0 and "Quorvik" in result.stdout else ""
+
+        self.assertEqual(run_value(), "")
+        checkbox = wait_for("the start-at-logon check box",
+                            lambda: quorvik.find("button", "Start with Windows"))
+        self.assertTrue(checkbox["enabled"], "a packaged run may register itself")
+        quorvik.click("button", "Start with Windows")
+        value = wait_for("the Run value", run_value)
+        exe_name = "quorvik.exe"
+        line = next(l for l in value.splitlines() if "Quorvik" in l and "REG_SZ" in l)
+        data = line.split("REG_SZ", 1)[1].strip()
+        self.assertTrue(data.startswith('"') and data.endswith(f'{exe_name}"'), data)
+        quorvik.click("button", "Start with Windows")
+        wait_for("the Run value removed", lambda: not run_value())
+
+    def test_07_every_way_of_closing_saves_and_releases_the_keys(self):
+        for how in ("close button", "taskkill", "tray quit"):
+            with self.subTest(how=how):
+                write_settings(**PLAIN)
+                before = os.path.getmtime(settings_file())
+                time.sleep(1.1)  # a new modification time can be told apart
+                quorvik = self.start_quorvik()
+                game = self.start_game()
+                game.activate()
+                xdo("key", "F6")
+                wait_for("cycle keys", lambda: cycle_keys(game) >= 4)
+                if how == "close button":
+                    # The window manager's close: WM_CLOSE from the title bar.
+                    window = windows_named("Quorvik")[0]
+                    xdo("windowactivate", "--sync", window, check=False)
+                    xdo("key", "alt+F4")
+                    quorvik.wait_exit()
+                elif how == "taskkill":
+                    quorvik.close_by_taskkill()
+                else:
+                    if not quorvik.find("button", "Minimize to Tray")["enabled"]:
+                        quorvik.kill()
+                        self.skipTest("no notification area under this Wine desktop")
+                    quorvik.click("button", "Minimize to Tray")
+                    wait_for("the window hidden", lambda: not windows_named("Quorvik"))
+                    raise AssertionError("tray quit is not driven yet")
+                wait_for("every key released", lambda: not key_balance(game), timeout=5)
+                self.assertGreater(os.path.getmtime(settings_file()), before,
+                                   "the settings were not written at the close")
+                with open(settings_file(), encoding="utf-8") as f:
+                    json.load(f)
+                game.close()
+
+    def test_08_a_second_start_brings_the_first_window_to_the_front(self):
+        write_settings(**PLAIN)
+        first = self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+        second = subprocess.run([WINE, Quorvik.exe], capture_output=True, timeout=60)
+        self.assertEqual(second.returncode, 0)
+        wait_for("the first window in front", lambda: active_window_name() == "Quorvik")
+        self.assertTrue(first.is_running())
+        self.assertEqual(len(windows_named("Quorvik")), 1)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
