@@ -15,7 +15,7 @@ PACKAGES=(
   # Windows cross build and its tests
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine
   # quorvik.exe driven end to end under Wine
-  python3 openbox
+  python3 openbox wmctrl
   # packaging
   dpkg-dev file
 )

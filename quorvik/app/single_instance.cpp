@@ -10,6 +10,9 @@
 #include <QThread>
 
 #include "quorvik/logging.h"
+#ifdef _WIN32
+#include "quorvik/platform/win32/win32_foreground.h"
+#endif
 
 namespace quorvik::app {
 namespace {
@@ -94,6 +97,9 @@ bool SingleInstance::listen() {
 }
 
 bool SingleInstance::ask_running_instance() {
+#ifdef _WIN32
+  platform::allow_any_process_to_take_the_foreground();
+#endif
   const QDeadlineTimer deadline(kReachDeadlineMs);
   while (!deadline.hasExpired()) {
     QLocalSocket socket;

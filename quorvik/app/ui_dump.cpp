@@ -44,6 +44,7 @@ QJsonArray describe() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
     QJsonObject window = entry(top, "window", top->windowTitle());
+    window["active"] = top->isActiveWindow();
     items.append(window);
     if (auto* menu = qobject_cast<QMenu*>(top)) {
       for (QAction* action : menu->actions()) {

@@ -16,4 +16,4 @@ export GAME_EXE="$PWD/build/mingw-app/tests/wine_e2e/game_window.exe"
 . scripts/lib/wine_session.sh
 wine_session_start e2e
 export E2E_WORK="$WORK/e2e"
-python3 tests/wine_e2e/wine_e2e.py
+python3 tests/wine_e2e/wine_e2e.py "$@"

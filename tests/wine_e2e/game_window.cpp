@@ -4,6 +4,10 @@
 //   game_window.exe "<title>" <log file>
 // Log lines: "<microseconds> <message> <virtual key or button> <repeat>",
 // e.g. "1234567 keydown 65 0", "1234890 keyup 65 0", "1240000 lbuttondown 0 0".
+// Every 20 ms it also compares the system-wide key state (GetAsyncKeyState,
+// which counts a key down whichever window got it) with the last one and logs
+// each change as "held <vk> 1" or "held <vk> 0": a key left down by anyone
+// shows there even after the focus has moved on.
 // The log is flushed after every line, so a test can read it while it runs.
 #include <windows.h>
 
@@ -24,6 +28,18 @@ long long now_us() {
 void log_line(const char* what, unsigned long long code, int repeat) {
   std::fprintf(g_log, "%lld %s %llu %d\n", now_us(), what, code, repeat);
   std::fflush(g_log);
+}
+
+bool g_held[256] = {};
+
+void log_held_changes() {
+  for (int vk = 1; vk < 256; ++vk) {
+    const bool down = (GetAsyncKeyState(vk) & 0x8000) != 0;
+    if (down != g_held[vk]) {
+      g_held[vk] = down;
+      log_line("held", static_cast<unsigned long long>(vk), down ? 1 : 0);
+    }
+  }
 }
 
 LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -55,6 +71,9 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
       return 0;
     case WM_KILLFOCUS:
       log_line("focus", 0, 0);
+      return 0;
+    case WM_TIMER:
+      log_held_changes();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -90,6 +109,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!window) return 1;
   ShowWindow(window, SW_SHOW);
   log_line("ready", 0, 0);
+  SetTimer(window, 1, 20, nullptr);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

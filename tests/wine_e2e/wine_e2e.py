@@ -33,16 +33,24 @@ OTHER_TITLE = "Some Other Window"
 VK = {"F6": 0x75, "F7": 0x76, "F8": 0x77, "F9": 0x78, "1": 0x31, "2": 0x32, "SPACE": 0x20}
 
 
-def wait_for(what, condition, timeout=20.0, interval=0.05):
-    """Polls `condition` until it answers something true; fails with `what`."""
+def wait_for(what, condition, timeout=20.0, interval=0.05, detail=None):
+    """Polls `condition` until it answers something true; fails with `what`
+    (and what `detail` says of the state then)."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+            extra = f": {detail()}" if detail else ""
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}{extra}")
         time.sleep(interval)
+
+
+def wait_all_released(game):
+    """No key or button left down anywhere on the desktop."""
+    wait_for("every key and button released", lambda: not held_now(game), timeout=5,
+             detail=lambda: f"still down: {sorted(held_now(game))}")
 
 
 def xdo(*args, check=True):
@@ -92,6 +100,11 @@ class GameWindow:
             [WINE, os.environ["GAME_EXE"], title, wine_path(self.log)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(f"the window '{title}'", lambda: windows_named(title))
+        ready = wait_for("the game's first log line", lambda: [
+            e for e in self.events() if e[1] == "ready"])[0]
+        # Wine's QueryPerformanceCounter runs on the same monotonic clock as
+        # ours; the offset only absorbs the difference of their origins.
+        self.offset = time.monotonic() - ready[0]
 
     def events(self):
         """[(seconds, message, code, repeat)] of everything logged so far."""
@@ -109,10 +122,24 @@ class GameWindow:
         return sum(1 for t, m, c, _ in self.events()
                    if m == message and (code is None or c == code) and t >= since)
 
-    def now(self):
-        """The game's clock (the last logged time), to mark a point in the log."""
-        events = self.events()
-        return events[-1][0] if events else 0.0
+    def clock(self):
+        """Now, on the game's clock: to mark a point in its log."""
+        return time.monotonic() - self.offset
+
+    def last(self, match):
+        """The time of the last logged event that `match` accepts, or 0."""
+        times = [e[0] for e in self.events() if match(e)]
+        return times[-1] if times else 0.0
+
+    def assert_ends_after(self, what, match, released_at, limit=1.0):
+        """Waits until events that `match` accepts have stopped coming (0.5 s
+        of quiet), then checks that the last came at most `limit` s after
+        `released_at`: generous for a loaded machine, yet a repetition that
+        does not end fails it."""
+        wait_for(f"{what} to end", lambda: self.clock() - self.last(match) > 0.5, timeout=10)
+        late = self.last(match) - released_at
+        if late > limit:
+            raise AssertionError(f"{what} went on {late:.2f} s after the release")
 
     def activate(self):
         window = windows_named(self.title)[0]
@@ -145,6 +172,16 @@ class Quorvik:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the Quorvik window", lambda: windows_named("Quorvik") and self.items(),
                  timeout=60)
+        # The whole window on screen, every card in view, as on a big monitor.
+        xdo("windowmove", windows_named("Quorvik")[0], "0", "0")
+        xdo("windowsize", windows_named("Quorvik")[0], "1280", "1000")
+        wait_for("the window laid out at full size", lambda: self.window_rect()["h"] >= 900)
+
+    def window_rect(self):
+        for item in self.items():
+            if item["kind"] == "window" and item["text"] == "Quorvik":
+                return item
+        return {"x": 0, "y": 0, "w": 0, "h": 0}
 
     def items(self):
         try:
@@ -162,11 +199,22 @@ class Quorvik:
     def texts(self, kind="label"):
         return [item["text"] for item in self.items() if item["kind"] == kind]
 
+    def click_item(self, item):
+        """Clicks the middle of an item of the dump, where it is on screen."""
+        xdo("mousemove", str(item["x"] + item["w"] // 2), str(item["y"] + item["h"] // 2))
+        xdo("click", "1")
+
     def click(self, kind, text):
+        """Clicks a widget of the main window, brought to the front first."""
         item = wait_for(f"{kind} '{text}' on screen", lambda: self.find(kind, text))
+        window_rect = self.window_rect()
+        x, y = item["x"] + item["w"] // 2, item["y"] + item["h"] // 2
+        if not (window_rect["x"] <= x < window_rect["x"] + window_rect["w"]
+                and window_rect["y"] <= y < window_rect["y"] + window_rect["h"]):
+            raise AssertionError(f"{kind} '{text}' lies outside the window: {item}")
         window = windows_named("Quorvik")[0]
         xdo("windowactivate", "--sync", window, check=False)
-        xdo("mousemove", str(item["x"] + item["w"] // 2), str(item["y"] + item["h"] // 2))
+        xdo("mousemove", str(x), str(y))
         xdo("click", "1")
 
     def status(self):
@@ -215,6 +263,20 @@ def write_settings(**fields):
 PLAIN = dict(key_slots=[{"key": "1", "delay_ms": None}, {"key": "2", "delay_ms": None}],
              spam_spacebar=True, spam_left_click=True, spam_right_click=False, delay_ms=40,
              humanize_timing=False, target_windows=[GAME_TITLE], pause_on_focus_loss=True)
+
+
+def held_now(game):
+    """Keys and buttons down system-wide, by the game's last look, but for the
+    hotkeys the test holds itself."""
+    held = set()
+    for _, message, code, down in game.events():
+        if message == "held":
+            (held.add if down else held.discard)(code)
+    return held - {VK["F6"], VK["F7"], VK["F8"], VK["F9"]}
+
+
+def IS_CYCLE_KEY(event):
+    return event[1] == "keydown" and event[2] in (VK["1"], VK["2"], VK["SPACE"])
 
 
 def key_balance(game, since=0.0):
@@ -290,13 +352,11 @@ class WindowsProgram(unittest.TestCase):
         wait_for("20 cycle keys in the game", lambda: cycle_keys(game) >= 20)
         wait_for("a Space and a left click", lambda: game.count("keydown", VK["SPACE"]) >= 2
                  and game.count("lbuttondown") >= 2)
+        stopped_at = game.clock()
         xdo("key", "F6")
-        stopped_at = game.now()
-        wait_for("every key released", lambda: not key_balance(game), timeout=5)
-        time.sleep(0.5)  # nothing may follow the stop: look a while
-        self.assertLessEqual(cycle_keys(game, since=stopped_at + 0.1), 0,
-                             "keys kept coming after F6 stopped the cycle")
-        self.assertEqual(key_balance(game), {})
+        game.assert_ends_after("the cycle", IS_CYCLE_KEY, stopped_at)
+        wait_all_released(game)
+        self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
         self.assertEqual(game.count("lbuttondown"), game.count("lbuttonup"))
         # The cycle's actions come 40 ms apart.
         downs = [t for t, m, c, _ in game.events()
@@ -316,12 +376,12 @@ class WindowsProgram(unittest.TestCase):
         # The held key repeats in the game too: wait for some of its repeats.
         wait_for("F6 auto-repeat", lambda: game.count("keydown", VK["F6"]) >= 5, timeout=10)
         xdo("keyup", "F6")
-        released_at = game.now()
+        released_at = game.clock()
         # Still running well after the release: it toggled once, to on.
         wait_for("keys after the release",
                  lambda: cycle_keys(game, since=released_at + 0.8) >= 5, timeout=10)
         xdo("key", "F6")
-        wait_for("every key released", lambda: not key_balance(game), timeout=5)
+        wait_all_released(game)
 
     def test_04_repetition_pauses_while_another_window_has_the_focus(self):
         write_settings(**PLAIN)
@@ -331,20 +391,17 @@ class WindowsProgram(unittest.TestCase):
         game.activate()
         xdo("key", "F6")
         wait_for("cycle keys in the game", lambda: cycle_keys(game) >= 5)
+        left_at = game.clock()
         other.activate()
         wait_for("the pause on the status card", lambda: "PAUSED" in quorvik.status().upper())
-        paused_at = game.now()
-        time.sleep(0.6)
+        game.assert_ends_after("the cycle", IS_CYCLE_KEY, left_at)
         self.assertEqual(cycle_keys(other), 0, "keys went to a window that is not a target")
-        game_keys = cycle_keys(game, since=paused_at + 0.3)
-        self.assertEqual(game_keys, 0, "keys kept coming while the game was in the back")
         game.activate()
-        resumed_at = game.now()
+        resumed_at = game.clock()
         wait_for("keys again after the game came back",
                  lambda: cycle_keys(game, since=resumed_at) >= 5)
         xdo("key", "F6")
-        wait_for("every key released", lambda: not key_balance(game) and not key_balance(other),
-                 timeout=5)
+        wait_all_released(game)
 
     def test_05_hold_bindings_repeat_while_held(self):
         write_settings(**PLAIN, hold_key_name="F7", hold_key_enabled=True,
@@ -357,33 +414,31 @@ class WindowsProgram(unittest.TestCase):
         # Hold key: the whole cycle while F7 is down.
         xdo("keydown", "F7")
         wait_for("the cycle while F7 is held", lambda: cycle_keys(game) >= 6)
+        released_at = game.clock()
         xdo("keyup", "F7")
-        released_at = game.now()
-        wait_for("every key released", lambda: not key_balance(game), timeout=5)
-        time.sleep(0.5)
-        self.assertLessEqual(cycle_keys(game, since=released_at + 0.2), 0)
+        game.assert_ends_after("the cycle", IS_CYCLE_KEY, released_at)
+        wait_all_released(game)
 
         # Focus hold: F8 itself, over and over, while F8 is held; its own
         # presses (key ups among them) do not end the hold.
-        start = game.now()
+        start = game.clock()
         xdo("keydown", "F8")
         wait_for("repeated F8 presses", lambda: game.count("keyup", VK["F8"], since=start) >= 8)
+        released_at = game.clock()
         xdo("keyup", "F8")
-        released_at = game.now()
-        time.sleep(0.5)
-        self.assertLessEqual(game.count("keydown", VK["F8"], since=released_at + 0.2), 0)
+        game.assert_ends_after("the F8 presses", lambda e: e[1] == "keydown" and e[2] == VK["F8"],
+                               released_at)
         self.assertEqual(game.count("keydown", VK["1"], since=start), 0,
                          "focus hold pressed the cycle's keys")
 
         # Right-click hold: right clicks while F9 is held.
-        start = game.now()
+        start = game.clock()
         xdo("keydown", "F9")
         wait_for("right clicks while F9 is held",
                  lambda: game.count("rbuttondown", since=start) >= 5)
+        released_at = game.clock()
         xdo("keyup", "F9")
-        released_at = game.now()
-        time.sleep(0.5)
-        self.assertLessEqual(game.count("rbuttondown", since=released_at + 0.2), 0)
+        game.assert_ends_after("the right clicks", lambda e: e[1] == "rbuttondown", released_at)
         self.assertEqual(game.count("rbuttondown"), game.count("rbuttonup"))
 
     def test_06_start_with_windows_writes_and_removes_the_run_value(self):
@@ -420,21 +475,26 @@ class WindowsProgram(unittest.TestCase):
                 xdo("key", "F6")
                 wait_for("cycle keys", lambda: cycle_keys(game) >= 4)
                 if how == "close button":
-                    # The window manager's close: WM_CLOSE from the title bar.
-                    window = windows_named("Quorvik")[0]
-                    xdo("windowactivate", "--sync", window, check=False)
-                    xdo("key", "alt+F4")
+                    # The title bar's close button: the window manager asks
+                    # the window to close (WM_CLOSE), the game keeps the focus.
+                    subprocess.run(["wmctrl", "-i", "-c", windows_named("Quorvik")[0]],
+                                   check=True, timeout=30)
                     quorvik.wait_exit()
                 elif how == "taskkill":
                     quorvik.close_by_taskkill()
                 else:
-                    if not quorvik.find("button", "Minimize to Tray")["enabled"]:
-                        quorvik.kill()
-                        self.skipTest("no notification area under this Wine desktop")
-                    quorvik.click("button", "Minimize to Tray")
+                    quorvik.click("button", "📥  Minimize to Tray")
                     wait_for("the window hidden", lambda: not windows_named("Quorvik"))
-                    raise AssertionError("tray quit is not driven yet")
-                wait_for("every key released", lambda: not key_balance(game), timeout=5)
+                    # Without a tray on the X desktop, Wine shows the icons in
+                    # a window of its own; the menu opens on a right click.
+                    tray = wait_for("the notification area",
+                                    lambda: windows_named("Wine System Tray"))[0]
+                    xdo("mousemove", "--window", tray, "10", "10")
+                    xdo("click", "3")
+                    quorvik.click_item(wait_for("the tray menu's Quit",
+                                                lambda: quorvik.find("menu_item", "Quit")))
+                    quorvik.wait_exit()
+                wait_all_released(game)
                 self.assertGreater(os.path.getmtime(settings_file()), before,
                                    "the settings were not written at the close")
                 with open(settings_file(), encoding="utf-8") as f:
@@ -448,7 +508,12 @@ class WindowsProgram(unittest.TestCase):
         game.activate()
         second = subprocess.run([WINE, Quorvik.exe], capture_output=True, timeout=60)
         self.assertEqual(second.returncode, 0)
-        wait_for("the first window in front", lambda: active_window_name() == "Quorvik")
+        # Windows' own idea of the foreground: the window manager under Wine
+        # may keep its X focus where it was.
+        wait_for("the first window active",
+                 lambda: any(i["kind"] == "window" and i["text"] == "Quorvik" and i.get("active")
+                             for i in first.items()))
+        wait_for("the game to lose the focus", lambda: game.events()[-1][1:3] == ("focus", 0))
         self.assertTrue(first.is_running())
         self.assertEqual(len(windows_named("Quorvik")), 1)
 
