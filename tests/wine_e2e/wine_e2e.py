@@ -163,15 +163,21 @@ class Quorvik:
 
     exe = None  # set by setUpModule
 
-    def __init__(self):
+    def __init__(self, dump=True):
+        """dump=False: without the UI dump (for measurements); no widget can
+        then be found or clicked."""
         self.dump = os.path.join(WORK, "ui.json")
         if os.path.exists(self.dump):
             os.remove(self.dump)
-        env = dict(os.environ, QUORVIK_UI_DUMP=wine_path(self.dump))
+        env = dict(os.environ)
+        if dump:
+            env["QUORVIK_UI_DUMP"] = wine_path(self.dump)
         self.process = subprocess.Popen([WINE, Quorvik.exe], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("the Quorvik window", lambda: windows_named("Quorvik") and self.items(),
+        wait_for("the Quorvik window", lambda: windows_named("Quorvik") and (self.items() or not dump),
                  timeout=60)
+        if not dump:
+            return
         # The whole window on screen, every card in view, as on a big monitor.
         xdo("windowmove", windows_named("Quorvik")[0], "0", "0")
         xdo("windowsize", windows_named("Quorvik")[0], "1280", "1000")
