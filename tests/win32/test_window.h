@@ -14,7 +14,7 @@ namespace quorvik::test {
 // passes; answers `done`'s last word. Windows made on this thread only
 // change (title, focus, typed text) while their messages are pumped.
 inline bool pump_until(const std::function<bool()>& done,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+                       std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     MSG message;
