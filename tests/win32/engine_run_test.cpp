@@ -44,7 +44,14 @@ TEST(Win32EngineRun, PressesTheListedKeysIntoTheForegroundWindow) {
   ASSERT_TRUE(test::pump_until([&] { return window.edit_text().size() >= 6; }))
       << "typed: " << window.edit_text().size() << " characters";
   EXPECT_TRUE(engine.stop());
-  test::pump_until([] { return false; }, std::chrono::milliseconds(200));  // late WM_CHARs
+  // Counts are added per finished cycle: the one the stop cut short is not.
+  // The worker has ended, so the count is final; every counted key types a
+  // character, which may reach the window a little later.
+  const auto counted = engine.stats().total_keypresses;
+  EXPECT_GE(counted, 2);
+  ASSERT_TRUE(test::pump_until([&] {
+    return static_cast<std::int64_t>(window.edit_text().size()) >= counted;
+  })) << "typed " << window.edit_text().size() << " of " << counted << " counted keys";
 
   const std::wstring typed = window.edit_text();
   ASSERT_GE(typed.size(), 6u);
@@ -52,10 +59,6 @@ TEST(Win32EngineRun, PressesTheListedKeysIntoTheForegroundWindow) {
   for (std::size_t i = 0; i + 1 < typed.size(); i += 2) {
     EXPECT_EQ(typed.substr(i, 2), L"q!") << "at " << i;
   }
-  // Counts are added per finished cycle: the one the stop cut short is not.
-  const auto counted = engine.stats().total_keypresses;
-  EXPECT_GE(counted, 2);
-  EXPECT_LE(counted, static_cast<std::int64_t>(typed.size()));
   hook.stop();
   EXPECT_EQ(seen_by_hook.load(), 0);
   EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0) << "Shift left down";
