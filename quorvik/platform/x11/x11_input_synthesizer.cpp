@@ -196,8 +196,18 @@ InputSynthesizer::TapResult X11InputSynthesizer::tap(const KeyIdentity& key) {
   const std::lock_guard lock(mutex_);
   if (!connect()) return result;
   follow_mapping_changes();
-  const bool pressed = queue_press_locked(key);
-  const bool released = pressed && queue_release_locked(key);
+  bool pressed = false;
+  bool released = false;
+  if (held_.count(held_key_name(key)) != 0) {
+    // Down already (pressed by press()): once more, then up for good.
+    pressed = queue_press_locked(key);
+    released = pressed && queue_release_locked(key);
+  } else if (const auto stroke = stroke_for_press(key)) {
+    // The common case: down and up at once, nothing to remember.
+    pressed = queue_stroke_down(*stroke);
+    if (pressed) queue_key(stroke->keycode, false);
+    released = pressed;
+  }
   const bool sent = flush();
   result.pressed = pressed && sent;
   result.released = released && sent;
@@ -254,26 +264,36 @@ bool X11InputSynthesizer::queue_press_locked(const KeyIdentity& key) {
     queue_key(it->second.keycode, true);
     return true;
   }
+  const std::optional<KeyStroke> stroke = stroke_for_press(key);
+  if (!stroke || !queue_stroke_down(*stroke)) return false;
+  held_[name] = *stroke;
+  return true;
+}
+
+std::optional<KeyStroke> X11InputSynthesizer::stroke_for_press(const KeyIdentity& key) {
   std::optional<KeyStroke> stroke = keymap_.stroke(key);
   if (!stroke && key.kind() == KeyIdentity::Kind::character) {
     // No key of the layout makes this character: lend it a keycode that has
     // no keysym, as xdotool does.
     stroke = lend_keycode(key.character());
   }
-  if (!stroke) return false;
+  if (!stroke) return std::nullopt;
   if (caps_lock_ && stroke->alphabetic && key.kind() == KeyIdentity::Kind::character) {
     stroke->shift = !stroke->shift;
   }
-  if (stroke->shift) {
+  return stroke;
+}
+
+bool X11InputSynthesizer::queue_stroke_down(const KeyStroke& stroke) {
+  if (stroke.shift) {
     if (shift_keycode_ == 0) return false;
     queue_key(shift_keycode_, true);
   }
-  queue_key(stroke->keycode, true);
+  queue_key(stroke.keycode, true);
   // Shift is needed only when the key goes down: the window reads the
   // character then. Lifting it at once keeps a long hold from shifting
   // whatever else the user types.
-  if (stroke->shift) queue_key(shift_keycode_, false);
-  held_[name] = *stroke;
+  if (stroke.shift) queue_key(shift_keycode_, false);
   return true;
 }
 

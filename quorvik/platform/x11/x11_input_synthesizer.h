@@ -49,6 +49,10 @@ class X11InputSynthesizer : public InputSynthesizer {
   bool release_key(const KeyIdentity& key);
   // Queue the key's events; the caller has connected and flushes.
   bool queue_press_locked(const KeyIdentity& key);
+  // The stroke that types the key now (Caps Lock considered); nullopt when
+  // no key makes it. Queues the key down (with Shift around it when due).
+  std::optional<KeyStroke> stroke_for_press(const KeyIdentity& key);  // under mutex_
+  bool queue_stroke_down(const KeyStroke& stroke);                     // under mutex_
   bool queue_release_locked(const KeyIdentity& key);
 
   std::shared_ptr<SentInputLedger> ledger_;
