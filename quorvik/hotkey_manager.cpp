@@ -1,12 +1,31 @@
 #include "quorvik/hotkey_manager.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+
+#include "quorvik/logging.h"
 
 namespace quorvik {
 namespace {
 
 constexpr const char* kNoKeyName = "None";
+
+std::shared_ptr<spdlog::logger> logger() {
+  static const auto log = logging::get("quorvik.hotkey_manager");
+  return log;
+}
+
+// The text of the exception being handled.
+std::string current_error() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
 
 // The hook's way of saying "an event without a key".
 bool is_missing(const KeyIdentity& key) {
@@ -74,13 +93,15 @@ struct HotkeyManager::Outcome {
       try {
         callback();
       } catch (...) {
-        // A failing callback must not keep the others from hearing of the event.
+        // Skipped without a word, as callbacks' failures are: the others still
+        // hear of the event and the listener thread goes on.
       }
     }
     for (const auto& callback : keyed) {
       try {
         callback(*key);
       } catch (...) {
+        // As above.
       }
     }
   }
@@ -221,6 +242,26 @@ HotkeyManager::CallbackId HotkeyManager::on_key_captured(KeyCallback callback) {
   const std::lock_guard lock(_lock);
   return append(_capture_callbacks, _next_callback_id, std::move(callback));
 }
+HotkeyManager::CallbackId HotkeyManager::on_error(ErrorCallback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_error_callbacks, _next_callback_id, std::move(callback));
+}
+
+void HotkeyManager::_report_error(const std::string& message) {
+  logger()->error("{}", message);
+  std::vector<ErrorCallback> callbacks;
+  {
+    const std::lock_guard lock(_lock);
+    callbacks = copy_callbacks(_error_callbacks);
+  }
+  for (const auto& callback : callbacks) {
+    try {
+      callback(message);
+    } catch (...) {
+      // Skipped like every callback's failure.
+    }
+  }
+}
 
 bool HotkeyManager::remove_toggle_callback(CallbackId id) {
   const std::lock_guard lock(_lock);
@@ -250,14 +291,17 @@ void HotkeyManager::start() {
   callbacks.on_button = [this](int x, int y, const MouseButton& button, bool pressed) {
     _on_mouse_click(x, y, button, pressed);
   };
+  callbacks.on_error = [this](const std::string& message) { _report_error(message); };
   try {
     _hook->start(std::move(callbacks));
   } catch (...) {
     // A hook that got half-way (keyboard listening, mouse not) must not keep
-    // delivering events to a manager that reports itself stopped.
+    // delivering events to a manager that reports itself stopped. The start's
+    // own failure goes to the caller; a failure of this clean-up is only logged.
     try {
       _hook->stop();
     } catch (...) {
+      logger()->warn("Stopping the half-started listeners failed: {}", current_error());
     }
     throw;
   }
@@ -269,7 +313,8 @@ void HotkeyManager::stop() {
   try {
     _hook->stop();
   } catch (...) {
-    // A listener that fails to stop is forgotten all the same.
+    // A listener that fails to stop is forgotten all the same; the log says why.
+    logger()->warn("Stopping the global listeners failed: {}", current_error());
   }
   _listening = false;
 }

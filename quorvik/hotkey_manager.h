@@ -31,6 +31,9 @@ class HotkeyManager {
  public:
   using Callback = std::function<void()>;
   using KeyCallback = std::function<void(const CapturedKey&)>;
+  // Told, with a message meant for the user, when the global listening ends
+  // by itself (the X server went away) or fails in a way the user should know.
+  using ErrorCallback = std::function<void(const std::string& message)>;
   // Identifies one registration. std::function has no equality, so every
   // on_... call hands out a fresh id; remove_toggle_callback and
   // remove_capture_callback take it back.
@@ -86,6 +89,10 @@ class HotkeyManager {
   CallbackId on_right_click_hold_start(Callback callback);
   CallbackId on_right_click_hold_end(Callback callback);
   CallbackId on_key_captured(KeyCallback callback);  // gets the new binding
+  // Error callbacks run on the thread where the failure was found (a listener
+  // thread, or the caller of stop), with the lock released; every failure is
+  // also logged. A throwing error callback is skipped like any other.
+  CallbackId on_error(ErrorCallback callback);
   // Remove the entry of that id; false (and nothing done) for an unknown id.
   bool remove_toggle_callback(CallbackId id);
   bool remove_capture_callback(CallbackId id);
@@ -124,6 +131,8 @@ class HotkeyManager {
   // Stores a captured key in the binding named by the target word and ends
   // capture mode; the caller holds the lock.
   void _store_capture_locked(const CapturedKey& key);
+  // Logs the failure and tells the error callbacks, outside the lock.
+  void _report_error(const std::string& message);
 
   const std::shared_ptr<InputHook> _hook;
   bool _listening = false;  // touched only by start() and stop()
@@ -151,6 +160,7 @@ class HotkeyManager {
   CallbackList<Callback> _right_click_hold_start_callbacks;
   CallbackList<Callback> _right_click_hold_end_callbacks;
   CallbackList<KeyCallback> _capture_callbacks;
+  CallbackList<ErrorCallback> _error_callbacks;
 };
 
 }  // namespace quorvik

@@ -29,6 +29,14 @@ std::vector<std::string> lowered(const std::vector<std::string>& texts) {
 // sides meet.
 std::string match_form(std::string_view text) { return unicode::to_lower(unicode::to_upper(text)); }
 
+std::shared_ptr<const std::vector<std::string>> match_forms(
+    const std::vector<std::string>& targets) {
+  auto out = std::make_shared<std::vector<std::string>>();
+  out->reserve(targets.size());
+  for (const auto& target : targets) out->push_back(match_form(target));
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> get_active_window_title(WindowProbe& probe) {
@@ -48,6 +56,7 @@ PauseDetector::PauseDetector(std::shared_ptr<WindowProbe> probe,
                              bool check_caret)
     : _probe(std::move(probe)),
       _target_windows(lowered(target_windows)),
+      _match_targets(match_forms(target_windows)),
       _check_focus(check_focus && !target_windows.empty()),
       _check_caret(check_caret) {
   if (!_probe) throw std::invalid_argument("PauseDetector needs a window probe");
@@ -80,8 +89,10 @@ PauseReason PauseDetector::last_reason() const {
 
 void PauseDetector::set_target_windows(const std::vector<std::string>& windows) {
   auto targets = lowered(windows);  // outside the lock: case mapping takes a moment
+  auto match_targets = match_forms(windows);
   const std::lock_guard lock(_lock);
   _target_windows = std::move(targets);
+  _match_targets = std::move(match_targets);
   _check_focus = !_target_windows.empty();
 }
 
@@ -125,18 +136,18 @@ bool PauseDetector::remove_pause_callback(CallbackId id) {
 PauseReason PauseDetector::check() {
   bool chat = false;
   bool focus = false;
-  std::vector<std::string> targets;
+  std::shared_ptr<const std::vector<std::string>> targets;
   {
     const std::lock_guard lock(_lock);
     chat = _chat_mode;
     focus = _check_focus;
-    if (!chat && focus) targets = _target_windows;
+    if (!chat && focus) targets = _match_targets;
   }
 
   PauseReason result;  // not paused, "none"
   if (chat) {
     result = {true, "chat"};  // chat mode wins; no window query is made
-  } else if (focus && !_is_target_focused(targets)) {
+  } else if (focus && !_is_match_focused(*targets)) {
     result = {true, "focus"};
   }
   _update_last_reason(result);
@@ -150,6 +161,19 @@ std::optional<std::string> PauseDetector::get_active_window_title() const {
 }
 
 bool PauseDetector::_is_target_focused(const std::vector<std::string>& targets) const {
+  return _is_match_focused(*match_forms(targets));
+}
+
+std::string PauseDetector::_title_match_form(const std::string& title) const {
+  const std::lock_guard lock(_title_lock);
+  if (title != _last_title) {
+    _last_title_match = match_form(title);
+    _last_title = title;
+  }
+  return _last_title_match;
+}
+
+bool PauseDetector::_is_match_focused(const std::vector<std::string>& match_targets) const {
   try {
     const ForegroundWindow window = _probe->foreground_window();
     switch (window.status) {
@@ -162,10 +186,11 @@ bool PauseDetector::_is_target_focused(const std::vector<std::string>& targets) 
         break;
     }
     if (window.title.empty()) return false;  // a window without a title is no target
-    const std::string title = match_form(window.title);
-    return std::any_of(targets.begin(), targets.end(), [&title](const std::string& target) {
-      return title.find(match_form(target)) != std::string::npos;
-    });
+    const std::string title = _title_match_form(window.title);
+    return std::any_of(match_targets.begin(), match_targets.end(),
+                       [&title](const std::string& target) {
+                         return title.find(target) != std::string::npos;
+                       });
   } catch (const std::exception& e) {
     logger()->debug("Error checking window focus: {}", e.what());
     return true;

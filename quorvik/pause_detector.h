@@ -83,17 +83,29 @@ class PauseDetector : public PauseCheck {
 
  private:
   void _update_last_reason(const PauseReason& result);
+  // As _is_target_focused, with the targets already in their match form.
+  bool _is_match_focused(const std::vector<std::string>& match_targets) const;
+  // The title's match form; the last one is kept, as the title seldom changes
+  // between two checks.
+  std::string _title_match_form(const std::string& title) const;
 
   const std::shared_ptr<WindowProbe> _probe;
 
   mutable std::mutex _lock;  // guards everything below
   std::vector<std::string> _target_windows;
+  // The targets in the form in which titles are compared, made once per
+  // change of the list and shared with every check (no copy per check).
+  std::shared_ptr<const std::vector<std::string>> _match_targets;
   bool _check_focus = false;
   bool _check_caret = true;
   bool _chat_mode = false;
   std::vector<std::pair<CallbackId, PauseCallback>> _pause_callbacks;
   CallbackId _next_callback_id = 1;
   PauseReason _last_reason;
+
+  mutable std::mutex _title_lock;  // guards the two below
+  mutable std::string _last_title;
+  mutable std::string _last_title_match;
 };
 
 }  // namespace quorvik

@@ -33,6 +33,21 @@ class InputSynthesizer {
   virtual bool release(const KeyIdentity& key) = 0;
   // Press and release of a mouse button at the pointer's position.
   virtual bool click(const MouseButton& button) = 0;
+
+  // A press followed at once by a release, as a key tap without a hold.
+  // Backends that can send both in one go (one write to the display server)
+  // override it; whatever they do, the result says which half succeeded, so
+  // that a key pressed and not released can be released later.
+  struct TapResult {
+    bool pressed = false;
+    bool released = false;
+  };
+  virtual TapResult tap(const KeyIdentity& key) {
+    TapResult result;
+    result.pressed = press(key);
+    result.released = result.pressed && release(key);
+    return result;
+  }
 };
 
 // What the hook delivers, on its own thread(s).
@@ -40,6 +55,9 @@ struct InputHookCallbacks {
   std::function<void(const KeyIdentity& key)> on_key_press;
   std::function<void(const KeyIdentity& key)> on_key_release;
   std::function<void(int x, int y, const MouseButton& button, bool pressed)> on_button;
+  // The listening ended by itself, or failed in a way the user should know;
+  // the message is meant for the user. May be left empty.
+  std::function<void(const std::string& message)> on_error;
 };
 
 // Global, observe-only keyboard and mouse listener.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "quorvik/logging.h"
 #include "quorvik/timing.h"
 
 namespace quorvik {
@@ -30,13 +31,30 @@ std::uint64_t splitmix64(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// The synthesiser promises not to throw; a backend that does anyway counts
-// as a failed call rather than ending the worker.
+std::shared_ptr<spdlog::logger> logger() {
+  static const auto log = logging::get("quorvik.spam_engine");
+  return log;
+}
+
+// The text of the exception being handled.
+std::string current_error() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+// A release outside any run (the engine's end): a backend that throws counts
+// as a failed release, and says why in the log.
 template <typename F>
-bool guarded(F&& call) {
+bool release_guarded(F&& call) {
   try {
     return call();
   } catch (...) {
+    logger()->error("Releasing a key failed: {}", current_error());
     return false;
   }
 }
@@ -80,7 +98,10 @@ struct SpamEngine::Shared {
   bool right_click_hold_mode = false;
   std::vector<std::pair<ObserverId, StateObserver>> state_observers;
   std::vector<PauseObserver> pause_observers;
+  std::vector<ErrorObserver> error_observers;
   ObserverId next_observer_id = 1;
+  // The number of the latest run; a worker of an earlier run announces nothing.
+  std::uint64_t run_id = 0;
   // The engine is gone: a worker left behind calls no observer any more.
   bool closed = false;
 
@@ -92,13 +113,62 @@ struct SpamEngine::Shared {
 };
 
 struct SpamEngine::Run {
+  using Clock = std::chrono::steady_clock;
+
+  Run(std::shared_ptr<Shared> shared_block, std::shared_ptr<StopSignal> stop_signal,
+      std::uint64_t seed, std::uint64_t run_id)
+      : shared(std::move(shared_block)), stop(std::move(stop_signal)), timing(seed), id(run_id) {}
+
   std::shared_ptr<Shared> shared;
   std::shared_ptr<StopSignal> stop;
   TimingModel timing;
+  std::uint64_t id = 0;
+  // When the current action was due: the anchor of the deadline chain.
+  // Empty at the start of a run and after a pause or a rest.
+  std::optional<Clock::time_point> due;
+  // Each kind of failure is reported once per run.
+  bool input_error_reported = false;
+  bool detector_error_reported = false;
 
-  // True when the wait ended because of a stop.
-  bool wait_ms(double ms) { return wait_on(*stop, wait_duration_ms(ms)); }
-  bool wait(std::chrono::nanoseconds d) { return wait_on(*stop, d); }
+  // An action begins: it anchors the chain unless it is already anchored.
+  void begin_action() {
+    if (!due) due = Clock::now();
+  }
+  void break_chain() { due.reset(); }
+
+  // The wait after an action: until the previous deadline plus the delay.
+  // True when the wait ended because of a stop. Behind by more than one
+  // delay, the chain starts afresh from now and the next action comes at
+  // once, instead of a burst that would make up for the lost time.
+  bool wait_step_ms(double ms) {
+    const auto step = wait_duration_ms(ms);
+    const auto now = Clock::now();
+    if (!due) due = now;
+    if (step <= Clock::duration::zero()) return stop->is_set();  // no wait at all
+    *due += step;
+    if (now - *due > step) {
+      due = now;
+      return stop->is_set();
+    }
+    if (*due <= now) return stop->is_set();
+    return stop->wait_until(*due);
+  }
+
+  // A humanized key hold: part of the action, so it moves the chain on too.
+  bool hold_ms(double ms) {
+    begin_action();
+    const auto step = wait_duration_ms(ms);
+    if (step <= Clock::duration::zero()) return stop->is_set();
+    *due += step;
+    if (*due <= Clock::now()) return stop->is_set();
+    return stop->wait_until(*due);
+  }
+
+  // A wait outside the chain (the pause poll, the rest of an empty cycle).
+  bool rest(std::chrono::nanoseconds d) {
+    break_chain();
+    return wait_on(*stop, d);
+  }
 };
 
 struct SpamEngine::Worker {
@@ -131,9 +201,17 @@ SpamEngine::~SpamEngine() {
     _shared->closed = true;
     _shared->state_observers.clear();
     _shared->pause_observers.clear();
+    _shared->error_observers.clear();
   }
   _stop(/*notify=*/false);
-  if (_worker_thread && _worker_thread->thread.joinable()) _join_worker(STOP_JOIN_BOUND);
+  // Every worker ends before the engine does: a worker stuck in a call past
+  // the stop bound may still be calling an observer copied before the lists
+  // were cleared, and its owner is about to go.
+  if (_worker_thread) _ended_late.push_back(std::move(_worker_thread));
+  for (auto& worker : _ended_late) {
+    if (worker->thread.joinable()) worker->thread.join();
+  }
+  _ended_late.clear();
 
   // Last chance for anything still down: a release that failed twice, or a
   // key of a worker that had to be left behind.
@@ -143,7 +221,7 @@ SpamEngine::~SpamEngine() {
     held.swap(_shared->held_keys);
   }
   for (const HeldKey& h : held) {
-    guarded([&] { return _shared->synthesizer->release(h.key); });
+    release_guarded([&] { return _shared->synthesizer->release(h.key); });
   }
 }
 
@@ -210,6 +288,11 @@ void SpamEngine::add_pause_observer(PauseObserver observer) {
   _shared->pause_observers.push_back(std::move(observer));
 }
 
+void SpamEngine::add_error_observer(ErrorObserver observer) {
+  std::lock_guard lock(_shared->lock);
+  _shared->error_observers.push_back(std::move(observer));
+}
+
 void SpamEngine::_notify_state_change(EngineState state) {
   std::vector<std::pair<ObserverId, StateObserver>> observers;
   {
@@ -220,15 +303,20 @@ void SpamEngine::_notify_state_change(EngineState state) {
     try {
       if (observer) observer(state);
     } catch (...) {
-      // An observer's failure is its own; the others still hear the change.
+      // Observers' failures are swallowed without a word, as for every
+      // callback list of the program; the others still hear the change.
     }
   }
 }
 
-void SpamEngine::_set_paused(Shared& shared, bool paused, const std::string& reason) {
+void SpamEngine::_set_paused(Run& run, bool paused, const std::string& reason) {
+  Shared& shared = *run.shared;
   std::vector<PauseObserver> observers;
   {
     std::lock_guard lock(shared.lock);
+    // A worker of an earlier run, or one that is being stopped, has no say:
+    // the stop itself ends the pause.
+    if (shared.run_id != run.id || shared.state != EngineState::RUNNING) return;
     if (shared.is_paused == paused) return;
     shared.is_paused = paused;
     if (shared.closed) return;
@@ -238,8 +326,45 @@ void SpamEngine::_set_paused(Shared& shared, bool paused, const std::string& rea
     try {
       if (observer) observer(paused, reason);
     } catch (...) {
+      // Swallowed, as above: the worker goes on.
     }
   }
+}
+
+void SpamEngine::_report_error(Shared& shared, const std::string& message) {
+  logger()->error("{}", message);
+  std::vector<ErrorObserver> observers;
+  {
+    std::lock_guard lock(shared.lock);
+    if (shared.closed) return;
+    observers = shared.error_observers;
+  }
+  for (auto& observer : observers) {
+    try {
+      if (observer) observer(message);
+    } catch (...) {
+      // Swallowed, as for the other observers.
+    }
+  }
+}
+
+// The synthesiser promises not to throw; a backend that does anyway counts
+// as a failed call rather than ending the worker, and the user hears of it.
+template <typename F>
+bool SpamEngine::_guarded(Run& run, F&& call) {
+  try {
+    return call();
+  } catch (...) {
+    _input_failed(run);
+    return false;
+  }
+}
+
+void SpamEngine::_input_failed(Run& run) {
+  const std::string what = current_error();
+  if (run.input_error_reported) return;
+  run.input_error_reported = true;
+  _report_error(*run.shared, "Sending input failed: " + what);
 }
 
 // ---------------------------------------------------------------------------
@@ -343,27 +468,37 @@ bool SpamEngine::_start_worker(Loop loop, const std::function<bool(Shared&)>& pr
   // A fresh signal per run: the previous worker keeps its own, already set.
   std::shared_ptr<StopSignal> stop_signal = _stop_signal_factory();
   if (!stop_signal) stop_signal = make_condvar_stop_signal();
+  std::uint64_t run_id = 0;
   {
     std::lock_guard lock(_shared->lock);
     if (!prepare_locked(*_shared)) return false;
     _shared->state = EngineState::RUNNING;
     _shared->stats.session_start_time = wall_clock_seconds();
+    // A run starts unpaused; its first check announces a pause that holds.
+    _shared->is_paused = false;
+    run_id = ++_shared->run_id;
   }
   _stop_event = stop_signal;
 
   _join_worker(START_JOIN_BOUND);
 
   auto worker = std::make_unique<Worker>();
-  Run run{_shared, stop_signal, TimingModel(splitmix64(_next_seed++))};
+  Run run(_shared, stop_signal, splitmix64(_next_seed++), run_id);
   try {
     worker->thread = std::thread([run = std::move(run), loop, done = worker->done]() mutable {
       _run_worker(run, loop);
       done->set();
     });
   } catch (...) {
-    std::lock_guard lock(_shared->lock);
-    _shared->state = EngineState::STOPPED;
-    throw;
+    // No thread to be had (the system's limit): the start fails.
+    const std::string what = current_error();
+    {
+      std::lock_guard lock(_shared->lock);
+      _shared->state = EngineState::STOPPED;
+    }
+    stop_signal->set();
+    _report_error(*_shared, "Repetition could not start: " + what);
+    return false;
   }
   _worker_thread = std::move(worker);
 
@@ -380,27 +515,56 @@ bool SpamEngine::_stop(bool notify) {
   if (_stop_event) _stop_event->set();
   _join_worker(STOP_JOIN_BOUND);
   _retry_failed_releases();
+  bool was_paused = false;
+  std::vector<PauseObserver> pause_observers;
   {
     std::lock_guard lock(_shared->lock);
     _shared->state = EngineState::STOPPED;
+    // The pause ends with the run, so that the next run announces its own.
+    was_paused = _shared->is_paused;
+    _shared->is_paused = false;
+    if (was_paused && notify && !_shared->closed) pause_observers = _shared->pause_observers;
+  }
+  for (auto& observer : pause_observers) {
+    try {
+      if (observer) observer(false, "none");
+    } catch (...) {
+      // Swallowed, as for every observer.
+    }
   }
   if (notify) _notify_state_change(EngineState::STOPPED);
   return true;
 }
 
 bool SpamEngine::_join_worker(std::chrono::milliseconds bound) {
-  if (!_worker_thread) return true;
-  Worker& w = *_worker_thread;
-  // A worker left behind by an earlier stop is still waited for, within the bound.
-  if (!w.thread.joinable()) return wait_on(*w.done, bound);
-  if (wait_on(*w.done, bound)) {
-    w.thread.join();  // the worker has finished its loop; this returns at once
-    return true;
+  bool ended = true;
+  if (_worker_thread) {
+    if (wait_on(*_worker_thread->done, bound)) {
+      _worker_thread->thread.join();  // it has finished its loop: returns at once
+    } else {
+      // Stuck in a synthesiser, detector or observer call: keep it, and join
+      // it once it has ended. Its stop stays set; it touches only what it
+      // co-owns (the shared block, its stop signal).
+      logger()->warn("A worker did not end within {} ms; it is joined later", bound.count());
+      _ended_late.push_back(std::move(_worker_thread));
+      ended = false;
+    }
+    _worker_thread.reset();
+  } else if (!_ended_late.empty()) {
+    // The previous run's worker is still busy: give it the bound once more.
+    ended = wait_on(*_ended_late.back()->done, bound);
   }
-  // Stuck in a synthesiser or detector call: leave it behind. It owns what
-  // it touches (the shared block, its stop signal), and its stop stays set.
-  w.thread.detach();
-  return false;
+  _reap_workers();
+  return ended;
+}
+
+void SpamEngine::_reap_workers() {
+  auto ended = std::remove_if(_ended_late.begin(), _ended_late.end(), [](auto& worker) {
+    if (!worker->done->is_set()) return false;
+    worker->thread.join();
+    return true;
+  });
+  _ended_late.erase(ended, _ended_late.end());
 }
 
 void SpamEngine::_retry_failed_releases() {
@@ -412,7 +576,7 @@ void SpamEngine::_retry_failed_releases() {
     }
   }
   for (const HeldKey& h : failed) {
-    if (guarded([&] { return _shared->synthesizer->release(h.key); })) {
+    if (release_guarded([&] { return _shared->synthesizer->release(h.key); })) {
       std::lock_guard lock(_shared->held_lock);
       auto& list = _shared->held_keys;
       list.erase(
@@ -433,6 +597,8 @@ void SpamEngine::_run_worker(Run& run, Loop loop) {
     try {
       run.shared->on_worker_start(name);
     } catch (...) {
+      // Naming and tuning the thread is a nicety: the run goes on without it.
+      logger()->warn("Setting up the worker thread failed: {}", current_error());
     }
   }
   try {
@@ -449,6 +615,7 @@ void SpamEngine::_run_worker(Run& run, Loop loop) {
     }
   } catch (...) {
     // Out of memory or the like: the worker ends, the state stays until stop.
+    _report_error(*run.shared, "Repetition stopped after an error: " + current_error());
   }
 }
 
@@ -464,26 +631,58 @@ bool SpamEngine::_check_pause_and_skip(Run& run) {
     if (!detector->should_pause()) return false;
     reason = detector->last_reason().reason;
   } catch (...) {
-    return false;  // a detector that cannot tell does not hold the user up
+    // A detector that cannot tell does not hold the user up; the user hears
+    // once per run that the pause does not work.
+    const std::string what = current_error();
+    if (!run.detector_error_reported) {
+      run.detector_error_reported = true;
+      _report_error(*run.shared, "The pause check failed, so repetition does not pause: " + what);
+    }
+    return false;
   }
-  _set_paused(*run.shared, true, reason);
+  _set_paused(run, true, reason);
+  run.break_chain();
   return true;
 }
 
 bool SpamEngine::_pause_gate(Run& run) {
   if (!_check_pause_and_skip(run)) return false;
-  run.wait(PAUSE_POLL);
+  run.rest(PAUSE_POLL);
   return true;
 }
 
 bool SpamEngine::_try_click(Run& run, const MouseButton& button) {
-  return guarded([&] { return run.shared->synthesizer->click(button); });
+  run.begin_action();
+  return _guarded(run, [&] { return run.shared->synthesizer->click(button); });
 }
 
 bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key,
                                         const SpamConfig& config) {
   Shared& shared = *run.shared;
-  if (!guarded([&] { return shared.synthesizer->press(key); })) return false;
+  run.begin_action();
+  if (!config.humanize_timing) {
+    // No hold: both halves in one call, which the backend may send at once.
+    InputSynthesizer::TapResult tap;
+    try {
+      tap = shared.synthesizer->tap(key);
+    } catch (...) {
+      // As in _guarded: a failed call, reported once per run. Whether the
+      // press went out is unknown, so the key counts as down.
+      _input_failed(run);
+      tap.pressed = true;
+    }
+    if (tap.pressed && !tap.released) {
+      // Retried once at stop, and at the end; one entry per key is enough.
+      std::lock_guard lock(shared.held_lock);
+      auto& list = shared.held_keys;
+      if (std::none_of(list.begin(), list.end(),
+                       [&](const HeldKey& h) { return h.release_failed && h.key == key; })) {
+        list.push_back(HeldKey{shared.next_held_id++, key, true});
+      }
+    }
+    return tap.pressed && tap.released;
+  }
+  if (!_guarded(run, [&] { return shared.synthesizer->press(key); })) return false;
   std::uint64_t id;
   {
     std::lock_guard lock(shared.held_lock);
@@ -491,8 +690,8 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key,
     shared.held_keys.push_back(HeldKey{id, key, false});
   }
   // A stop cuts the hold short; the release follows at once either way.
-  if (config.humanize_timing) run.wait_ms(run.timing.key_hold_ms());
-  const bool released = guarded([&] { return shared.synthesizer->release(key); });
+  if (config.humanize_timing) run.hold_ms(run.timing.key_hold_ms());
+  const bool released = _guarded(run, [&] { return shared.synthesizer->release(key); });
   {
     std::lock_guard lock(shared.held_lock);
     auto& list = shared.held_keys;
@@ -534,7 +733,7 @@ void SpamEngine::_spam_loop(Run& run) {
 
   while (!stop.is_set()) {
     if (_pause_gate(run)) continue;
-    _set_paused(shared, false, "none");
+    _set_paused(run, false, "none");
 
     std::shared_ptr<const SpamConfig> record;
     {
@@ -556,7 +755,8 @@ void SpamEngine::_spam_loop(Run& run) {
       if (_check_pause_and_skip(run)) break;
       if (_try_press_key_humanized(run, slot.key, config)) ++keys;
       const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
-      if (run.wait_ms(run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
+      if (run.wait_step_ms(
+              run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
         return;
       }
     }
@@ -569,7 +769,7 @@ void SpamEngine::_spam_loop(Run& run) {
       if (!enabled || stop.is_set()) return Step::done;
       if (_check_pause_and_skip(run)) return Step::abandon;
       if (perform()) ++count;
-      if (run.wait_ms(global_delay())) return Step::end;
+      if (run.wait_step_ms(global_delay())) return Step::end;
       return Step::done;
     };
     Step step = action(
@@ -596,7 +796,7 @@ void SpamEngine::_spam_loop(Run& run) {
     // A cycle with nothing in it would otherwise spin a core.
     if (config.key_slots.empty() && !config.spam_spacebar && !config.spam_left_click &&
         !config.spam_right_click) {
-      run.wait(shared.empty_cycle_rest);
+      run.rest(shared.empty_cycle_rest);
     }
   }
 }
@@ -607,7 +807,7 @@ void SpamEngine::_focus_spam_loop(Run& run) {
 
   while (!stop.is_set()) {
     if (_pause_gate(run)) continue;
-    _set_paused(shared, false, "none");
+    _set_paused(run, false, "none");
 
     std::shared_ptr<const SpamConfig> record;
     std::shared_ptr<const CapturedKey> key;
@@ -631,8 +831,8 @@ void SpamEngine::_focus_spam_loop(Run& run) {
     } else if (_try_press_captured_key(run, *key, config)) {
       ++keys;
     }
-    if (run.wait_ms(run.timing.delay_ms(static_cast<double>(config.delay_ms),
-                                        config.humanize_timing, config.timing_variance))) {
+    if (run.wait_step_ms(run.timing.delay_ms(static_cast<double>(config.delay_ms),
+                                             config.humanize_timing, config.timing_variance))) {
       return;
     }
 
@@ -649,7 +849,7 @@ void SpamEngine::_right_click_spam_loop(Run& run) {
 
   while (!stop.is_set()) {
     if (_pause_gate(run)) continue;
-    _set_paused(shared, false, "none");
+    _set_paused(run, false, "none");
 
     std::shared_ptr<const SpamConfig> record;
     {
@@ -663,8 +863,8 @@ void SpamEngine::_right_click_spam_loop(Run& run) {
     if (stop.is_set()) return;
     if (_check_pause_and_skip(run)) continue;
     if (_try_click(run, MouseButton::right())) ++clicks;
-    if (run.wait_ms(run.timing.delay_ms(static_cast<double>(config.delay_ms),
-                                        config.humanize_timing, config.timing_variance))) {
+    if (run.wait_step_ms(run.timing.delay_ms(static_cast<double>(config.delay_ms),
+                                             config.humanize_timing, config.timing_variance))) {
       return;
     }
 

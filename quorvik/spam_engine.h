@@ -13,10 +13,19 @@
 // thread waits or joins.
 //
 // Every run has its own stop signal, so a worker that was told to stop stays
-// stopped even when the next start comes before it has ended. The worker's
-// state lives in a shared block that the worker co-owns: a worker that had to
-// be left behind (stuck in a synthesiser call past the join bound) never
-// touches a destroyed engine.
+// stopped even when the next start comes before it has ended. The engine owns
+// every worker thread it started: a stop waits for its worker within the stop
+// bound, a worker still busy after that (stuck in a synthesiser or observer
+// call) is kept and joined later, at the latest by the destructor, so that no
+// worker ever calls an observer after the engine is gone.
+//
+// Timing. Every wait ends at an absolute deadline on the steady clock, and
+// the deadlines of one run are chained: each delay (and each humanized key
+// hold) is added to the previous deadline, not to the time at which the work
+// before it ended, so the time spent pressing and checking for a pause does
+// not add to the intervals. A run that falls behind by more than one delay
+// (a slow call, a busy machine) starts a fresh chain instead of catching up
+// in a burst; a pause starts a fresh chain too.
 
 #include <chrono>
 #include <cstdint>
@@ -26,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "quorvik/config.h"
 #include "quorvik/key_identity.h"
@@ -75,6 +85,12 @@ class SpamEngine {
  public:
   using StateObserver = std::function<void(EngineState)>;
   using PauseObserver = std::function<void(bool paused, const std::string& reason)>;
+  // Told of a failure the user should know about (the message is meant for
+  // the user): input that could not be sent, a pause check that failed, a
+  // worker that could not start or ended by an error. Called on the thread
+  // where the failure happened (the worker, or the caller of start), with no
+  // lock held, at most once per run and kind of failure.
+  using ErrorObserver = std::function<void(const std::string& message)>;
   // Identifies one registration of a state observer.
   using ObserverId = std::uint64_t;
 
@@ -83,9 +99,9 @@ class SpamEngine {
   explicit SpamEngine(std::shared_ptr<InputSynthesizer> synthesizer,
                       std::shared_ptr<PauseCheck> pause_detector = nullptr,
                       SpamEngineOptions options = {});
-  // Stops a running worker (without notifying the observers, which may be
-  // gone by now), waits for it within the stop bound, and releases any key
-  // that is still down.
+  // Stops a running worker without notifying the observers (they may be gone
+  // by now), waits for every worker thread to end (no bound: a worker never
+  // outlives the engine), and releases any key that is still down.
   ~SpamEngine();
 
   SpamEngine(const SpamEngine&) = delete;
@@ -107,15 +123,20 @@ class SpamEngine {
   ObserverId add_state_observer(StateObserver observer);
   // Removes that registration; nothing happens for an unknown id.
   void remove_state_observer(ObserverId id);
-  // Pause observers cannot be removed.
+  // Pause observers cannot be removed. A run starts unpaused: a start while
+  // the detector still holds repetition announces the pause again, and a stop
+  // of a paused run announces its end ("none").
   void add_pause_observer(PauseObserver observer);
+  // Error observers cannot be removed; every failure is also logged.
+  void add_error_observer(ErrorObserver observer);
 
   // --- control (one caller at a time, the UI thread) ---
   // The worker uses the new detector from its next check.
   void set_pause_detector(std::shared_ptr<PauseCheck> pause_detector);
   // A running worker uses the new record from its next cycle.
   void update_config(const SpamConfig& config);
-  // Starts the main cycle; false (and the record is not taken) when running.
+  // Starts the main cycle; false (and the record is not taken) when running,
+  // or when no worker thread could be made (error observers are told).
   bool start(std::optional<SpamConfig> config = std::nullopt);
   // Stops whatever runs, in any mode; false when already stopped.
   bool stop();
@@ -150,7 +171,10 @@ class SpamEngine {
 
   bool _start_worker(Loop loop, const std::function<bool(Shared&)>& prepare_locked);
   bool _stop(bool notify);
+  // Waits within the bound for the latest worker to end; a worker that has
+  // not is kept for a later join. Joins every kept worker that has ended.
   bool _join_worker(std::chrono::milliseconds bound);
+  void _reap_workers();
   void _retry_failed_releases();
   void _notify_state_change(EngineState state);
 
@@ -161,7 +185,12 @@ class SpamEngine {
   static void _right_click_spam_loop(Run& run);
   static bool _pause_gate(Run& run);
   static bool _check_pause_and_skip(Run& run);
-  static void _set_paused(Shared& shared, bool paused, const std::string& reason);
+  static void _set_paused(Run& run, bool paused, const std::string& reason);
+  static void _report_error(Shared& shared, const std::string& message);
+  template <typename F>
+  static bool _guarded(Run& run, F&& call);
+  // In a handler: reports the exception being handled (once per run).
+  static void _input_failed(Run& run);
   static bool _try_press_key_humanized(Run& run, const std::string& text, const SpamConfig& config);
   static bool _try_press_special_key_humanized(Run& run, const KeyIdentity& key,
                                                const SpamConfig& config);
@@ -173,6 +202,8 @@ class SpamEngine {
   StopSignalFactory _stop_signal_factory;
   std::shared_ptr<StopSignal> _stop_event;  // the current run's
   std::unique_ptr<Worker> _worker_thread;
+  // Workers still busy after their stop bound; joined once they end.
+  std::vector<std::unique_ptr<Worker>> _ended_late;
   std::uint64_t _next_seed = 0;
 };
 

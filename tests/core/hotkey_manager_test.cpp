@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fakes/fake_input_hook.h"
+#include "log_capture.h"
 
 namespace quorvik {
 namespace {
@@ -333,6 +334,7 @@ TEST_F(HotkeyManagerTest, EventsWithoutAKeyAreIgnored) {
 }
 
 TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
+  testing::LogCapture log("quorvik.hotkey_manager");
   std::vector<int> order;
   manager_.on_toggle([&] { order.push_back(1); });
   manager_.on_toggle([] { throw std::runtime_error("boom"); });
@@ -346,6 +348,32 @@ TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
   press("H");
   EXPECT_EQ(manager_.hold_key(), named("H")) << "the change made before the callbacks stands";
   EXPECT_EQ(recorder_.log(), (Log{"toggle", "captured H"}));
+  EXPECT_TRUE(log.lines().empty()) << "a callback's failure is skipped without a log line";
+}
+
+// What the user must know reaches the error callbacks (the window) and the
+// log; a listener that fails to stop is logged and forgotten all the same.
+TEST_F(HotkeyManagerTest, ListeningFailuresAreLoggedAndReported) {
+  testing::LogCapture log("quorvik.hotkey_manager");
+  Log errors;
+  manager_.on_error([&](const std::string& message) { errors.push_back(message); });
+  manager_.on_error([](const std::string&) { throw std::runtime_error("window gone"); });
+  manager_.on_error([&](const std::string& message) { errors.push_back("2nd " + message); });
+
+  ASSERT_TRUE(hook_->error("Global hotkeys stopped: the X server connection was lost"));
+  EXPECT_EQ(errors, (Log{"Global hotkeys stopped: the X server connection was lost",
+                         "2nd Global hotkeys stopped: the X server connection was lost"}));
+
+  hook_->fail_next_stop("listener thread is stuck");
+  manager_.stop();  // does not throw
+  EXPECT_FALSE(manager_.is_listening());
+  manager_.start();  // fresh listeners
+  EXPECT_TRUE(manager_.is_listening());
+  press("F6");
+  EXPECT_EQ(recorder_.log(), (Log{"toggle"}));
+  EXPECT_EQ(log.lines(),
+            (Log{"error Global hotkeys stopped: the X server connection was lost",
+                 "warning Stopping the global listeners failed: listener thread is stuck"}));
 }
 
 TEST_F(HotkeyManagerTest, RemovingCallbacksByTheirRegistration) {

@@ -1,6 +1,8 @@
 // The main cycle: its order, its delays, and what reaches the counters when a
 // stop or a failure cuts in.
 
+#include <atomic>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,48 @@ TEST_F(SpamCycleTest, SlotDelaysFallBackToTheGlobalDelayButZeroWaitsNothing) {
   // The stop came in the second cycle's last wait: only the first cycle counts.
   EXPECT_EQ(engine->stats().cycles_completed, 1);
   EXPECT_EQ(engine->stats().total_keypresses, 4);
+}
+
+// Every wait ends at a deadline chained from the previous one: time spent
+// pressing comes out of the delay instead of adding to every interval.
+TEST_F(SpamCycleTest, TimeSpentPressingComesOutOfTheDelay) {
+  make_engine();
+  synth->set_hook([](const fakes::SynthCall& call) {
+    if (call.kind == fakes::SynthCall::Kind::press) std::this_thread::sleep_for(3ms);
+  });
+  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 10)));
+  ASSERT_TRUE(eventually([&] { return script->waits_ms().size() >= 4; }));
+  ASSERT_TRUE(engine->stop());
+  const auto waits = script->waits_ms();
+  for (std::size_t i = 0; i + 1 < waits.size(); ++i) {  // the last one was cut by the stop
+    EXPECT_LE(waits[i], 7.0) << i;  // the press took at least 3 of the 10 ms
+    EXPECT_GT(waits[i], 0.0) << i;
+  }
+}
+
+// A run that falls behind by more than one delay (a press that hung for a
+// moment) starts a fresh chain: the next action comes at once, the ones after
+// it a full delay apart, with no burst to make up for the lost time.
+TEST_F(SpamCycleTest, FallingBehindByMoreThanADelayStartsAFreshChain) {
+  make_engine();
+  auto first = std::make_shared<std::atomic<bool>>(true);
+  synth->set_hook([first](const fakes::SynthCall& call) {
+    if (call.kind == fakes::SynthCall::Kind::press && first->exchange(false)) {
+      std::this_thread::sleep_for(45ms);
+    }
+  });
+  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 10)));
+  ASSERT_TRUE(eventually([&] { return script->waits_ms().size() >= 3; }));
+  ASSERT_TRUE(engine->stop());
+  const auto waits = script->waits_ms();
+  // After the slow press: no wait (the second press follows at once), then
+  // full delays again, chained from the second press. Catching up instead
+  // would skip the waits after the next presses too and then wait a stub.
+  ASSERT_GE(waits.size(), 2u);
+  EXPECT_GT(waits[0], 7.5);
+  EXPECT_LE(waits[0], 10.0);
+  EXPECT_GT(waits[1], 7.5);
+  EXPECT_LE(waits[1], 10.0);
 }
 
 TEST_F(SpamCycleTest, NegativeDelaysWaitNothing) {

@@ -124,10 +124,11 @@ TEST_F(SpamHoldTest, HoldLoopsCountNothingOfAnIterationThatFindsAPause) {
     ASSERT_TRUE(focus ? engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
                       : engine->start_right_click_hold(config));
     ASSERT_TRUE(detector->wait_for_calls(6));
+    EXPECT_TRUE(engine->is_paused());
     ASSERT_TRUE(engine->stop());
     EXPECT_EQ(synth->count(), 0u);
     EXPECT_EQ(engine->stats().cycles_completed, 0);
-    EXPECT_TRUE(engine->is_paused());
+    EXPECT_FALSE(engine->is_paused());  // the pause ends with the run
     // The paused loop polls every 100 ms on the stop signal.
     const auto waits = script->waits_ms();
     ASSERT_FALSE(waits.empty());

@@ -52,9 +52,9 @@ TEST_P(SpamPauseCycleTest, PauseDecidesWhatTheCycleCounts) {
   EXPECT_EQ(s.cycles_completed, c.cycles);
   EXPECT_EQ(s.total_keypresses, c.keys);
   // One announcement, however long the pause lasts and however often the
-  // detector was asked.
-  EXPECT_THAT(pause_events(log), ElementsAre("pause true chat"));
-  EXPECT_TRUE(engine->is_paused());
+  // detector was asked; the stop ends it.
+  EXPECT_THAT(pause_events(log), ElementsAre("pause true chat", "pause false none"));
+  EXPECT_FALSE(engine->is_paused());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,20 +126,30 @@ TEST_F(SpamPauseTest, ObserversHearOnlyChangesOfThePausedFlag) {
   EXPECT_LE(waits.front(), 100.0);
 }
 
-TEST_F(SpamPauseTest, StopWhilePausedAndStartWhileStillPausedAnnounceNothing) {
+// The window clears its pause line when the engine stops; a start while the
+// detector still holds repetition must tell it again that, and why, it waits.
+TEST_F(SpamPauseTest, RestartWhileStillPausedAnnouncesThePauseAgain) {
   make_engine();
   detector->set(true, "typing");
   ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 5)));
   ASSERT_TRUE(eventually([&] { return engine->is_paused(); }));
-  // The pause poll is a wait on the stop signal: the stop ends it at once.
+  // The pause poll is a wait on the stop signal: the stop ends it at once,
+  // and the pause ends with the run, before the observers hear STOPPED.
   ASSERT_TRUE(engine->stop());
-  EXPECT_TRUE(engine->is_paused());
+  EXPECT_FALSE(engine->is_paused());
+  auto events = log.events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_THAT(std::vector<std::string>(events.end() - 2, events.end()),
+              ElementsAre("pause false none", "STOPPED"));
 
   ASSERT_TRUE(engine->start());
-  const int calls = detector->calls();
-  ASSERT_TRUE(detector->wait_for_calls(calls + 2));
+  ASSERT_TRUE(eventually([&] { return pause_events(log).size() == 3; }));
+  EXPECT_TRUE(engine->is_paused());
+  detector->set(true, "chat");  // a new reason while paused is still not news
+  ASSERT_TRUE(detector->wait_for_calls(detector->calls() + 2));
   ASSERT_TRUE(engine->stop());
-  EXPECT_THAT(pause_events(log), ElementsAre("pause true typing"));
+  EXPECT_THAT(pause_events(log), ElementsAre("pause true typing", "pause false none",
+                                             "pause true typing", "pause false none"));
   EXPECT_EQ(synth->count(), 0u);
 }
 
@@ -158,23 +168,6 @@ TEST_F(SpamPauseTest, DetectorCanBeAddedSwappedAndRemovedWhileRunning) {
   ASSERT_TRUE(synth->wait_for_count(seen + 2));
   engine->stop();
   EXPECT_THAT(pause_events(log), ElementsAre("pause true focus", "pause false none"));
-}
-
-// A detector that cannot give a verdict does not hold the user up.
-class ThrowingPauseCheck : public PauseCheck {
- public:
-  bool should_pause() override { throw std::runtime_error("probe failed"); }
-  PauseReason last_reason() const override { return {}; }
-};
-
-TEST_F(SpamPauseTest, FailingDetectorCountsAsNoPause) {
-  make_engine(/*virtual_time=*/true);
-  engine->set_pause_detector(std::make_shared<ThrowingPauseCheck>());
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, true, false, false, 5)));
-  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 2; }));
-  engine->stop();
-  EXPECT_FALSE(engine->is_paused());
-  EXPECT_TRUE(pause_events(log).empty());
 }
 
 }  // namespace

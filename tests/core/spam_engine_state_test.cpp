@@ -167,21 +167,67 @@ TEST_F(SpamStateTest, WorkerStuckPastTheJoinBoundStaysStoppedAfterANewStart) {
   EXPECT_THAT(log.events(), ElementsAre("RUNNING", "STOPPED", "RUNNING", "STOPPED"));
 }
 
-TEST(SpamEngineLifetime, DestructionDoesNotWaitForAStuckWorkerNorLeaveItsKeyDown) {
+// Opens the gate once the stop bound has surely passed: a worker that is
+// still stuck then has outlived any bounded wait for it.
+std::thread open_after_the_stop_bound(const std::shared_ptr<Gate>& gate) {
+  return std::thread([gate] {
+    std::this_thread::sleep_for(SpamEngine::STOP_JOIN_BOUND + 300ms);
+    gate->release();
+  });
+}
+
+// The engine owns its workers: its end waits for one stuck past the stop
+// bound, so that the worker neither leaves its key down nor calls anything
+// of the engine's owner after the engine is gone.
+TEST(SpamEngineLifetime, DestructionWaitsForAStuckWorkerAndLeavesNoKeyDown) {
   auto synth = std::make_shared<fakes::RecordingSynthesizer>();
   auto gate = std::make_shared<Gate>();
   block_first_press(*synth, gate);
   bool heard_stop = false;
+  std::thread opener;
   {
     SpamEngine engine(synth);
     engine.add_state_observer([&](EngineState s) { heard_stop |= s == EngineState::STOPPED; });
     ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
     ASSERT_TRUE(gate->wait_entered());
-  }                          // returns after the stop bound, with the worker left behind
+    opener = open_after_the_stop_bound(gate);
+  }  // returns once the worker has ended
   EXPECT_FALSE(heard_stop);  // observers may be gone when the engine is
-  gate->release();
-  ASSERT_TRUE(synth->wait_until([](const auto& calls) { return calls.size() >= 2; }));
+  std::vector<std::string> texts;
+  for (const auto& c : synth->calls()) texts.push_back(c.text());
+  EXPECT_THAT(texts, ElementsAre("press a", "release a"));
   EXPECT_TRUE(synth->keys_down().empty());
+  opener.join();
+}
+
+TEST(SpamEngineLifetime, DestructionWaitsForAPauseObserverStuckPastTheStopBound) {
+  auto synth = std::make_shared<fakes::RecordingSynthesizer>();
+  auto detector = std::make_shared<fakes::FakePauseCheck>();
+  detector->set(true, "focus");
+  auto gate = std::make_shared<Gate>();
+  // What the observer's owner (the window) would hold; it must not be
+  // touched after the engine is gone.
+  auto owner_alive = std::make_shared<std::atomic<bool>>(true);
+  auto touched_after_end = std::make_shared<std::atomic<bool>>(false);
+  std::thread opener;
+  {
+    SpamEngine engine(synth, detector);
+    engine.add_pause_observer([gate, owner_alive, touched_after_end](bool paused,
+                                                                     const std::string&) {
+      if (!paused) return;
+      gate->block();  // a slow observer
+      if (!owner_alive->load()) touched_after_end->store(true);
+    });
+    ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
+    ASSERT_TRUE(gate->wait_entered());
+    opener = open_after_the_stop_bound(gate);
+  }
+  owner_alive->store(false);  // the owner goes with the engine
+  opener.join();
+  // A worker left behind would now leave the observer and touch the owner.
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(touched_after_end->load());
+  EXPECT_EQ(synth->count(), 0u);
 }
 
 TEST(SpamEngineLifetime, NeedsASynthesizer) {

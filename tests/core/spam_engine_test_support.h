@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -46,7 +47,9 @@ class StopScript {
   };
 
   // Virtual time: every wait returns at once as if it had run out, so the
-  // loops run without sleeping and their waits are only recorded.
+  // loops run without sleeping and their waits are only recorded. A wait that
+  // runs out moves the virtual clock to its deadline, so the engine's chained
+  // deadlines are recorded as the steps it asked for.
   explicit StopScript(bool virtual_time = false) : state_(std::make_shared<State>()) {
     state_->virtual_time = virtual_time;
   }
@@ -82,6 +85,7 @@ class StopScript {
     bool virtual_time = false;
     std::vector<double> waits_ms;
     std::vector<std::shared_ptr<CondVarStopSignal>> signals;
+    std::chrono::steady_clock::time_point virtual_now{};
     int trigger_index = -1;
     Trigger trigger = Trigger::none;
   };
@@ -96,11 +100,16 @@ class StopScript {
     void set() override { inner_->set(); }
     bool is_set() const override { return inner_->is_set(); }
     bool wait_until(std::chrono::steady_clock::time_point deadline) override {
-      const auto asked = deadline - std::chrono::steady_clock::now();
       Trigger trigger = Trigger::none;
       bool virtual_time;
       {
         std::lock_guard lock(state_->mutex);
+        auto now = std::chrono::steady_clock::now();
+        if (state_->virtual_time) {
+          now = std::max(now, state_->virtual_now);
+          state_->virtual_now = std::max(now, deadline);
+        }
+        const auto asked = deadline - now;
         const int index = static_cast<int>(state_->waits_ms.size());
         state_->waits_ms.push_back(std::chrono::duration<double, std::milli>(asked).count());
         if (index == state_->trigger_index) trigger = state_->trigger;

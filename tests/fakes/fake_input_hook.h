@@ -2,11 +2,13 @@
 // An InputHook whose events the test injects, from the test's thread or any
 // other. Events injected while the hook is not started are dropped, as a
 // real hook delivers nothing then. Counts start() and stop() calls and can be
-// told to refuse the next start with a PlatformError.
+// told to refuse the next start with a PlatformError, or to throw from the
+// next stop (which a real hook promises not to do).
 
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "quorvik/platform.h"
@@ -32,6 +34,17 @@ class FakeInputHook : public InputHook {
     const std::lock_guard lock(mutex_);
     running_ = false;
     callbacks_ = {};
+    if (fail_stop_) {
+      std::string message = std::move(*fail_stop_);
+      fail_stop_.reset();
+      throw std::runtime_error(message);
+    }
+  }
+
+  // The next stop() ends the listening and then throws runtime_error(message).
+  void fail_next_stop(std::string message) {
+    const std::lock_guard lock(mutex_);
+    fail_stop_ = std::move(message);
   }
 
   // The next start() throws PlatformError(message).
@@ -69,6 +82,13 @@ class FakeInputHook : public InputHook {
     return true;
   }
   bool tap(const KeyIdentity& key) { return press(key) && release(key); }
+  // The listening ends by itself, as when the X server goes away.
+  bool error(const std::string& message) {
+    auto callback = get(&InputHookCallbacks::on_error);
+    if (!callback) return false;
+    callback(message);
+    return true;
+  }
   bool click(const MouseButton& b) { return button(b, true) && button(b, false); }
 
  private:
@@ -83,6 +103,7 @@ class FakeInputHook : public InputHook {
   InputHookCallbacks callbacks_;
   bool running_ = false;
   std::optional<std::string> fail_start_;
+  std::optional<std::string> fail_stop_;
   std::atomic<int> start_calls_{0};
   std::atomic<int> stop_calls_{0};
 };

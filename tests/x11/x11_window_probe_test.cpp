@@ -36,6 +36,31 @@ TEST(X11WindowProbeTest, ReadsTheActiveWindowsUtf8TitleAfresh) {
   EXPECT_TRUE(wait_until([&] { return has_title(probe, "Path of Exile"); }));
 }
 
+// The probe keeps the active window's title between queries; every kind of
+// change of it (the UTF-8 title, the legacy one, the UTF-8 one removed) must
+// still reach the next queries.
+TEST(X11WindowProbeTest, KeptTitleFollowsEveryChangeOfTheActiveWindowsNames) {
+  TestWindow window("Diablo IV");
+  ASSERT_TRUE(window.wait_until_focused());
+  X11WindowProbe probe;
+  ASSERT_TRUE(wait_until([&] { return has_title(probe, "Diablo IV"); }));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(has_title(probe, "Diablo IV"));
+
+  Display* display = window.display();
+  XStoreName(display, window.id(), "Legacy name");
+  XDeleteProperty(display, window.id(), XInternAtom(display, "_NET_WM_NAME", False));
+  XSync(display, False);
+  EXPECT_TRUE(wait_until([&] { return has_title(probe, "Legacy name"); }))
+      << probe.foreground_window().title;
+
+  XStoreName(display, window.id(), "Legacy renamed");
+  XSync(display, False);
+  EXPECT_TRUE(wait_until([&] { return has_title(probe, "Legacy renamed"); }));
+
+  window.set_utf8_title("Path of Exile");
+  EXPECT_TRUE(wait_until([&] { return has_title(probe, "Path of Exile"); }));
+}
+
 TEST(X11WindowProbeTest, FollowsTheActiveWindowFromWindowToWindow) {
   X11WindowProbe probe;
   TestWindow first("First window");

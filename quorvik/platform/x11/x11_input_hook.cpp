@@ -165,10 +165,26 @@ struct X11InputHook::Listener {
       } else {
         on_raw(*static_cast<const XIRawEvent*>(event.xcookie.data));
       }
+    } catch (const std::exception& e) {
+      // Nothing here may end the listener; the event is lost, the log says why.
+      quorvik::logging::get("quorvik.platform.x11")->error("A key event was lost: {}", e.what());
     } catch (...) {
-      // A callback's failure must not end the listener.
+      quorvik::logging::get("quorvik.platform.x11")->error("A key event was lost: unknown error");
     }
     XFreeEventData(display, &event.xcookie);
+  }
+
+  // The listening has ended by itself: the log and the user hear why.
+  void report(spdlog::logger& log, const std::string& message) {
+    log.error("{}", message);
+    if (!callbacks.on_error) return;
+    try {
+      callbacks.on_error(message);
+    } catch (const std::exception& e) {
+      log.error("Reporting that failed too: {}", e.what());
+    } catch (...) {
+      log.error("Reporting that failed too");
+    }
   }
 
   void run() {
@@ -181,13 +197,13 @@ struct X11InputHook::Listener {
         dispatch(event);
       }
       if (x11_display_lost(display)) {
-        log->error("Global hotkeys stopped: the X server connection was lost");
+        report(*log, "Global hotkeys stopped: the X server connection was lost");
         return;
       }
       pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake_read, POLLIN, 0}};
       const int ready = poll(fds, 2, -1);
       if (ready < 0 && errno != EINTR) {
-        log->error("Global hotkeys stopped: poll failed: {}", std::strerror(errno));
+        report(*log, std::string("Global hotkeys stopped: poll failed: ") + std::strerror(errno));
         return;
       }
       if (fds[1].revents != 0) return;

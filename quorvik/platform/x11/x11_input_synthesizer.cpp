@@ -121,24 +121,30 @@ void X11InputSynthesizer::follow_mapping_changes() {
   }
 }
 
-bool X11InputSynthesizer::send_key(int keycode, bool down) {
+void X11InputSynthesizer::queue_key(int keycode, bool down) {
   if (ledger_) {
     ledger_->record({down ? SentInput::Kind::key_press : SentInput::Kind::key_release, keycode});
   }
   XTestFakeKeyEvent(display_, static_cast<unsigned int>(keycode), down ? True : False, CurrentTime);
-  XFlush(display_);
-  return !x11_display_lost(display_);
 }
 
-bool X11InputSynthesizer::send_button(int number, bool down) {
+void X11InputSynthesizer::queue_button(int number, bool down) {
   if (ledger_) {
     ledger_->record(
         {down ? SentInput::Kind::button_press : SentInput::Kind::button_release, number});
   }
   XTestFakeButtonEvent(display_, static_cast<unsigned int>(number), down ? True : False,
                        CurrentTime);
+}
+
+bool X11InputSynthesizer::flush() {
   XFlush(display_);
   return !x11_display_lost(display_);
+}
+
+bool X11InputSynthesizer::send_key(int keycode, bool down) {
+  queue_key(keycode, down);
+  return flush();
 }
 
 bool X11InputSynthesizer::press(const KeyIdentity& key) {
@@ -146,7 +152,9 @@ bool X11InputSynthesizer::press(const KeyIdentity& key) {
     const int number = x11_button_number(key.button());
     if (number <= 0) return false;
     const std::lock_guard lock(mutex_);
-    return connect() && send_button(number, true);
+    if (!connect()) return false;
+    queue_button(number, true);
+    return flush();
   }
   return press_key(key);
 }
@@ -156,7 +164,9 @@ bool X11InputSynthesizer::release(const KeyIdentity& key) {
     const int number = x11_button_number(key.button());
     if (number <= 0) return false;
     const std::lock_guard lock(mutex_);
-    return connect() && send_button(number, false);
+    if (!connect()) return false;
+    queue_button(number, false);
+    return flush();
   }
   return release_key(key);
 }
@@ -165,7 +175,43 @@ bool X11InputSynthesizer::click(const MouseButton& button) {
   const int number = x11_button_number(button);
   if (number <= 0) return false;
   const std::lock_guard lock(mutex_);
-  return connect() && send_button(number, true) && send_button(number, false);
+  if (!connect()) return false;
+  queue_button(number, true);
+  queue_button(number, false);
+  return flush();
+}
+
+InputSynthesizer::TapResult X11InputSynthesizer::tap(const KeyIdentity& key) {
+  TapResult result;
+  if (key.is_mouse()) {
+    const int number = x11_button_number(key.button());
+    if (number <= 0) return result;
+    const std::lock_guard lock(mutex_);
+    if (!connect()) return result;
+    queue_button(number, true);
+    queue_button(number, false);
+    result.pressed = result.released = flush();
+    return result;
+  }
+  const std::lock_guard lock(mutex_);
+  if (!connect()) return result;
+  follow_mapping_changes();
+  bool pressed = false;
+  bool released = false;
+  if (held_.count(held_key_name(key)) != 0) {
+    // Down already (pressed by press()): once more, then up for good.
+    pressed = queue_press_locked(key);
+    released = pressed && queue_release_locked(key);
+  } else if (const auto stroke = stroke_for_press(key)) {
+    // The common case: down and up at once, nothing to remember.
+    pressed = queue_stroke_down(*stroke);
+    if (pressed) queue_key(stroke->keycode, false);
+    released = pressed;
+  }
+  const bool sent = flush();
+  result.pressed = pressed && sent;
+  result.released = released && sent;
+  return result;
 }
 
 std::optional<KeyStroke> X11InputSynthesizer::lend_keycode(char32_t character) {
@@ -207,39 +253,59 @@ bool X11InputSynthesizer::press_key(const KeyIdentity& key) {
   const std::lock_guard lock(mutex_);
   if (!connect()) return false;
   follow_mapping_changes();
+  const bool queued = queue_press_locked(key);
+  return flush() && queued;
+}
+
+bool X11InputSynthesizer::queue_press_locked(const KeyIdentity& key) {
   const std::string name = held_key_name(key);
   if (const auto it = held_.find(name); it != held_.end()) {
     // Pressed again while down: the same key once more, as auto-repeat would.
-    return send_key(it->second.keycode, true);
+    queue_key(it->second.keycode, true);
+    return true;
   }
+  const std::optional<KeyStroke> stroke = stroke_for_press(key);
+  if (!stroke || !queue_stroke_down(*stroke)) return false;
+  held_[name] = *stroke;
+  return true;
+}
+
+std::optional<KeyStroke> X11InputSynthesizer::stroke_for_press(const KeyIdentity& key) {
   std::optional<KeyStroke> stroke = keymap_.stroke(key);
   if (!stroke && key.kind() == KeyIdentity::Kind::character) {
     // No key of the layout makes this character: lend it a keycode that has
     // no keysym, as xdotool does.
     stroke = lend_keycode(key.character());
   }
-  if (!stroke) return false;
+  if (!stroke) return std::nullopt;
   if (caps_lock_ && stroke->alphabetic && key.kind() == KeyIdentity::Kind::character) {
     stroke->shift = !stroke->shift;
   }
-  bool ok = true;
-  if (stroke->shift) {
+  return stroke;
+}
+
+bool X11InputSynthesizer::queue_stroke_down(const KeyStroke& stroke) {
+  if (stroke.shift) {
     if (shift_keycode_ == 0) return false;
-    ok = send_key(shift_keycode_, true);
+    queue_key(shift_keycode_, true);
   }
-  ok = ok && send_key(stroke->keycode, true);
+  queue_key(stroke.keycode, true);
   // Shift is needed only when the key goes down: the window reads the
   // character then. Lifting it at once keeps a long hold from shifting
   // whatever else the user types.
-  if (stroke->shift) ok = send_key(shift_keycode_, false) && ok;
-  if (ok) held_[name] = *stroke;
-  return ok;
+  if (stroke.shift) queue_key(shift_keycode_, false);
+  return true;
 }
 
 bool X11InputSynthesizer::release_key(const KeyIdentity& key) {
   const std::lock_guard lock(mutex_);
   if (!connect()) return false;
   follow_mapping_changes();
+  const bool queued = queue_release_locked(key);
+  return flush() && queued;
+}
+
+bool X11InputSynthesizer::queue_release_locked(const KeyIdentity& key) {
   const std::string name = held_key_name(key);
   std::optional<KeyStroke> stroke;
   if (const auto it = held_.find(name); it != held_.end()) {
@@ -254,7 +320,8 @@ bool X11InputSynthesizer::release_key(const KeyIdentity& key) {
     }
   }
   if (!stroke) return false;
-  return send_key(stroke->keycode, false);
+  queue_key(stroke->keycode, false);
+  return true;
 }
 
 bool X11InputSynthesizer::sync() {

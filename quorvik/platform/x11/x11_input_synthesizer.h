@@ -30,6 +30,8 @@ class X11InputSynthesizer : public InputSynthesizer {
   bool press(const KeyIdentity& key) override;
   bool release(const KeyIdentity& key) override;
   bool click(const MouseButton& button) override;
+  // Both halves with one flush to the server.
+  TapResult tap(const KeyIdentity& key) override;
 
   // Waits until the X server has handled everything sent so far (tests and
   // benchmarks); false when there is no connection.
@@ -38,10 +40,20 @@ class X11InputSynthesizer : public InputSynthesizer {
  private:
   bool connect();                           // under mutex_
   void follow_mapping_changes();            // under mutex_
-  bool send_key(int keycode, bool down);    // under mutex_
-  bool send_button(int number, bool down);  // under mutex_
+  // queue_*: the request goes out at the next flush(); send_*: at once.
+  void queue_key(int keycode, bool down);     // under mutex_
+  void queue_button(int number, bool down);   // under mutex_
+  bool flush();                               // under mutex_; false when the server is gone
+  bool send_key(int keycode, bool down);      // under mutex_
   bool press_key(const KeyIdentity& key);
   bool release_key(const KeyIdentity& key);
+  // Queue the key's events; the caller has connected and flushes.
+  bool queue_press_locked(const KeyIdentity& key);
+  // The stroke that types the key now (Caps Lock considered); nullopt when
+  // no key makes it. Queues the key down (with Shift around it when due).
+  std::optional<KeyStroke> stroke_for_press(const KeyIdentity& key);  // under mutex_
+  bool queue_stroke_down(const KeyStroke& stroke);                     // under mutex_
+  bool queue_release_locked(const KeyIdentity& key);
 
   std::shared_ptr<SentInputLedger> ledger_;
   std::string display_name_;

@@ -77,17 +77,24 @@ bool X11WindowProbe::connect(std::string& error) {
   utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
   XSelectInput(display_, root_, PropertyChangeMask);
   active_known_ = false;
+  watched_ = None;
+  title_known_ = false;
   return true;
 }
 
 void X11WindowProbe::read_root_notices() {
-  // This connection asks for nothing but the root window's property notices.
+  // This connection asks for nothing but property notices: of the root window
+  // and of the window we watch.
   while (XEventsQueued(display_, QueuedAfterReading) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (event.type == PropertyNotify && event.xproperty.window == root_ &&
-        event.xproperty.atom == net_active_window_) {
+    if (event.type != PropertyNotify) continue;
+    const XPropertyEvent& p = event.xproperty;
+    if (p.window == root_ && p.atom == net_active_window_) {
       active_known_ = false;
+    } else if (p.window == watched_ && watched_ != None &&
+               (p.atom == net_wm_name_ || p.atom == XA_WM_NAME)) {
+      title_known_ = false;
     }
   }
 }
@@ -172,15 +179,37 @@ ForegroundWindow X11WindowProbe::foreground_window() {
   bool failed = false;
   X11ErrorTrap trap;
   Window window = None;
+  bool from_window_manager = false;
   if (const auto active = active_window(failed)) {
     window = *active;
+    from_window_manager = true;
   } else if (!failed) {
     window = focus_top_level(failed);
   }
   std::optional<std::string> title;
-  if (!failed && window != None) title = title_of(window, failed);
+  if (!failed && window != None) {
+    if (from_window_manager) {
+      if (window != watched_) {
+        // Watch the new active window's properties before reading its title,
+        // so that no later change of it goes unnoticed. The old one is left
+        // alone: it may be gone, and its notices are ignored from now on.
+        XSelectInput(display_, window, PropertyChangeMask);
+        watched_ = window;
+        title_known_ = false;
+      }
+      if (!title_known_) {
+        title_ = title_of(window, failed);
+        title_known_ = !failed;
+      }
+      title = title_;
+    } else {
+      title = title_of(window, failed);
+    }
+  }
   if (failed || trap.failed() || x11_display_lost(display_)) {
     active_known_ = false;  // ask again next time
+    watched_ = None;
+    title_known_ = false;
     result.status = ForegroundStatus::failed;
     result.error = trap.failed() ? trap.message() : "the X server did not answer";
     return result;

@@ -3,6 +3,13 @@
 // _NET_ACTIVE_WINDOW and its UTF-8 title (_NET_WM_NAME, else WM_NAME). Without
 // a window manager, the window holding the input focus, walked up to its
 // top-level window. X11 has no caret query: caret() answers "no caret".
+//
+// The engine asks before every key press, so with a window manager the
+// answer is kept and the X server tells when it goes stale: property notices
+// of the root window (the active window changed) and of the active window
+// (its title changed). A query then costs one look at the connection for
+// notices instead of two round trips. Without a window manager the focus is
+// read afresh every time.
 
 #include <mutex>
 #include <optional>
@@ -45,10 +52,14 @@ class X11WindowProbe : public WindowProbe {
   unsigned long net_wm_name_ = 0;
   unsigned long utf8_string_ = 0;
   // The window manager's active window, remembered between queries until a
-  // PropertyNotify of the root window says it changed: that saves one of the
-  // two round trips of a query. The title is read afresh every time.
+  // PropertyNotify of the root window says it changed.
   bool active_known_ = false;
   std::optional<unsigned long> active_;
+  // The window whose property notices we receive, and its title, remembered
+  // until a notice of one of its name properties says it changed.
+  unsigned long watched_ = 0;
+  bool title_known_ = false;
+  std::optional<std::string> title_;
 };
 
 }  // namespace quorvik::platform

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Quorvik against xdotool, one after the other in one run, on a private Xvfb
+# with a window manager and a recording window (bench/peer_recorder.cpp).
+# Prints one table: interval median and its error against the delay, p99
+# spread (p99 interval - median), CPU per press of the whole process, idle CPU
+# (Quorvik's window open, not repeating), start latency (toggle key sent /
+# xdotool exec -> first key in the window) and stop latency (toggle key sent ->
+# last key event in the window). Asserts nothing.
+#   bash bench/peer_bench.sh [build folder] [delay ms] [presses per round] [rounds] [idle s]
+# QUORVIK_BIN=<path> measures that executable instead of the build folder's.
+# PEER_BENCH_PERF=<file> records a perf profile of Quorvik (all its threads,
+# user space, call graphs) while it repeats, for `perf report -i <file>`.
+# The machine may be shared: compare the two rows of one run, not runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/default}"
+delay="${2:-20}"
+presses="${3:-250}"
+rounds="${4:-8}"
+idle="${5:-20}"
+
+app_bin="${QUORVIK_BIN:-$build/quorvik}"
+if [ -z "${QUORVIK_BIN:-}" ]; then
+  cmake --build "$build" --target quorvik peer_recorder >/dev/null
+else
+  cmake --build "$build" --target peer_recorder >/dev/null
+fi
+command -v xdotool >/dev/null || { echo "peer_bench: xdotool is missing" >&2; exit 1; }
+
+scratch="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap "exit 1" INT TERM
+
+# A display number of the server's choosing, so that parallel runs never meet.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" \
+  >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$scratch/display")"
+matchbox-window-manager -use_titlebar no >/dev/null 2>&1 & pids+=($!)
+sleep 0.5
+
+# A development run keeps its settings beside the executable; a private
+# runtime folder keeps it apart from any other Quorvik of this user.
+mkdir -m 700 "$scratch/app" "$scratch/run"
+cp "$app_bin" "$scratch/app/quorvik"
+cat >"$scratch/app/config.json" <<EOF
+{
+  "current_config": null,
+  "active_profile": "Bench",
+  "profiles": [
+    {
+      "name": "Bench",
+      "config": {
+        "key_slots": [{"key": "a", "delay_ms": null}],
+        "spam_spacebar": false,
+        "spam_left_click": false,
+        "spam_right_click": false,
+        "delay_ms": $delay,
+        "toggle_key_name": "F6",
+        "toggle_key_code": null,
+        "hold_key_name": null,
+        "hold_key_enabled": false,
+        "focus_hold_key_name": null,
+        "focus_hold_enabled": false,
+        "right_click_hold_key_name": null,
+        "right_click_hold_enabled": false,
+        "target_windows": ["Peer Bench Game"],
+        "pause_on_focus_loss": true,
+        "humanize_timing": false,
+        "timing_variance": 0.35
+      },
+      "is_default": false
+    }
+  ]
+}
+EOF
+
+XDG_RUNTIME_DIR="$scratch/run" "$scratch/app/quorvik" >"$scratch/app.log" 2>&1 & app=$!
+pids+=($app)
+until xdotool search --onlyvisible --name '^Quorvik$' >/dev/null 2>&1; do
+  kill -0 "$app" 2>/dev/null || { cat "$scratch/app.log" >&2; exit 1; }
+  sleep 0.05
+done
+sleep 1  # first paint, listeners
+
+echo "delay $delay ms, $presses presses x $rounds rounds, idle over $idle s; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/bench/peer_recorder" header
+if [ -n "${PEER_BENCH_PERF:-}" ]; then
+  perf record -q -g -e cpu-clock -o "$PEER_BENCH_PERF" -p "$app" >/dev/null 2>&1 & perf_pid=$!
+  pids+=($perf_pid)
+fi
+"$build/bench/peer_recorder" quorvik "$app" "$delay" "$presses" "$rounds" "$idle"
+if [ -n "${PEER_BENCH_PERF:-}" ]; then
+  kill -INT "$perf_pid" 2>/dev/null || true
+  wait "$perf_pid" 2>/dev/null || true
+fi
+"$build/bench/peer_recorder" xdotool "$delay" "$presses" "$rounds"
