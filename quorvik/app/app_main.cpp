@@ -61,6 +61,18 @@ void take_screenshot_and_close(QuorvikApp& window, const QString& path) {
   });
 }
 
+// Qt's session manager as the controller's SessionEnd.
+class QtSessionEnd : public SessionEnd {
+ public:
+  explicit QtSessionEnd(QSessionManager& manager) : _manager(manager) {}
+  bool allows_interaction() override { return _manager.allowsInteraction(); }
+  void release() override { _manager.release(); }
+  void cancel() override { _manager.cancel(); }
+
+ private:
+  QSessionManager& _manager;
+};
+
 // The real backends of this platform.
 QuorvikAppDeps make_platform_deps() {
   QuorvikAppDeps deps;
@@ -151,9 +163,14 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     logger()->warn("Termination signals are not handled: {}", e.what());
   }
-  // The desktop session ends: save as on a normal close.
+  // The desktop session ends: save as on a normal close, asking the user
+  // only when the session manager allows it.
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window._on_close(); });
+                   [&window](QSessionManager& manager) {
+                     QtSessionEnd session(manager);
+                     window._on_session_end(session);
+                   },
+                   Qt::DirectConnection);
 
   window.show();
   if (screenshot_run) take_screenshot_and_close(window, screenshot);

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <utility>
 
+#include "quorvik/app/capture_guard.h"
 #include "quorvik/app/cards/actions_card.h"
 #include "quorvik/app/cards/focus_hold_key_card.h"
 #include "quorvik/app/cards/focus_settings_card.h"
@@ -24,6 +25,7 @@
 #include "quorvik/app/cards/settings_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/theme.h"
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/app/tray_image.h"
@@ -45,10 +47,6 @@ auto logger() { return quorvik::logging::get("quorvik.app"); }
 std::optional<CapturedKey> resolve(const std::optional<std::string>& name) {
   if (!name || name->empty()) return std::nullopt;
   return CapturedKey::from_name(*name);
-}
-
-Json optional_text(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
 }
 
 // Runs posted work; an exception must not unwind through Qt's event loop.
@@ -144,6 +142,18 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
   // The store could not write the built-in profiles: it works from memory,
   // and the user learns why the settings will not be kept (once the window
   // is up, so that the message has a parent to sit on).
+  if (const auto& error = _config_manager->unreadable_file_error()) {
+    const QString message = QString::fromStdString(*error);
+    const QString path = QString::fromStdString(util::path_to_utf8(_config_manager->config_path()));
+    QTimer::singleShot(0, this, [this, message, path] {
+      _report_error(tr("Settings Not Loaded"),
+                    tr("Quorvik could not read its settings file %1:\n%2\n\nIt runs on the "
+                       "built-in profiles and leaves the file as it is. Saving a profile keeps "
+                       "the old file beside it and starts a new one.")
+                        .arg(path, message),
+                    false);
+    });
+  }
   if (const auto& error = _config_manager->initial_write_error()) {
     const QString message = QString::fromStdString(*error);
     QTimer::singleShot(0, this, [this, message] {
@@ -165,17 +175,11 @@ QuorvikApp::~QuorvikApp() {
 
 void QuorvikApp::_install_bindings_from_config() {
   const SpamConfig config = _config_manager->config();
-  if (auto key = CapturedKey::from_name(config.toggle_key_name)) {
-    _hotkey_manager->set_toggle_key(*key);
+  // A name that does not resolve leaves the manager's own key in force.
+  for (const BindingRow& row : binding_table()) {
+    if (auto key = resolve(row.key_name(config))) row.install_key(*_hotkey_manager, *key);
+    if (row.set_manager_enabled) row.set_manager_enabled(*_hotkey_manager, config.*row.enabled);
   }
-  if (auto key = resolve(config.hold_key_name)) _hotkey_manager->set_hold_key(*key);
-  _hotkey_manager->set_hold_key_enabled(config.hold_key_enabled);
-  if (auto key = resolve(config.focus_hold_key_name)) _hotkey_manager->set_focus_hold_key(*key);
-  _hotkey_manager->set_focus_hold_enabled(config.focus_hold_enabled);
-  if (auto key = resolve(config.right_click_hold_key_name)) {
-    _hotkey_manager->set_right_click_hold_key(*key);
-  }
-  _hotkey_manager->set_right_click_hold_enabled(config.right_click_hold_enabled);
 }
 
 void QuorvikApp::_register_handlers() {
@@ -246,11 +250,7 @@ void QuorvikApp::_build_layout() {
 
   _actions_card = new ActionsCard(config, left);
   _actions_card->setObjectName("actionsCard");
-  _actions_card->set_on_change([this] { _on_actions_change(); });
-  _actions_card->set_on_right_click_hold_capture_start(
-      [this] { _on_right_click_hold_capture_start(); });
-  _actions_card->set_on_right_click_hold_enabled_change(
-      [this](bool enabled) { _on_right_click_hold_enabled_change(enabled); });
+  connect(_actions_card, &ActionsCard::changed, this, [this] { _on_actions_change(); });
   left_layout->addWidget(_actions_card);
 
   _toggle_btn = new QPushButton(QString::fromUtf8(START_TEXT), left);
@@ -276,35 +276,32 @@ void QuorvikApp::_build_layout() {
   _profile_card =
       new ProfileCard(_config_manager->profiles(), _config_manager->active_profile(), right);
   _profile_card->setObjectName("profileCard");
-  _profile_card->set_on_select([this](const std::string& name) { _on_profile_select(name); });
-  _profile_card->set_on_save([this](const std::string& name) { _on_profile_save(name); });
-  _profile_card->set_on_delete([this](const std::string& name) { _on_profile_delete(name); });
+  connect(_profile_card, &ProfileCard::profile_selected, this,
+          [this](const std::string& name) { _on_profile_select(name); });
+  connect(_profile_card, &ProfileCard::save_requested, this,
+          [this](const std::string& name) { _on_profile_save(name); });
+  connect(_profile_card, &ProfileCard::delete_requested, this,
+          [this](const std::string& name) { _on_profile_delete(name); });
   right_layout->addWidget(_profile_card);
 
   // The toggle card shows the manager's key: a name in the file that does not
   // resolve left the manager's own toggle key in force.
   _hotkey_card = new HotkeyCard(_hotkey_manager->toggle_key_name(), right);
   _hotkey_card->setObjectName("hotkeyCard");
-  _hotkey_card->set_on_capture_start([this] { _on_toggle_capture_start(); });
   right_layout->addWidget(_hotkey_card);
 
   _hold_key_card = new HoldKeyCard(config.hold_key_name, config.hold_key_enabled, right);
   _hold_key_card->setObjectName("holdKeyCard");
-  _hold_key_card->set_on_capture_start([this] { _on_hold_capture_start(); });
-  _hold_key_card->set_on_enabled_change([this](bool enabled) { _on_hold_enabled_change(enabled); });
   right_layout->addWidget(_hold_key_card);
 
   _focus_hold_card =
       new FocusHoldKeyCard(config.focus_hold_key_name, config.focus_hold_enabled, right);
   _focus_hold_card->setObjectName("focusHoldKeyCard");
-  _focus_hold_card->set_on_capture_start([this] { _on_focus_hold_capture_start(); });
-  _focus_hold_card->set_on_enabled_change(
-      [this](bool enabled) { _on_focus_hold_enabled_change(enabled); });
   right_layout->addWidget(_focus_hold_card);
 
   _focus_card = new FocusSettingsCard(config, right);
   _focus_card->setObjectName("focusSettingsCard");
-  _focus_card->set_on_change([this] { _on_focus_settings_change(); });
+  connect(_focus_card, &FocusSettingsCard::changed, this, [this] { _on_focus_settings_change(); });
   right_layout->addWidget(_focus_card);
 
   StartupControl startup;
@@ -321,6 +318,19 @@ void QuorvikApp::_build_layout() {
 
   scroll->setWidget(content);
   setCentralWidget(scroll);
+
+  // Every binding's capture field reports to the same two handlers.
+  for (const BindingRow& row : binding_table()) {
+    KeyCaptureField* field = capture_field(row.binding);
+    const Binding binding = row.binding;
+    connect(field, &KeyCaptureField::capture_requested, this,
+            [this, binding] { _on_capture_start(binding); });
+    connect(field, &KeyCaptureField::enabled_toggled, this,
+            [this, binding](bool enabled) { _on_binding_enabled_change(binding, enabled); });
+  }
+  _capture_guard = new CaptureGuard(this, this);
+  connect(_capture_guard, &CaptureGuard::window_press, this,
+          [this](const KeyIdentity& key) { _on_window_press(key); });
   // The window opens with the focus on the toggle button, not in the first
   // key entry: a stray key press must not edit a slot, and no text cursor
   // blinks (and repaints) while the window sits idle.
@@ -426,22 +436,32 @@ void QuorvikApp::_start_right_click_hold_spam() {
 
 void QuorvikApp::_stop_right_click_hold_spam() { _spam_engine->stop_right_click_hold(); }
 
-void QuorvikApp::_apply_captured_key(const std::string& target, const std::string& name) {
-  const char* field = nullptr;
-  if (target == CAPTURE_HOLD) {
-    _hold_key_card->set_key(name);
-    field = "hold_key_name";
-  } else if (target == CAPTURE_FOCUS_HOLD) {
-    _focus_hold_card->set_key(name);
-    field = "focus_hold_key_name";
-  } else if (target == CAPTURE_RIGHT_CLICK_HOLD) {
-    _actions_card->set_right_click_hold_key(name);
-    field = "right_click_hold_key_name";
-  } else {
-    _hotkey_card->set_key(name);
-    field = "toggle_key_name";
+KeyCaptureField* QuorvikApp::capture_field(Binding binding) const {
+  switch (binding) {
+    case Binding::toggle:
+      return _hotkey_card->capture_field();
+    case Binding::hold:
+      return _hold_key_card->capture_field();
+    case Binding::focus_hold:
+      return _focus_hold_card->capture_field();
+    case Binding::right_click_hold:
+      return _actions_card->right_click_hold_field();
   }
-  _config_manager->update_config({{field, name}});
+  return nullptr;
+}
+
+void QuorvikApp::_apply_captured_key(const std::string& target, const std::string& name) {
+  // The manager stored the key in the binding of this target word (any other
+  // word is the toggle binding); the window follows it.
+  const BindingRow& row = binding_row_for_target(target);
+  capture_field(row.binding)->set_key(name);
+  SpamConfig config = _config_manager->config();
+  row.set_key_name(config, name);
+  _config_manager->replace_config(std::move(config));
+  if (_capturing == row.binding) {
+    _capturing.reset();
+    _capture_guard->finish();
+  }
 }
 
 void QuorvikApp::_update_ui_state(EngineState state) {
@@ -475,21 +495,23 @@ void QuorvikApp::_update_stats() {
 void QuorvikApp::_minimize_to_tray() { _tray_icon->hide_window(); }
 
 void QuorvikApp::_sync_config_from_ui() {
-  _config_manager->update_config({
-      {"key_slots", _actions_card->get_key_slots()},
-      {"spam_spacebar", _actions_card->get_spacebar()},
-      {"spam_left_click", _actions_card->get_left_click()},
-      {"spam_right_click", _actions_card->get_right_click()},
-      {"target_windows", _focus_card->get_target_windows()},
-      {"pause_on_focus_loss", _focus_card->get_pause_on_focus()},
-      {"humanize_timing", _focus_card->get_humanize()},
-      {"hold_key_name", optional_text(_hold_key_card->get_key_name())},
-      {"hold_key_enabled", _hold_key_card->get_enabled()},
-      {"focus_hold_key_name", optional_text(_focus_hold_card->get_key_name())},
-      {"focus_hold_enabled", _focus_hold_card->get_enabled()},
-      {"right_click_hold_key_name", optional_text(_actions_card->get_right_click_hold_key_name())},
-      {"right_click_hold_enabled", _actions_card->get_right_click_hold_enabled()},
-  });
+  SpamConfig config = _config_manager->config();
+  config.key_slots = _actions_card->get_key_slots();
+  config.spam_spacebar = _actions_card->get_spacebar();
+  config.spam_left_click = _actions_card->get_left_click();
+  config.spam_right_click = _actions_card->get_right_click();
+  config.target_windows = _focus_card->get_target_windows();
+  config.pause_on_focus_loss = _focus_card->get_pause_on_focus();
+  config.humanize_timing = _focus_card->get_humanize();
+  // The hold bindings' names and flags; the toggle key changes only by a
+  // capture or a chosen profile.
+  config.hold_key_name = _hold_key_card->get_key_name();
+  config.hold_key_enabled = _hold_key_card->get_enabled();
+  config.focus_hold_key_name = _focus_hold_card->get_key_name();
+  config.focus_hold_enabled = _focus_hold_card->get_enabled();
+  config.right_click_hold_key_name = _actions_card->get_right_click_hold_key_name();
+  config.right_click_hold_enabled = _actions_card->get_right_click_hold_enabled();
+  _config_manager->replace_config(std::move(config));
 }
 
 void QuorvikApp::_update_ui_from_config() {
@@ -501,62 +523,63 @@ void QuorvikApp::_update_ui_from_config() {
   //    non-empty list; the flag then applies the user's choice.
   _pause_detector->set_target_windows(config.target_windows);
   _pause_detector->set_check_focus(config.pause_on_focus_loss);
-  // 4. A toggle key that does not resolve changes neither binding nor card.
-  if (auto key = CapturedKey::from_name(config.toggle_key_name)) {
-    _hotkey_manager->set_toggle_key(*key);
-    _hotkey_card->set_key(config.toggle_key_name);
+  // 4-9. Bindings in table order. The toggle card and binding change only
+  //      for a key that resolves; the hold cards show the profile's values
+  //      (the right-click row was set with the actions card), and a binding
+  //      is replaced only by a key that resolves.
+  for (const BindingRow& row : binding_table()) {
+    const std::optional<std::string> name = row.key_name(config);
+    const std::optional<CapturedKey> key = resolve(name);
+    if (!row.enabled) {
+      if (key) {
+        row.install_key(*_hotkey_manager, *key);
+        capture_field(row.binding)->set_key(name);
+      }
+      continue;
+    }
+    if (row.binding != Binding::right_click_hold) {
+      capture_field(row.binding)->set_key(name);
+      capture_field(row.binding)->set_enabled_tick(config.*row.enabled);
+    }
+    if (key) row.install_key(*_hotkey_manager, *key);
+    row.set_manager_enabled(*_hotkey_manager, config.*row.enabled);
   }
-  // 5-9. Hold bindings: the cards show the profile's values; a binding is
-  //      replaced only by a key that resolves.
-  _hold_key_card->set_key(config.hold_key_name);
-  _hold_key_card->set_enabled(config.hold_key_enabled);
-  if (auto key = resolve(config.hold_key_name)) _hotkey_manager->set_hold_key(*key);
-  _hotkey_manager->set_hold_key_enabled(config.hold_key_enabled);
-
-  _focus_hold_card->set_key(config.focus_hold_key_name);
-  _focus_hold_card->set_enabled(config.focus_hold_enabled);
-  if (auto key = resolve(config.focus_hold_key_name)) _hotkey_manager->set_focus_hold_key(*key);
-  _hotkey_manager->set_focus_hold_enabled(config.focus_hold_enabled);
-
-  if (auto key = resolve(config.right_click_hold_key_name)) {
-    _hotkey_manager->set_right_click_hold_key(*key);
-  }
-  _hotkey_manager->set_right_click_hold_enabled(config.right_click_hold_enabled);
 }
 
 // --- card callbacks ---
 
 void QuorvikApp::_on_actions_change() { _sync_config_from_ui(); }
 
-void QuorvikApp::_on_right_click_hold_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_RIGHT_CLICK_HOLD));
+void QuorvikApp::_on_capture_start(Binding binding) {
+  // One capture at a time: a second one ends the first, whose field shows
+  // its binding again. The manager then captures for the new target only.
+  if (_capturing && *_capturing != binding) capture_field(*_capturing)->end_capture();
+  _capturing = binding;
+  KeyCaptureField* field = capture_field(binding);
+  if (!field->is_capturing()) field->begin_capture();
+  // Without the global hook the window's own input ends the capture.
+  _capture_guard->begin(field, !_hotkey_manager->is_listening());
+  _hotkey_manager->start_capture(std::string(binding_row(binding).target));
 }
 
-void QuorvikApp::_on_right_click_hold_enabled_change(bool enabled) {
-  _hotkey_manager->set_right_click_hold_enabled(enabled);
-  _config_manager->update_config({{"right_click_hold_enabled", enabled}});
+void QuorvikApp::_on_binding_enabled_change(Binding binding, bool enabled) {
+  const BindingRow& row = binding_row(binding);
+  if (!row.enabled) return;
+  row.set_manager_enabled(*_hotkey_manager, enabled);
+  SpamConfig config = _config_manager->config();
+  config.*row.enabled = enabled;
+  _config_manager->replace_config(std::move(config));
 }
 
-void QuorvikApp::_on_toggle_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_TOGGLE));
-}
-
-void QuorvikApp::_on_hold_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_HOLD));
-}
-
-void QuorvikApp::_on_hold_enabled_change(bool enabled) {
-  _hotkey_manager->set_hold_key_enabled(enabled);
-  _config_manager->update_config({{"hold_key_enabled", enabled}});
-}
-
-void QuorvikApp::_on_focus_hold_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_FOCUS_HOLD));
-}
-
-void QuorvikApp::_on_focus_hold_enabled_change(bool enabled) {
-  _hotkey_manager->set_focus_hold_enabled(enabled);
-  _config_manager->update_config({{"focus_hold_enabled", enabled}});
+void QuorvikApp::_on_window_press(const KeyIdentity& key) {
+  // The same path as a global event, so that the manager decides, in one
+  // place, which binding the key becomes. Only while nothing else feeds it.
+  if (_hotkey_manager->is_listening() || !_hotkey_manager->is_capturing()) return;
+  if (key.is_mouse()) {
+    _hotkey_manager->_on_mouse_click(0, 0, key.button(), true);
+  } else {
+    _hotkey_manager->_on_key_press(key);
+  }
 }
 
 void QuorvikApp::_on_focus_settings_change() {
@@ -618,6 +641,14 @@ void QuorvikApp::closeEvent(QCloseEvent* event) {
 
 void QuorvikApp::_on_close() {
   if (_shut_down) return;
+  _stop_everything();
+  // 5, 6. Read the cards and write the file.
+  run_guarded("reading the cards", [this] { _sync_config_from_ui(); });
+  _save_settings_interactively();
+  _finish_shutdown();
+}
+
+void QuorvikApp::_stop_everything() {
   _shut_down = true;
   // 1. No further statistics update.
   _stats_timer->stop();
@@ -627,13 +658,65 @@ void QuorvikApp::_on_close() {
   _hotkey_manager->stop();
   // 4. The tray icon goes away.
   _tray_icon->stop();
-  // 5, 6. Read the cards and write the file.
-  run_guarded("reading the cards", [this] { _sync_config_from_ui(); });
-  _save_settings_interactively();
+}
+
+void QuorvikApp::_finish_shutdown() {
   // 7. The window goes away; the program's entry ends the event loop.
   _poster->detach();
   hide();
   Q_EMIT shut_down();
+}
+
+void QuorvikApp::_on_session_end(SessionEnd& session) {
+  if (_shut_down) return;
+  // The settings first, while everything still runs: the user may yet
+  // choose to keep the program (and the session) going.
+  run_guarded("reading the cards", [this] { _sync_config_from_ui(); });
+  std::optional<bool> may_ask;
+  bool released = false;
+  for (;;) {
+    try {
+      _config_manager->save();
+      break;
+    } catch (const std::exception& e) {
+      logger()->error("Failed to write the settings at the end of the session: {}", e.what());
+      if (!may_ask) may_ask = session.allows_interaction();
+      if (!*may_ask) {
+        logger()->error("The session manager allows no question; the settings are not saved");
+        break;
+      }
+      const SaveChoice choice = _ask_save_failure(
+          tr("Quorvik could not write its settings file:\n%1\n\nRetry, close without saving, "
+             "or cancel the end of the session and keep Quorvik running?")
+              .arg(QString::fromUtf8(e.what())),
+          true);
+      if (choice == SaveChoice::retry) continue;
+      session.release();
+      released = true;
+      if (choice == SaveChoice::keep_running) {
+        session.cancel();
+        return;
+      }
+      break;
+    }
+  }
+  if (may_ask && *may_ask && !released) session.release();
+  _stop_everything();
+  _finish_shutdown();
+}
+
+SaveChoice QuorvikApp::_ask_save_failure(const QString& message, bool offer_keep_running) {
+  if (_deps.ask_save_failure) return _deps.ask_save_failure(message, offer_keep_running);
+  QMessageBox box(QMessageBox::Warning, tr("Settings Not Saved"), message, QMessageBox::NoButton,
+                  this);
+  QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+  box.addButton(tr("Close Without Saving"), QMessageBox::DestructiveRole);
+  QPushButton* keep = offer_keep_running ? box.addButton(QMessageBox::Cancel) : nullptr;
+  box.setDefaultButton(retry);
+  box.exec();
+  if (box.clickedButton() == retry) return SaveChoice::retry;
+  if (keep && box.clickedButton() == keep) return SaveChoice::keep_running;
+  return SaveChoice::close_without_saving;
 }
 
 bool QuorvikApp::_save_settings_interactively() {

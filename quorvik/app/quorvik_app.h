@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "quorvik/app/key_bindings.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/platform.h"
 #include "quorvik/spam_engine.h"
@@ -33,6 +34,8 @@ class StartupManager;
 namespace quorvik::app {
 
 class ActionsCard;
+class CaptureGuard;
+class KeyCaptureField;
 class FocusHoldKeyCard;
 class FocusSettingsCard;
 class HoldKeyCard;
@@ -50,6 +53,28 @@ class UiPoster;
 using ErrorPresenter =
     std::function<bool(const QString& title, const QString& message, bool offer_retry)>;
 
+// What the user chose when the settings could not be written at the end of
+// the desktop session.
+enum class SaveChoice { retry, close_without_saving, keep_running };
+// Asks that question; keep_running is offered only when the session end can
+// be cancelled. The default is a modal message box.
+using SaveFailurePresenter =
+    std::function<SaveChoice(const QString& message, bool offer_keep_running)>;
+
+// The end of the desktop session as the controller sees it: Qt's
+// QSessionManager in the program, a fake in tests.
+class SessionEnd {
+ public:
+  virtual ~SessionEnd() = default;
+  // Asks the session manager for leave to talk to the user; false: no dialog
+  // may be shown.
+  virtual bool allows_interaction() = 0;
+  // The dialog is over.
+  virtual void release() = 0;
+  // Asks the session manager not to end the session.
+  virtual void cancel() = 0;
+};
+
 // Everything the controller takes from outside: the platform backends and the
 // settings file. app_main passes the real ones, tests pass fakes.
 struct QuorvikAppDeps {
@@ -66,6 +91,8 @@ struct QuorvikAppDeps {
   std::optional<QSize> screen_size;
   // Empty: a modal message box.
   ErrorPresenter show_error;
+  // Empty: a modal message box.
+  SaveFailurePresenter ask_save_failure;
   // True while the focused window ignores our synthetic input (Windows: a game
   // running elevated while we are not). Empty: never.
   std::function<bool()> input_blocked;
@@ -78,6 +105,7 @@ class QuorvikApp : public QMainWindow {
   explicit QuorvikApp(QuorvikAppDeps deps, QWidget* parent = nullptr);
   ~QuorvikApp() override;
 
+  // The window will read the generated version header once it is there.
   static constexpr const char* VERSION = "2.4.0";
   static constexpr const char* INPUT_BLOCKED_TEXT =
       "Game runs as administrator and ignores Quorvik: run Quorvik as administrator";
@@ -103,6 +131,11 @@ class QuorvikApp : public QMainWindow {
   // the end of the session. Runs once; later calls do nothing.
   void _on_close();
   bool is_shut_down() const { return _shut_down; }
+  // The desktop session ends: the cards are read and the settings written;
+  // when that fails the user is asked (only if the session manager allows
+  // it) and may keep the program running, which asks the session manager to
+  // cancel. Otherwise the orderly shutdown follows.
+  void _on_session_end(SessionEnd& session);
 
   // Why the global hotkeys could not be started; empty when they run.
   const std::string& hotkeys_unavailable_reason() const { return _hotkeys_unavailable; }
@@ -129,6 +162,8 @@ class QuorvikApp : public QMainWindow {
 
   // Reads the thirteen card-held fields into the store (one update).
   void _sync_config_from_ui();
+  // The capture field that shows a binding.
+  KeyCaptureField* capture_field(Binding binding) const;
   // Writes the store's record into the cards, the detector and the bindings.
   void _update_ui_from_config();
 
@@ -156,15 +191,18 @@ class QuorvikApp : public QMainWindow {
   // The capture update, on the UI thread.
   void _apply_captured_key(const std::string& target, const std::string& name);
 
-  // Card callbacks, on the UI thread.
+  // Card signals, on the UI thread.
   void _on_actions_change();
-  void _on_right_click_hold_capture_start();
-  void _on_right_click_hold_enabled_change(bool enabled);
-  void _on_toggle_capture_start();
-  void _on_hold_capture_start();
-  void _on_hold_enabled_change(bool enabled);
-  void _on_focus_hold_capture_start();
-  void _on_focus_hold_enabled_change(bool enabled);
+  // A binding's capture button: _on_toggle_capture_start,
+  // _on_hold_capture_start, _on_focus_hold_capture_start and
+  // _on_right_click_hold_capture_start are this with their row.
+  void _on_capture_start(Binding binding);
+  // A binding's enable box: _on_hold_enabled_change,
+  // _on_focus_hold_enabled_change, _on_right_click_hold_enabled_change.
+  void _on_binding_enabled_change(Binding binding, bool enabled);
+  // A key or button pressed in the window while a capture runs and the
+  // global hook does not listen.
+  void _on_window_press(const KeyIdentity& key);
   void _on_focus_settings_change();
   void _on_profile_select(const std::string& name);
   void _on_profile_save(const std::string& name);
@@ -179,6 +217,10 @@ class QuorvikApp : public QMainWindow {
   // Writes the settings file; on failure asks to retry until it works or
   // the user gives up. False when the file was not written.
   bool _save_settings_interactively();
+  // Shutdown steps 1-4 and 7; the settings are handled by the caller.
+  void _stop_everything();
+  void _finish_shutdown();
+  SaveChoice _ask_save_failure(const QString& message, bool offer_keep_running);
   bool _report_error(const QString& title, const QString& message, bool offer_retry);
 
   QuorvikAppDeps _deps;
@@ -203,6 +245,8 @@ class QuorvikApp : public QMainWindow {
   FocusSettingsCard* _focus_card = nullptr;
   SettingsCard* _settings_card = nullptr;
   QTimer* _stats_timer = nullptr;  // the pending statistics update
+  CaptureGuard* _capture_guard = nullptr;
+  std::optional<Binding> _capturing;  // the binding whose capture runs
 
   std::string _hotkeys_unavailable;
   bool _shut_down = false;

@@ -97,6 +97,11 @@ class ControllerHarness {
       return false;
     };
     deps.input_blocked = [this] { return input_blocked.load(); };
+    deps.ask_save_failure = [this](const QString& message, bool offer_keep_running) {
+      save_questions.push_back({QString(), message, offer_keep_running});
+      return on_save_failure ? on_save_failure(save_questions.back())
+                             : app::SaveChoice::close_without_saving;
+    };
     app = std::make_unique<app::QuorvikApp>(std::move(deps));
     return *app;
   }
@@ -124,6 +129,10 @@ class ControllerHarness {
   std::vector<ShownError> errors;
   // Answers the error presenter; empty: never retry.
   std::function<bool(const ShownError&)> on_error;
+  // The save-failure questions at the end of the session (offer_retry holds
+  // whether "keep running" was offered), and their answer.
+  std::vector<ShownError> save_questions;
+  std::function<app::SaveChoice(const ShownError&)> on_save_failure;
   std::unique_ptr<app::QuorvikApp> app;
 };
 

@@ -62,10 +62,6 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   connect(_humanize_check, &QCheckBox::clicked, this, [this] { _notify_change(); });
 }
 
-void FocusSettingsCard::set_on_change(std::function<void()> callback) {
-  _on_change = std::move(callback);
-}
-
 std::vector<std::string> FocusSettingsCard::get_target_windows() const {
   std::vector<std::string> windows;
   for (const QString& piece : _windows_entry->text().split(QLatin1Char(','))) {
@@ -84,11 +80,6 @@ void FocusSettingsCard::set_config(const SpamConfig& config) {
   _humanize_check->setChecked(config.humanize_timing);
 }
 
-void FocusSettingsCard::_notify_change() {
-  if (_on_change) {
-    auto callback = _on_change;
-    callback();
-  }
-}
+void FocusSettingsCard::_notify_change() { Q_EMIT changed(); }
 
 }  // namespace quorvik::app
