@@ -74,8 +74,8 @@ fs::path get_config_path(const RunEnvironment& env) {
 }
 
 const fs::path& DEFAULT_CONFIG_PATH(const RunEnvironment& env) {
-  static const fs::path path = get_config_path(env);
-  return path;
+  static const fs::path PATH = get_config_path(env);
+  return PATH;
 }
 
 // ---- the document ----

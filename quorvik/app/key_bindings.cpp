@@ -74,8 +74,8 @@ std::array<BindingRow, BINDING_COUNT> make_table() {
 }  // namespace
 
 const std::array<BindingRow, BINDING_COUNT>& binding_table() {
-  static const std::array<BindingRow, BINDING_COUNT> table = make_table();
-  return table;
+  static const std::array<BindingRow, BINDING_COUNT> TABLE = make_table();
+  return TABLE;
 }
 
 const BindingRow& binding_row(Binding binding) {

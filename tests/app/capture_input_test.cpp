@@ -14,7 +14,7 @@ using namespace quorvik;
 using namespace quorvik::testing;
 
 namespace {
-constexpr int kWait = 10000;  // ms; generous, for loaded machines and sanitizers
+constexpr int WAIT_MS = 10000;  // ms; generous, for loaded machines and sanitizers
 
 // One capture field of the window: the button that starts it, the label that
 // shows the binding, and the record field behind it.
@@ -25,7 +25,7 @@ struct CaptureField {
   const char* field;
 };
 
-const CaptureField kFields[] = {
+const CaptureField FIELDS[] = {
     {"hotkeyCard", "captureButton", "keyLabel", "toggle_key_name"},
     {"holdKeyCard", "captureButton", "keyLabel", "hold_key_name"},
     {"focusHoldKeyCard", "captureButton", "keyLabel", "focus_hold_key_name"},
@@ -44,7 +44,7 @@ struct Input {
   const char* binding;
 };
 
-const Input kInputs[] = {
+const Input INPUTS[] = {
     {"letter", Qt::Key_Q, nullptr, KeyIdentity::character(U'q'), "Q"},
     {"space", Qt::Key_Space, nullptr, KeyIdentity::special("space"), "SPACE"},
     {"return", Qt::Key_Return, nullptr, KeyIdentity::special("enter"), "ENTER"},
@@ -136,10 +136,10 @@ class CaptureInputTest : public QObject {
     const std::pair<Route, const char*> routes[] = {{Route::hook_first, "hook first"},
                                                     {Route::window_first, "window first"},
                                                     {Route::window_only, "no hook"}};
-    for (int f = 0; f < int(std::size(kFields)); ++f) {
-      for (int i = 0; i < int(std::size(kInputs)); ++i) {
+    for (int f = 0; f < int(std::size(FIELDS)); ++f) {
+      for (int i = 0; i < int(std::size(INPUTS)); ++i) {
         for (const auto& [route, route_name] : routes) {
-          QTest::addRow("%s, %s, %s", kFields[f].card, kInputs[i].name, route_name)
+          QTest::addRow("%s, %s, %s", FIELDS[f].card, INPUTS[i].name, route_name)
               << f << i << int(route);
         }
       }
@@ -149,8 +149,8 @@ class CaptureInputTest : public QObject {
     QFETCH(int, field);
     QFETCH(int, input);
     QFETCH(int, route);
-    const CaptureField& f = kFields[field];
-    const Input& in = kInputs[input];
+    const CaptureField& f = FIELDS[field];
+    const Input& in = INPUTS[input];
     const auto how = static_cast<Route>(route);
 
     ControllerHarness h;
@@ -183,7 +183,7 @@ class CaptureInputTest : public QObject {
         qt_press(h, in);
         break;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(label), QString::fromLatin1(in.binding), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(label), QString::fromLatin1(in.binding), WAIT_MS);
     if (how != Route::window_only) hook_release(h, in);
     qt_release(h, in);
     QTest::qWait(50);  // let anything the input set off run
@@ -220,7 +220,7 @@ class CaptureInputTest : public QObject {
     QCOMPARE(focus_label->text(), QString("Press key/btn..."));
 
     on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f2")); });
-    QTRY_COMPARE_WITH_TIMEOUT(focus_label->text(), QString("F2"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(focus_label->text(), QString("F2"), WAIT_MS);
     QCOMPARE(hold_label->text(), QString("F9"));
     QCOMPARE(w.hotkey_manager().hold_key_name(), std::string("F9"));
     QCOMPARE(w.hotkey_manager().focus_hold_key_name(), std::string("F2"));

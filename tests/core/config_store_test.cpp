@@ -373,11 +373,11 @@ TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
   };
 
   ConfigManager store(file_, access);
+  EXPECT_EQ(slurp(file_), users);  // not written over
+  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});
   EXPECT_EQ(store.profiles(), kBuiltinNames);  // runs on the built-ins
   ASSERT_TRUE(store.unreadable_file_error());
   EXPECT_NE(store.unreadable_file_error()->find("cannot read"), std::string::npos);
-  EXPECT_EQ(slurp(file_), users);
-  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});
 
   // The exit save writes nothing.
   store.update_config({{"delay_ms", 7}});
@@ -401,7 +401,7 @@ TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
   EXPECT_TRUE(store.save());
 }
 
-TEST_F(ConfigStoreTest, AFileReadableOnlyAsAWholeIsStillMovedAsideWhenItCannotBeRead) {
+TEST_F(ConfigStoreTest, AnUnreadableFileThatCanBeMovedIsKeptAsideAndReplaced) {
   spit(file_, "{}");
   SettingsFileAccess access;
   access.read = [](const fs::path&) -> std::string {

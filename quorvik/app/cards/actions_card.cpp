@@ -68,7 +68,7 @@ void ActionsCard::_build(const SpamConfig& config) {
   heads_grid->addWidget(key_head, 0, KEY_COLUMN, Qt::AlignLeft);
   // The head may be wider than the entry below it; it starts where the entry does.
   heads_grid->addWidget(delay_head, 0, DELAY_COLUMN, 1, 3, Qt::AlignLeft);
-  add_block(heads, 0, 5);
+  _add_block(heads, 0, 5);
 
   // The scrolling slot list.
   _slots_scroll = new QScrollArea(this);
@@ -88,7 +88,7 @@ void ActionsCard::_build(const SpamConfig& config) {
   _slots_scroll->setWidget(_slots_frame);
   _slots_scroll->viewport()->setAutoFillBackground(false);
   _slots_frame->setAutoFillBackground(false);
-  add_block(_slots_scroll, 0, 5);
+  _add_block(_slots_scroll, 0, 5);
 
   for (const KeySlot& slot : config.key_slots) _add_slot_row(slot);
 
@@ -98,7 +98,7 @@ void ActionsCard::_build(const SpamConfig& config) {
   theme::style_button(_add_btn, QString(), QStringLiteral("#3a3a3a"),
                       QString::fromLatin1(theme::GRAY90));
   connect(_add_btn, &QPushButton::clicked, this, [this] { _add_empty_slot(); });
-  add_block(_add_btn, 5, 10);
+  _add_block(_add_btn, 5, 10);
 
   // Check boxes.
   auto* checks = transparent_frame(this);
@@ -140,7 +140,7 @@ void ActionsCard::_build(const SpamConfig& config) {
                                       _right_click_hold_group->sizeHint().width()));
   right_row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   checks_layout->addWidget(right_row);
-  add_block(checks, 0, 15);
+  _add_block(checks, 0, 15);
 
   _spacebar_check->setChecked(config.spam_spacebar);
   _left_click_check->setChecked(config.spam_left_click);

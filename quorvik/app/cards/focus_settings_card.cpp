@@ -39,7 +39,7 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   _windows_entry->setPlaceholderText(QStringLiteral("Diablo IV, Path of Exile"));
   _windows_entry->setFixedHeight(36);
   windows_layout->addWidget(_windows_entry);
-  add_block(windows, 0, 10);
+  _add_block(windows, 0, 10);
 
   auto* checks = new QFrame(this);
   checks->setProperty("transparent", true);
@@ -52,7 +52,7 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   _humanize_check->setObjectName(QStringLiteral("humanizeCheck"));
   checks_layout->addWidget(_pause_on_focus_check, 0, Qt::AlignLeft);
   checks_layout->addWidget(_humanize_check, 0, Qt::AlignLeft);
-  add_block(checks, 0, 15);
+  _add_block(checks, 0, 15);
 
   set_config(config);
 

@@ -17,7 +17,7 @@ KeyBindingCard::KeyBindingCard(Binding binding, const std::optional<std::string>
     description->setFont(theme::font(11));
     description->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::GRAY)));
     description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    add_block(description, 0, 5);
+    _add_block(description, 0, 5);
   }
 
   _field = new KeyCaptureField(row.look, this);
@@ -26,7 +26,7 @@ KeyBindingCard::KeyBindingCard(Binding binding, const std::optional<std::string>
   connect(_field, &KeyCaptureField::capture_requested, this,
           &KeyBindingCard::capture_requested);
   connect(_field, &KeyCaptureField::enabled_toggled, this, &KeyBindingCard::enabled_changed);
-  add_block(_field, 0, 15);
+  _add_block(_field, 0, 15);
 }
 
 void KeyBindingCard::set_key(const std::optional<std::string>& name) { _field->set_key(name); }

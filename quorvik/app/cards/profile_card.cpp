@@ -46,7 +46,7 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
                       QString::fromLatin1(theme::DANGER_HOVER));
   layout->addWidget(_delete_btn);
   layout->addStretch(1);
-  add_block(row, 0, 15);
+  _add_block(row, 0, 15);
 
   _set_values(profiles);
   if (active && !active->empty()) {

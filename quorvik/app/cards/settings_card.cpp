@@ -53,7 +53,7 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
         QStringLiteral("color: %1; padding-left: 25px;").arg(QLatin1String(theme::GRAY50)));
     layout->addWidget(_startup_label, 0, Qt::AlignLeft);
   }
-  add_block(block, 0, 15);
+  _add_block(block, 0, 15);
 
   connect(_startup_checkbox, &QCheckBox::clicked, this,
           [this](bool checked) { _on_startup_toggled(checked); });

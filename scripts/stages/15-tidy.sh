@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The naming convention (clang-tidy's readability-identifier-naming, set up in
+# .clang-tidy): classes in CamelCase, functions and fields in snake_case,
+# non-public members with a leading underscore, constants in capitals. Needs
+# the compile commands of the native build (stage 10).
+#
+# By default it checks the files listed in CLEAN below and fails on any
+# violation there. QUORVIK_TIDY_ALL=1 checks every source file of the tree
+# and its headers instead (for the renaming sweep of the rest); add
+# QUORVIK_TIDY_FIX=1 to let clang-tidy rename (declarations and their uses in
+# the checked files) in place.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+BUILD=build/default
+if [ ! -f "$BUILD/compile_commands.json" ]; then
+  cmake --preset default >/dev/null
+fi
+# Qt's generated sources (moc) must exist for the app's files to parse.
+cmake --build "$BUILD" --target quorvik_app_autogen >/dev/null 2>&1 || true
+
+# Files that follow the convention; their headers are checked with them.
+CLEAN=(
+  quorvik/config_store.cpp
+  quorvik/util/*.cpp
+  quorvik/app/*.cpp
+  quorvik/app/cards/*.cpp
+  tests/app/*.cpp
+)
+ROOT=$(pwd)
+CLEAN_HEADERS="^$ROOT/(quorvik/(util/|app/|config_store\\.h)|tests/app/)"
+
+if [ "${QUORVIK_TIDY_ALL:-0}" = "1" ]; then
+  mapfile -t FILES < <(git ls-files 'main.cpp' 'quorvik/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' |
+    grep -v '/win32/' || true)
+  HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
+else
+  FILES=("${CLEAN[@]}")
+  HEADERS="$CLEAN_HEADERS"
+fi
+
+FIX=()
+if [ "${QUORVIK_TIDY_FIX:-0}" = "1" ]; then FIX=(--fix); fi
+
+TIDY=$(command -v clang-tidy || command -v clang-tidy-14)
+log=$(mktemp /tmp/quorvik-tidy.XXXXXX)
+trap 'rm -f "$log"' EXIT
+printf '%s\n' "${FILES[@]}" |
+  xargs -P 2 -n 4 "$TIDY" -p "$BUILD" --quiet \
+    --checks='-*,readability-identifier-naming' \
+    --warnings-as-errors='readability-identifier-naming' \
+    --header-filter="$HEADERS" "${FIX[@]}" >"$log" 2>&1 || true
+
+if grep -q '\[readability-identifier-naming' "$log"; then
+  grep -A2 '\[readability-identifier-naming' "$log" | grep -v '^--$'
+  count=$(grep -c '\[readability-identifier-naming' "$log")
+  echo "naming: $count violation(s) in ${#FILES[@]} files" >&2
+  exit 1
+fi
+if grep -qE '(^| )error:' "$log"; then
+  grep -E '(^| )error:' "$log" >&2
+  exit 1
+fi
+echo "naming: ${#FILES[@]} files clean"
