@@ -44,9 +44,11 @@ std::string read_whole_file(const fs::path& p) {
 
 void move_file(const fs::path& from, const fs::path& to) { fs::rename(from, to); }
 
+#ifndef _WIN32
 fs::path xdg_config_home(const RunEnvironment& env) {
   return util::xdg_config_home(env.env("XDG_CONFIG_HOME"), env.home_dir());
 }
+#endif
 
 }  // namespace
 

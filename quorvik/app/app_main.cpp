@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 
+#include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/app/signal_watcher.h"
 #include "quorvik/app/single_instance.h"
@@ -52,12 +53,12 @@ class InertHook : public InputHook {
 // settings of the user, takes no global keys and ignores a running instance.
 QString screenshot_target() { return qEnvironmentVariable("QUORVIK_SCREENSHOT"); }
 
-void take_screenshot_and_close(QuorvikApp& window, const QString& path) {
-  QTimer::singleShot(300, &window, [&window, path] {
-    const bool ok = window.grab().save(path, "PNG");
+void take_screenshot_and_close(QuorvikApp& app, const QString& path) {
+  QTimer::singleShot(300, &app, [&app, path] {
+    const bool ok = app.window().grab().save(path, "PNG");
     std::fprintf(stderr, "%s %s\n", ok ? "Screenshot written to" : "Could not write screenshot",
                  path.toLocal8Bit().constData());
-    window._on_close();
+    app._on_close();
   });
 }
 
@@ -148,32 +149,32 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  QuorvikApp window(std::move(deps));
-  QObject::connect(&window, &QuorvikApp::shut_down, &application, &QApplication::quit,
+  QuorvikApp app(std::move(deps));
+  QObject::connect(&app, &QuorvikApp::shut_down, &application, &QApplication::quit,
                    Qt::QueuedConnection);
-  QObject::connect(&instance, &SingleInstance::activation_requested, &window,
+  QObject::connect(&instance, &SingleInstance::activation_requested, &app,
                    &QuorvikApp::bring_to_front);
 
   // SIGINT, SIGTERM, SIGHUP: the same orderly shutdown as the close button.
   std::unique_ptr<SignalWatcher> termination;
   try {
     termination = std::make_unique<SignalWatcher>();
-    QObject::connect(termination.get(), &SignalWatcher::termination_requested, &window,
-                     [&window](int) { window._on_close(); });
+    QObject::connect(termination.get(), &SignalWatcher::termination_requested, &app,
+                     [&app](int) { app._on_close(); });
   } catch (const std::exception& e) {
     logger()->warn("Termination signals are not handled: {}", e.what());
   }
   // The desktop session ends: save as on a normal close, asking the user
   // only when the session manager allows it.
-  QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager& manager) {
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
+                   [&app](QSessionManager& manager) {
                      QtSessionEnd session(manager);
-                     window._on_session_end(session);
+                     app._on_session_end(session);
                    },
                    Qt::DirectConnection);
 
-  window.show();
-  if (screenshot_run) take_screenshot_and_close(window, screenshot);
+  app.window().show();
+  if (screenshot_run) take_screenshot_and_close(app, screenshot);
   return QApplication::exec();
 }
 

@@ -26,6 +26,7 @@
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
 #include "quorvik/app/key_capture_field.h"
+#include "quorvik/app/main_window.h"
 #include "quorvik/app/theme.h"
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/app/tray_image.h"
@@ -90,14 +91,10 @@ class UiPoster {
   QObject* _context;
 };
 
-QPoint QuorvikApp::_centred_position(QSize screen) {
-  // Floor division, also for a screen smaller than the window.
-  auto floor_half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
-  return {floor_half(screen.width() - WIDTH), floor_half(screen.height() - HEIGHT)};
-}
-
-QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
-    : QMainWindow(parent), _deps(std::move(deps)), _poster(std::make_shared<UiPoster>(this)) {
+QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
+    : QObject(parent), _deps(std::move(deps)), _poster(std::make_shared<UiPoster>(this)) {
+  // 1. The main window, laid out at step 10.
+  _window = std::make_unique<MainWindow>();
   if (_deps.autostart_store && _deps.run_environment) {
     _startup_manager =
         std::make_unique<StartupManager>(*_deps.autostart_store, *_deps.run_environment);
@@ -118,14 +115,30 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
 
   // 6. The tray icon, hidden until the first "Minimize to Tray".
   _tray_icon = new TrayIcon(
-      this, [this] { _toggle_spam(); }, [this] { _on_close(); }, this, _deps.tray_available);
+      _window.get(), [this] { _toggle_spam(); }, [this] { _on_close(); }, _window.get(),
+      _deps.tray_available);
 
   // 7, 8. Handlers of the hotkey manager and the engine's observers.
   _register_handlers();
 
   // 9, 10. The window and its cards.
-  _setup_window();
-  _build_layout();
+  _window->set_up(_deps.screen_size);
+  WindowContent content;
+  content.config = config;
+  content.profiles = _config_manager->profiles();
+  content.active_profile = _config_manager->active_profile();
+  content.toggle_key_name = _hotkey_manager->toggle_key_name();
+  content.tray_available = _tray_icon->is_available();
+  if (_startup_manager) {
+    StartupManager* manager = _startup_manager.get();
+    content.startup.available = manager->is_frozen();
+    content.startup.is_enabled = [manager] { return manager->is_startup_enabled(); };
+    content.startup.set_enabled = [manager](bool enabled) {
+      return manager->set_startup_enabled(enabled);
+    };
+  }
+  _window->build(content);
+  _connect_window();
 
   // 11. The global listeners.
   _start_listeners();
@@ -137,7 +150,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
   connect(_stats_timer, &QTimer::timeout, this, [this] { _update_stats(); });
   _update_stats();
 
-  // 13. The close request reaches _on_close through closeEvent().
+  // 13. The close request reaches _on_close (_connect_window).
 
   // The store could not write the built-in profiles: it works from memory,
   // and the user learns why the settings will not be kept (once the window
@@ -198,126 +211,29 @@ void QuorvikApp::_register_handlers() {
       [this](bool paused, const std::string& reason) { _on_pause_change(paused, reason); });
 }
 
-void QuorvikApp::_setup_window() {
-  setWindowTitle(QString::fromUtf8(TITLE));
-  setWindowIcon(app_icon());
-  setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-  QSize screen = _deps.screen_size.value_or(QSize());
-  if (!_deps.screen_size) {
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
-  }
-  // The position is computed for the fixed 800 x 700, not the actual size.
-  setGeometry(QRect(_centred_position(screen), QSize(WIDTH, HEIGHT)));
-}
+void QuorvikApp::_connect_window() {
+  MainWindow& w = *_window;
+  _status_card = w.status_card();
+  _stats_card = w.stats_card();
+  _actions_card = w.actions_card();
+  _profile_card = w.profile_card();
+  _hotkey_card = w.hotkey_card();
+  _hold_key_card = w.hold_key_card();
+  _focus_hold_card = w.focus_hold_card();
+  _focus_card = w.focus_card();
+  _settings_card = w.settings_card();
 
-void QuorvikApp::_build_layout() {
-  const SpamConfig config = _config_manager->config();
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("mainScroll");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll);
-  content->setObjectName("mainContent");
-  auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(15, 15, 15, 15);
-  grid->setHorizontalSpacing(0);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(0, 1);
-
-  auto* left = new QWidget(content);
-  left->setObjectName("leftColumn");
-  auto* left_layout = new QVBoxLayout(left);
-  left_layout->setContentsMargins(0, 0, 8, 0);
-  left_layout->setSpacing(10);
-  auto* right = new QWidget(content);
-  right->setObjectName("rightColumn");
-  auto* right_layout = new QVBoxLayout(right);
-  right_layout->setContentsMargins(8, 0, 0, 0);
-  right_layout->setSpacing(10);
-  grid->addWidget(left, 0, 0);
-  grid->addWidget(right, 0, 1);
-
-  // Left column.
-  _status_card = new StatusCard(left);
-  _status_card->setObjectName("statusCard");
-  left_layout->addWidget(_status_card);
-
-  _stats_card = new StatsCard(left);
-  _stats_card->setObjectName("statsCard");
-  left_layout->addWidget(_stats_card);
-
-  _actions_card = new ActionsCard(config, left);
-  _actions_card->setObjectName("actionsCard");
+  connect(&w, &MainWindow::toggle_clicked, this, [this] { _toggle_spam(); });
+  connect(&w, &MainWindow::tray_clicked, this, [this] { _minimize_to_tray(); });
+  connect(&w, &MainWindow::close_requested, this, [this] { _on_close(); });
   connect(_actions_card, &ActionsCard::changed, this, [this] { _on_actions_change(); });
-  left_layout->addWidget(_actions_card);
-
-  _toggle_btn = new QPushButton(QString::fromUtf8(START_TEXT), left);
-  _toggle_btn->setObjectName("toggleButton");
-  _toggle_btn->setFixedHeight(50);
-  _toggle_btn->setFont(theme::font(16, true));
-  _toggle_btn->setCursor(Qt::PointingHandCursor);
-  connect(_toggle_btn, &QPushButton::clicked, this, [this] { _toggle_spam(); });
-  left_layout->addWidget(_toggle_btn);
-
-  if (_tray_icon->is_available()) {
-    _tray_btn = new QPushButton(QString::fromUtf8(TRAY_TEXT), left);
-    _tray_btn->setObjectName("trayButton");
-    _tray_btn->setFixedHeight(36);
-    _tray_btn->setCursor(Qt::PointingHandCursor);
-    theme::style_button(_tray_btn, QString(), QString(), theme::GRAY30);
-    connect(_tray_btn, &QPushButton::clicked, this, [this] { _minimize_to_tray(); });
-    left_layout->addWidget(_tray_btn);
-  }
-  left_layout->addStretch(1);
-
-  // Right column.
-  _profile_card =
-      new ProfileCard(_config_manager->profiles(), _config_manager->active_profile(), right);
-  _profile_card->setObjectName("profileCard");
+  connect(_focus_card, &FocusSettingsCard::changed, this, [this] { _on_focus_settings_change(); });
   connect(_profile_card, &ProfileCard::profile_selected, this,
           [this](const std::string& name) { _on_profile_select(name); });
   connect(_profile_card, &ProfileCard::save_requested, this,
           [this](const std::string& name) { _on_profile_save(name); });
   connect(_profile_card, &ProfileCard::delete_requested, this,
           [this](const std::string& name) { _on_profile_delete(name); });
-  right_layout->addWidget(_profile_card);
-
-  // The toggle card shows the manager's key: a name in the file that does not
-  // resolve left the manager's own toggle key in force.
-  _hotkey_card = new HotkeyCard(_hotkey_manager->toggle_key_name(), right);
-  _hotkey_card->setObjectName("hotkeyCard");
-  right_layout->addWidget(_hotkey_card);
-
-  _hold_key_card = new HoldKeyCard(config.hold_key_name, config.hold_key_enabled, right);
-  _hold_key_card->setObjectName("holdKeyCard");
-  right_layout->addWidget(_hold_key_card);
-
-  _focus_hold_card =
-      new FocusHoldKeyCard(config.focus_hold_key_name, config.focus_hold_enabled, right);
-  _focus_hold_card->setObjectName("focusHoldKeyCard");
-  right_layout->addWidget(_focus_hold_card);
-
-  _focus_card = new FocusSettingsCard(config, right);
-  _focus_card->setObjectName("focusSettingsCard");
-  connect(_focus_card, &FocusSettingsCard::changed, this, [this] { _on_focus_settings_change(); });
-  right_layout->addWidget(_focus_card);
-
-  StartupControl startup;
-  if (_startup_manager) {
-    StartupManager* manager = _startup_manager.get();
-    startup.available = manager->is_frozen();
-    startup.is_enabled = [manager] { return manager->is_startup_enabled(); };
-    startup.set_enabled = [manager](bool enabled) { return manager->set_startup_enabled(enabled); };
-  }
-  _settings_card = new SettingsCard(std::move(startup), right);
-  _settings_card->setObjectName("settingsCard");
-  right_layout->addWidget(_settings_card);
-  right_layout->addStretch(1);
-
-  scroll->setWidget(content);
-  setCentralWidget(scroll);
 
   // Every binding's capture field reports to the same two handlers.
   for (const BindingRow& row : binding_table()) {
@@ -328,13 +244,9 @@ void QuorvikApp::_build_layout() {
     connect(field, &KeyCaptureField::enabled_toggled, this,
             [this, binding](bool enabled) { _on_binding_enabled_change(binding, enabled); });
   }
-  _capture_guard = new CaptureGuard(this, this);
+  _capture_guard = new CaptureGuard(&w, &w);
   connect(_capture_guard, &CaptureGuard::window_press, this,
           [this](const KeyIdentity& key) { _on_window_press(key); });
-  // The window opens with the focus on the toggle button, not in the first
-  // key entry: a stray key press must not edit a slot, and no text cursor
-  // blinks (and repaints) while the window sits idle.
-  _toggle_btn->setFocus(Qt::OtherFocusReason);
   _update_ui_state(_spam_engine->state());
 }
 
@@ -437,17 +349,7 @@ void QuorvikApp::_start_right_click_hold_spam() {
 void QuorvikApp::_stop_right_click_hold_spam() { _spam_engine->stop_right_click_hold(); }
 
 KeyCaptureField* QuorvikApp::capture_field(Binding binding) const {
-  switch (binding) {
-    case Binding::toggle:
-      return _hotkey_card->capture_field();
-    case Binding::hold:
-      return _hold_key_card->capture_field();
-    case Binding::focus_hold:
-      return _focus_hold_card->capture_field();
-    case Binding::right_click_hold:
-      return _actions_card->right_click_hold_field();
-  }
-  return nullptr;
+  return _window->capture_field(binding);
 }
 
 void QuorvikApp::_apply_captured_key(const std::string& target, const std::string& name) {
@@ -468,13 +370,7 @@ void QuorvikApp::_update_ui_state(EngineState state) {
   const bool running = state == EngineState::RUNNING;
   _status_card->set_enabled(running);
   _tray_icon->update_status(running);
-  if (running) {
-    _toggle_btn->setText(QString::fromUtf8(STOP_TEXT));
-    theme::style_button(_toggle_btn, theme::DANGER, theme::DANGER_HOVER);
-  } else {
-    _toggle_btn->setText(QString::fromUtf8(START_TEXT));
-    theme::style_button(_toggle_btn, theme::ACCENT, theme::ACCENT_HOVER);
-  }
+  _window->show_running(running);
 }
 
 void QuorvikApp::_update_stats() {
@@ -626,17 +522,7 @@ void QuorvikApp::_refresh_profile_card() {
 // --- showing and shutting down ---
 
 void QuorvikApp::bring_to_front() {
-  if (_shut_down) return;
-  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-  show();
-  raise();
-  activateWindow();
-}
-
-void QuorvikApp::closeEvent(QCloseEvent* event) {
-  // The close button runs the whole shutdown (once), then the window goes.
-  _on_close();
-  event->accept();
+  if (!_shut_down) _window->bring_to_front();
 }
 
 void QuorvikApp::_on_close() {
@@ -663,7 +549,7 @@ void QuorvikApp::_stop_everything() {
 void QuorvikApp::_finish_shutdown() {
   // 7. The window goes away; the program's entry ends the event loop.
   _poster->detach();
-  hide();
+  _window->hide();
   Q_EMIT shut_down();
 }
 
@@ -708,7 +594,7 @@ void QuorvikApp::_on_session_end(SessionEnd& session) {
 SaveChoice QuorvikApp::_ask_save_failure(const QString& message, bool offer_keep_running) {
   if (_deps.ask_save_failure) return _deps.ask_save_failure(message, offer_keep_running);
   QMessageBox box(QMessageBox::Warning, tr("Settings Not Saved"), message, QMessageBox::NoButton,
-                  this);
+                  _window.get());
   QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
   box.addButton(tr("Close Without Saving"), QMessageBox::DestructiveRole);
   QPushButton* keep = offer_keep_running ? box.addButton(QMessageBox::Cancel) : nullptr;
@@ -738,7 +624,7 @@ bool QuorvikApp::_save_settings_interactively() {
 
 bool QuorvikApp::_report_error(const QString& title, const QString& message, bool offer_retry) {
   if (_deps.show_error) return _deps.show_error(title, message, offer_retry);
-  QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
+  QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, _window.get());
   if (!offer_retry) {
     box.addButton(QMessageBox::Ok);
     box.exec();

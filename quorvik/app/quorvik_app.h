@@ -1,12 +1,12 @@
 #pragma once
-// The main window and its controller. It owns the store, the pause detector,
-// the engine, the hotkey manager and the tray icon for the life of the
-// process, lays out the cards, routes every event between them, moves work
-// that arrives on other threads onto the UI thread, shows the engine's state
-// and statistics, and shuts down in order, saving the settings.
+// The controller of the main window. It owns the store, the pause detector,
+// the engine, the hotkey manager, the tray icon and the window (MainWindow,
+// which lays out the cards) for the life of the process, routes every event
+// between them, moves work that arrives on other threads onto the UI thread,
+// shows the engine's state and statistics, and shuts down in order, saving
+// the settings.
 
-#include <QMainWindow>
-#include <QPoint>
+#include <QObject>
 #include <QSize>
 #include <QString>
 #include <filesystem>
@@ -20,7 +20,6 @@
 #include "quorvik/platform.h"
 #include "quorvik/spam_engine.h"
 
-class QCloseEvent;
 class QPushButton;
 class QTimer;
 
@@ -36,6 +35,7 @@ namespace quorvik::app {
 class ActionsCard;
 class CaptureGuard;
 class KeyCaptureField;
+class MainWindow;
 class FocusHoldKeyCard;
 class FocusSettingsCard;
 class HoldKeyCard;
@@ -98,30 +98,18 @@ struct QuorvikAppDeps {
   std::function<bool()> input_blocked;
 };
 
-class QuorvikApp : public QMainWindow {
+class QuorvikApp : public QObject {
   Q_OBJECT
 
  public:
-  explicit QuorvikApp(QuorvikAppDeps deps, QWidget* parent = nullptr);
+  explicit QuorvikApp(QuorvikAppDeps deps, QObject* parent = nullptr);
   ~QuorvikApp() override;
 
   // The window will read the generated version header once it is there.
   static constexpr const char* VERSION = "2.4.0";
   static constexpr const char* INPUT_BLOCKED_TEXT =
       "Game runs as administrator and ignores Quorvik: run Quorvik as administrator";
-  static constexpr const char* TITLE = "Quorvik";
-  static constexpr int WIDTH = 800;
-  static constexpr int HEIGHT = 700;
-  static constexpr int MIN_WIDTH = 700;
-  static constexpr int MIN_HEIGHT = 600;
   static constexpr int STATS_PERIOD_MS = 500;
-  static constexpr const char* START_TEXT = "▶  Start Spam";
-  static constexpr const char* STOP_TEXT = "⏹  Stop Spam";
-  static constexpr const char* TRAY_TEXT = "📥  Minimize to Tray";
-
-  // The window's top-left corner for a screen of that size: centred for an
-  // 800 x 700 window, rounded down, negative on a smaller screen.
-  static QPoint _centred_position(QSize screen);
 
   // Shows, de-iconifies, raises and focuses the window (a later start of
   // the program asks for this), also when it is hidden to the tray.
@@ -141,6 +129,7 @@ class QuorvikApp : public QMainWindow {
   const std::string& hotkeys_unavailable_reason() const { return _hotkeys_unavailable; }
 
   // Read access for the program's entry and for tests.
+  MainWindow& window() { return *_window; }
   ConfigManager& config_manager() { return *_config_manager; }
   PauseDetector& pause_detector() { return *_pause_detector; }
   SpamEngine& spam_engine() { return *_spam_engine; }
@@ -171,9 +160,6 @@ class QuorvikApp : public QMainWindow {
   // The shutdown has finished (settings written or given up by the user);
   // the program's entry ends the event loop on it.
   void shut_down();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Handlers that other threads call; each only posts its work.
@@ -210,8 +196,7 @@ class QuorvikApp : public QMainWindow {
 
   void _install_bindings_from_config();
   void _register_handlers();
-  void _setup_window();
-  void _build_layout();
+  void _connect_window();
   void _start_listeners();
   void _refresh_profile_card();
   // Writes the settings file; on failure asks to retry until it works or
@@ -227,6 +212,8 @@ class QuorvikApp : public QMainWindow {
   std::shared_ptr<UiPoster> _poster;
   std::unique_ptr<StartupManager> _startup_manager;  // only with an autostart store
 
+  // The window; the tray icon and the capture guard are its children.
+  std::unique_ptr<MainWindow> _window;
   std::unique_ptr<ConfigManager> _config_manager;
   std::shared_ptr<PauseDetector> _pause_detector;
   std::unique_ptr<SpamEngine> _spam_engine;
@@ -236,8 +223,6 @@ class QuorvikApp : public QMainWindow {
   StatusCard* _status_card = nullptr;
   StatsCard* _stats_card = nullptr;
   ActionsCard* _actions_card = nullptr;
-  QPushButton* _toggle_btn = nullptr;  // objectName "toggleButton"
-  QPushButton* _tray_btn = nullptr;    // objectName "trayButton"; only with a tray
   ProfileCard* _profile_card = nullptr;
   HotkeyCard* _hotkey_card = nullptr;
   HoldKeyCard* _hold_key_card = nullptr;

@@ -157,7 +157,7 @@ class CaptureInputTest : public QObject {
     h.write_settings_with(busy_config());
     if (how == Route::window_only) h.hook->fail_next_start("Cannot open display \":0\"");
     app::QuorvikApp& w = h.start();
-    show_and_activate(w);
+    show_and_activate(w.window());
 
     // What the window holds before the capture, read as a start would.
     w._sync_config_from_ui();
@@ -203,7 +203,7 @@ class CaptureInputTest : public QObject {
     ControllerHarness h;
     h.write_settings_with(busy_config());
     app::QuorvikApp& w = h.start();
-    show_and_activate(w);
+    show_and_activate(w.window());
     auto* hold_button = h.in_card<QPushButton>("holdKeyCard", "captureButton");
     auto* hold_label = h.in_card<QLabel>("holdKeyCard", "keyLabel");
     auto* focus_button = h.in_card<QPushButton>("focusHoldKeyCard", "captureButton");

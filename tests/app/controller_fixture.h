@@ -35,6 +35,7 @@
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
@@ -108,7 +109,7 @@ class ControllerHarness {
 
   template <typename T>
   T* find(const char* name) const {
-    return app->findChild<T*>(QString::fromLatin1(name));
+    return app->window().findChild<T*>(QString::fromLatin1(name));
   }
   // A widget inside one card (cards reuse inner names such as "keyLabel").
   template <typename T>

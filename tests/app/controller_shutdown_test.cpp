@@ -38,16 +38,16 @@ class ControllerShutdownTest : public QObject {
   void close_request_stops_everything_and_writes_the_cards() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
-    w.show();
+    w.window().show();
     QSignalSpy finished(&w, &app::QuorvikApp::shut_down);
     w._toggle_spam();
     QVERIFY(h.synth->wait_for_count(1));
     h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("k");
 
-    QVERIFY(w.close());  // the window's close button
+    QVERIFY(w.window().close());  // the window's close button
     QVERIFY(w.is_shut_down());
     QCOMPARE(finished.count(), 1);
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.window().isVisible());
     QVERIFY(!w.spam_engine().is_running());
     QVERIFY(h.synth->keys_down().empty());
     QVERIFY(!h.hook->running());

@@ -42,15 +42,15 @@ class ControllerWiringTest : public QObject {
   void window_position_is_centred_for_the_fixed_size() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, expected);
-    QCOMPARE(app::QuorvikApp::_centred_position(screen), expected);
+    QCOMPARE(app::MainWindow::_centred_position(screen), expected);
   }
 
   void first_start_builds_the_window_from_the_built_in_profiles() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
-    QCOMPARE(w.windowTitle(), QString("Quorvik"));
-    QCOMPARE(w.geometry(), QRect(560, 190, 800, 700));
-    QCOMPARE(w.minimumSize(), QSize(700, 600));
+    QCOMPARE(w.window().windowTitle(), QString("Quorvik"));
+    QCOMPARE(w.window().geometry(), QRect(560, 190, 800, 700));
+    QCOMPARE(w.window().minimumSize(), QSize(700, 600));
     // The store wrote the built-in profiles on this first run.
     const Json file = h.read_settings();
     QCOMPARE(file["active_profile"].get<std::string>(), std::string("Default"));
@@ -270,15 +270,15 @@ class ControllerWiringTest : public QObject {
     app::QuorvikApp& w = h.start();
     auto* notice = h.in_card<QLabel>("statusCard", "inputNoticeLabel");
     QVERIFY(notice);
-    QVERIFY(!notice->isVisibleTo(&w));  // not asked while stopped
+    QVERIFY(!notice->isVisibleTo(&w.window()));  // not asked while stopped
     w._toggle_spam();
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisibleTo(&w), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisibleTo(&w.window()), WAIT_MS);
     QCOMPARE(notice->toolTip(), QString(app::QuorvikApp::INPUT_BLOCKED_TEXT));
     h.input_blocked = false;
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w.window()), WAIT_MS);
     h.input_blocked = true;
     w._toggle_spam();
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w.window()), WAIT_MS);
   }
 
   void missing_listener_is_shown_and_the_button_still_works() {
@@ -297,9 +297,9 @@ class ControllerWiringTest : public QObject {
   void tray_menu_follows_the_engine_and_its_actions_reach_the_controller() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start(true);
-    w.show();
+    w.window().show();
     QTest::mouseClick(h.find<QPushButton>("trayButton"), Qt::LeftButton);
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.window().isVisible());
     app::TrayIcon& tray = w.tray_icon();
     QVERIFY(tray.is_running());
     QVERIFY(tray.menu());
@@ -317,7 +317,7 @@ class ControllerWiringTest : public QObject {
     QVERIFY(!action("trayStatusAction")->isEnabled());
 
     action("trayShowAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window().isVisible(), WAIT_MS);
     QVERIFY(tray.is_running());
 
     action("trayQuitAction")->trigger();
@@ -331,11 +331,11 @@ class ControllerWiringTest : public QObject {
   void a_later_start_brings_the_hidden_window_back() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start(true);
-    w.show();
+    w.window().show();
     w._minimize_to_tray();
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.window().isVisible());
     w.bring_to_front();
-    QVERIFY(w.isVisible());
+    QVERIFY(w.window().isVisible());
   }
 };
 
