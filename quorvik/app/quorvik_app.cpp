@@ -100,7 +100,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
         std::make_unique<StartupManager>(*_deps.autostart_store, *_deps.run_environment);
   }
   // 2. The store reads the settings file, or writes the built-in profiles.
-  _config_manager = std::make_unique<ConfigManager>(_deps.settings_path);
+  _config_manager = std::make_unique<ConfigManager>(_deps.settings_path, _deps.settings_access);
   const SpamConfig config = _config_manager->config();
 
   // 3. The detector, with the record's targets and focus switch.

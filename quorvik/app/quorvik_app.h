@@ -16,6 +16,7 @@
 #include <string>
 
 #include "quorvik/app/key_bindings.h"
+#include "quorvik/config_store.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/platform.h"
 #include "quorvik/spam_engine.h"
@@ -84,6 +85,8 @@ struct QuorvikAppDeps {
   std::shared_ptr<AutostartStore> autostart_store;
   std::shared_ptr<RunEnvironment> run_environment;
   std::filesystem::path settings_path;
+  // How the store reads and moves the settings file; empty: the real file system.
+  SettingsFileAccess settings_access;
   SpamEngineOptions engine_options;
   // nullopt: ask the desktop whether it has a notification area.
   std::optional<bool> tray_available;

@@ -90,6 +90,7 @@ class ControllerHarness {
     deps.autostart_store = autostart;
     deps.run_environment = env;
     deps.settings_path = settings_path;
+    deps.settings_access = settings_access;
     deps.tray_available = tray;
     deps.screen_size = QSize(1920, 1080);
     deps.show_error = [this](const QString& title, const QString& message, bool offer_retry) {
@@ -120,6 +121,7 @@ class ControllerHarness {
 
   QTemporaryDir dir;
   std::filesystem::path settings_path;
+  SettingsFileAccess settings_access;  // empty: the real file system
   std::shared_ptr<fakes::RecordingSynthesizer> synth =
       std::make_shared<fakes::RecordingSynthesizer>();
   std::shared_ptr<fakes::FakeInputHook> hook = std::make_shared<fakes::FakeInputHook>();
