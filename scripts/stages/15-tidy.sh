@@ -7,8 +7,10 @@
 # By default it checks the files listed in CLEAN below and fails on any
 # violation there. QUORVIK_TIDY_ALL=1 checks every source file of the tree
 # and its headers instead (for the renaming sweep of the rest); add
-# QUORVIK_TIDY_FIX=1 to let clang-tidy rename (declarations and their uses in
-# the checked files) in place.
+# QUORVIK_TIDY_FIX=1 to rename in place: every file's fixes are collected
+# first and applied once (clang-apply-replacements), so that a renamed header
+# member is renamed in every file that uses it (clang-apply-replacements is in
+# the Debian package clang-tools).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -39,17 +41,29 @@ else
   HEADERS="$CLEAN_HEADERS"
 fi
 
-FIX=()
-if [ "${QUORVIK_TIDY_FIX:-0}" = "1" ]; then FIX=(--fix); fi
+fixes=""
+if [ "${QUORVIK_TIDY_FIX:-0}" = "1" ]; then fixes=$(mktemp -d /tmp/quorvik-tidy-fixes.XXXXXX); fi
 
 TIDY=$(command -v clang-tidy || command -v clang-tidy-14)
 log=$(mktemp /tmp/quorvik-tidy.XXXXXX)
-trap 'rm -f "$log"' EXIT
-printf '%s\n' "${FILES[@]}" |
-  xargs -P 2 -n 4 "$TIDY" -p "$BUILD" --quiet \
-    --checks='-*,readability-identifier-naming' \
+trap 'rm -f "$log"; if [ -n "$fixes" ]; then rm -rf "$fixes"; fi' EXIT
+tidy_one() {
+  local file=$1
+  local args=()
+  if [ -n "$fixes" ]; then args=(--export-fixes="$fixes/$(echo "$file" | tr / _).yaml"); fi
+  "$TIDY" -p "$BUILD" --quiet --checks='-*,readability-identifier-naming' \
     --warnings-as-errors='readability-identifier-naming' \
-    --header-filter="$HEADERS" "${FIX[@]}" >"$log" 2>&1 || true
+    --header-filter="$HEADERS" "${args[@]}" "$file"
+}
+export -f tidy_one
+export TIDY BUILD HEADERS fixes
+printf '%s\n' "${FILES[@]}" | xargs -P 2 -I{} bash -c 'tidy_one "$1"' _ {} >"$log" 2>&1 || true
+
+if [ -n "$fixes" ]; then
+  clang-apply-replacements "$fixes"
+  echo "naming: renamed in place; rebuild, then run this stage again to see what is left"
+  exit 0
+fi
 
 if grep -q '\[readability-identifier-naming' "$log"; then
   grep -A2 '\[readability-identifier-naming' "$log" | grep -v '^--$'
