@@ -1,15 +1,9 @@
 #include "quorvik/app/quorvik_app.h"
 
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -27,9 +21,7 @@
 #include "quorvik/app/cards/status_card.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
-#include "quorvik/app/theme.h"
 #include "quorvik/app/tray_icon.h"
-#include "quorvik/app/tray_image.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"

@@ -21,7 +21,6 @@
 #include "quorvik/platform.h"
 #include "quorvik/spam_engine.h"
 
-class QPushButton;
 class QTimer;
 
 namespace quorvik {
