@@ -14,9 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-BUILD=build/default
+# QUORVIK_TIDY_BUILD picks another build's compile commands (build/mingw for
+# the win32 sources, which the native build does not compile).
+BUILD=${QUORVIK_TIDY_BUILD:-build/default}
 if [ ! -f "$BUILD/compile_commands.json" ]; then
-  cmake --preset default >/dev/null
+  cmake --preset "$(basename "$BUILD")" >/dev/null
 fi
 # Qt's generated sources (moc) must exist for the app's files to parse.
 cmake --build "$BUILD" --target quorvik_app_autogen >/dev/null 2>&1 || true
@@ -33,8 +35,9 @@ ROOT=$(pwd)
 CLEAN_HEADERS="^$ROOT/(quorvik/(util/|app/|config_store\\.h)|tests/app/)"
 
 if [ "${QUORVIK_TIDY_ALL:-0}" = "1" ]; then
+  # Only the files this build compiles.
   mapfile -t FILES < <(git ls-files 'main.cpp' 'quorvik/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' |
-    grep -v '/win32/' || true)
+    while read -r f; do grep -q "\"file\": \"$ROOT/$f\"" "$BUILD/compile_commands.json" && echo "$f"; done || true)
   HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
 else
   FILES=("${CLEAN[@]}")
