@@ -4,136 +4,55 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <mutex>
-#include <random>
 #include <system_error>
 
 #include <spdlog/fmt/chrono.h>
 
 #include "quorvik/logging.h"
 
-// Making a write durable needs one call of the OS (the C and C++ libraries can
-// only hand the bytes to the OS, not make it put them on the disk). This is
-// the only place in the core that reaches past the standard library.
-#ifdef _WIN32
-#include <io.h>  // _commit, _fileno
-#else
-#include <fcntl.h>   // open
-#include <unistd.h>  // fsync, close
-#endif
-
 namespace quorvik {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string errno_text(int err) { return std::generic_category().message(err); }
+using util::path_from_utf8;
+using util::path_to_utf8;
 
-std::string display(const fs::path& p) {
-  const std::u8string s = p.u8string();
-  return std::string(s.begin(), s.end());
-}
-
-std::FILE* open_for_writing(const fs::path& p) {
-#ifdef _WIN32
-  return _wfopen(p.c_str(), L"wb");
-#else
-  return std::fopen(p.c_str(), "wb");
-#endif
-}
-
-// Pushes the file's bytes from the OS's cache to the disk.
-bool sync_file(std::FILE* f) {
-#ifdef _WIN32
-  return _commit(_fileno(f)) == 0;
-#else
-  return ::fsync(fileno(f)) == 0;
-#endif
-}
-
-// Makes a rename inside `dir` survive a power cut (POSIX only; NTFS journals it).
-void sync_folder([[maybe_unused]] const fs::path& dir) {
-#ifndef _WIN32
-  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-#endif
-}
-
-std::string unique_suffix() {
-  static std::mutex mutex;
-  static std::mt19937_64 rng{std::random_device{}()};
-  std::lock_guard lock(mutex);
-  return fmt::format("{:016x}", rng());
-}
+auto logger() { return logging::get("quorvik.config_store"); }
 
 SpamConfig record_of(const Json& value) { return SpamConfig::from_dict(value); }
 
 std::string utc_stamp() { return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::time(nullptr))); }
 
+std::string read_whole_file(const fs::path& p) {
+#ifdef _WIN32
+  std::FILE* f = _wfopen(p.c_str(), L"rb");
+#else
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+#endif
+  if (!f) throw std::system_error(errno, std::generic_category(), "cannot open");
+  std::string bytes;
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  const bool failed = std::ferror(f) != 0;
+  const int err = errno;
+  std::fclose(f);
+  if (failed) throw std::system_error(err, std::generic_category(), "cannot read");
+  return bytes;
+}
+
+void move_file(const fs::path& from, const fs::path& to) { fs::rename(from, to); }
+
+#ifndef _WIN32
+fs::path xdg_config_home(const RunEnvironment& env) {
+  return util::xdg_config_home(env.env("XDG_CONFIG_HOME"), env.home_dir());
+}
+#endif
+
 }  // namespace
 
-// ---- file helpers ----
-
-fs::path path_from_utf8(std::string_view utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-void write_file_atomically(const fs::path& target, std::string_view bytes) {
-  const fs::path dir = target.parent_path();
-  std::error_code ec;
-  if (!dir.empty()) {
-    fs::create_directories(dir, ec);
-    if (ec) {
-      throw ConfigWriteError("Could not create the folder " + display(dir) + ": " + ec.message());
-    }
-  }
-  fs::path tmp = target;
-  tmp += ".tmp-" + unique_suffix();
-
-  std::FILE* f = open_for_writing(tmp);
-  if (!f) {
-    throw ConfigWriteError("Could not write " + display(target) + ": " + errno_text(errno));
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  int err = errno;
-  const bool flushed = written && std::fflush(f) == 0;
-  if (written && !flushed) err = errno;
-  const bool synced = flushed && sync_file(f);
-  if (flushed && !synced) err = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (synced && !closed) err = errno;
-  if (!(written && flushed && synced && closed)) {
-    fs::remove(tmp, ec);
-    throw ConfigWriteError("Could not write " + display(target) + ": " + errno_text(err));
-  }
-
-  // Keep the permissions the user gave the old file.
-  if (const auto st = fs::status(target, ec); !ec && fs::is_regular_file(st)) {
-    fs::permissions(tmp, st.permissions(), ec);
-  }
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(tmp, ignored);
-    throw ConfigWriteError("Could not replace " + display(target) + ": " + ec.message());
-  }
-  sync_folder(dir);
-}
-
 // ---- settings path ----
-
-fs::path xdg_config_home(const RunEnvironment& env) {
-  if (const auto v = env.env("XDG_CONFIG_HOME"); v && !v->empty()) {
-    fs::path p = path_from_utf8(*v);
-    if (p.is_absolute()) return p;  // a relative value is invalid and ignored
-  }
-  return env.home_dir() / ".config";
-}
 
 fs::path get_config_path(const RunEnvironment& env) {
   if (!env.is_packaged()) return env.executable_path().parent_path() / "config.json";
@@ -157,8 +76,8 @@ fs::path get_config_path(const RunEnvironment& env) {
 }
 
 const fs::path& DEFAULT_CONFIG_PATH(const RunEnvironment& env) {
-  static const fs::path path = get_config_path(env);
-  return path;
+  static const fs::path PATH = get_config_path(env);
+  return PATH;
 }
 
 // ---- the document ----
@@ -274,7 +193,10 @@ std::string serialize_settings(const SettingsDocument& doc) {
 
 // ---- ConfigManager ----
 
-ConfigManager::ConfigManager(fs::path config_path) : _config_path(std::move(config_path)) {
+ConfigManager::ConfigManager(fs::path config_path, SettingsFileAccess access)
+    : _config_path(std::move(config_path)), _access(std::move(access)) {
+  if (!_access.read) _access.read = read_whole_file;
+  if (!_access.move) _access.move = move_file;
   _load();
 }
 
@@ -309,6 +231,11 @@ void ConfigManager::update_config(const SpamConfig::Changes& changes) {
   _notify_observers();
 }
 
+void ConfigManager::replace_config(SpamConfig config) {
+  _current_config = std::move(config);
+  _notify_observers();
+}
+
 void ConfigManager::save_profile(const std::string& name, bool set_active) {
   Profile profile{name, _current_config, false};
   if (const auto it = _find(name); it != _profiles.end()) {
@@ -317,7 +244,7 @@ void ConfigManager::save_profile(const std::string& name, bool set_active) {
     _profiles.push_back(std::move(profile));
   }
   if (set_active) _active_profile = name;
-  save();
+  _save_deliberately();
 }
 
 bool ConfigManager::load_profile(const std::string& name) {
@@ -334,11 +261,39 @@ bool ConfigManager::delete_profile(const std::string& name) {
   if (it == _profiles.end()) return false;
   _profiles.erase(it);
   if (_active_profile == name) _active_profile.reset();
-  save();
+  _save_deliberately();
   return true;
 }
 
-void ConfigManager::save() { write_file_atomically(_config_path, serialize_settings(_document())); }
+bool ConfigManager::save() {
+  if (_unreadable_file_error) {
+    logger()->warn("Settings not written: {} is kept as it is, since it could not be read",
+                   path_to_utf8(_config_path));
+    return false;
+  }
+  _write();
+  return true;
+}
+
+void ConfigManager::_write() {
+  util::write_file_atomically(_config_path, serialize_settings(_document()));
+}
+
+void ConfigManager::_save_deliberately() {
+  if (_unreadable_file_error) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(_config_path, ec))) {
+      std::string why;
+      if (!_keep_unreadable_file(nullptr, why)) {
+        throw ConfigWriteError("The settings file " + path_to_utf8(_config_path) +
+                               " could not be read at start and cannot be moved aside now (" +
+                               why + "), so it was not replaced.");
+      }
+    }
+    _unreadable_file_error.reset();
+  }
+  _write();
+}
 
 SettingsDocument ConfigManager::_document() const {
   return SettingsDocument{_current_config, _active_profile, _profiles};
@@ -364,17 +319,17 @@ void ConfigManager::_load() {
   std::error_code ec;
   const fs::file_status st = fs::status(_config_path, ec);
   if (st.type() == fs::file_type::not_found) {
-    _create_default_profiles();
+    _create_default_profiles(true);
     return;
   }
 
   std::optional<std::string> bytes;
-  if (!ec && !fs::is_directory(st)) {
-    std::ifstream in(_config_path, std::ios::binary);
-    if (in) {
-      std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      if (!in.bad()) bytes = std::move(content);
-    }
+  std::string read_error;
+  try {
+    if (fs::is_directory(st)) throw std::system_error(EISDIR, std::generic_category());
+    bytes = _access.read(_config_path);
+  } catch (const std::exception& e) {
+    read_error = e.what();
   }
 
   if (bytes) {
@@ -384,16 +339,26 @@ void ConfigManager::_load() {
       _active_profile = std::move(doc.active_profile);
       _current_config = std::move(doc.current_config);
       return;
-    } catch (const ConfigError&) {
-      // fall through: unusable as a whole
+    } catch (const ConfigError& e) {
+      read_error = e.what();  // unusable as a whole
     }
   }
-  _keep_unreadable_file(bytes ? &*bytes : nullptr);
-  _create_default_profiles();
+  std::string keep_error;
+  if (_keep_unreadable_file(bytes ? &*bytes : nullptr, keep_error)) {
+    _create_default_profiles(true);
+    return;
+  }
+  // Neither read nor kept: the file may hold the user's profiles (a sharing
+  // violation, an I/O error of the moment). It must not be replaced.
+  logger()->error(
+      "Settings file {} could not be read ({}) nor kept aside ({}); running on the built-in "
+      "profiles without writing over it",
+      path_to_utf8(_config_path), read_error, keep_error);
+  _unreadable_file_error = read_error;
+  _create_default_profiles(false);
 }
 
-void ConfigManager::_keep_unreadable_file(const std::string* bytes) {
-  const auto log = logging::get("quorvik.config_store");
+bool ConfigManager::_keep_unreadable_file(const std::string* bytes, std::string& why) {
   fs::path kept = _config_path;
   kept += ".bad-" + utc_stamp();
   std::error_code ec;
@@ -403,30 +368,27 @@ void ConfigManager::_keep_unreadable_file(const std::string* bytes) {
   }
   try {
     if (bytes) {
-      write_file_atomically(kept, *bytes);
+      util::write_file_atomically(kept, *bytes);
     } else {
       // Could not read it: move the file itself aside, which needs no reading.
-      fs::rename(_config_path, kept, ec);
-      if (ec) throw ConfigWriteError(ec.message());
+      _access.move(_config_path, kept);
     }
-    log->warn(
-        "Settings file {} could not be read; kept it as {} and started from the built-in "
-        "profiles",
-        display(_config_path), display(kept));
-  } catch (const ConfigWriteError& e) {
-    log->warn(
-        "Settings file {} could not be read, nor kept aside ({}); starting from the "
-        "built-in profiles",
-        display(_config_path), e.what());
+  } catch (const std::exception& e) {
+    why = e.what();
+    return false;
   }
+  logger()->warn("Settings file {} could not be read; kept it as {}", path_to_utf8(_config_path),
+                 path_to_utf8(kept));
+  return true;
 }
 
-void ConfigManager::_create_default_profiles() {
+void ConfigManager::_create_default_profiles(bool write) {
   _profiles = builtin_profiles();
   _active_profile = DEFAULT_PROFILE_NAME;
   _current_config = _profiles.front().config;
+  if (!write) return;
   try {
-    save();
+    _write();
   } catch (const ConfigWriteError& e) {
     _initial_write_error = e.what();
   }

@@ -6,6 +6,9 @@
 // then renamed over the old one, so a crash or a full disk never leaves half a
 // file behind. A file that cannot be read is kept beside it as
 // "config.json.bad-<UTC time stamp>" before the built-in profiles replace it.
+// A file that can neither be read nor kept aside is never replaced: the store
+// runs on the built-in profiles and leaves the file alone until the user saves
+// a profile deliberately, which first moves the old file aside.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,28 +22,22 @@
 
 #include "quorvik/config.h"
 #include "quorvik/platform.h"
+#include "quorvik/util/atomic_file.h"
 
 namespace quorvik {
 
-// The settings file (or another file the program writes whole) could not be
-// written. The message names the file and the reason, for the user.
-class ConfigWriteError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+// The settings file could not be written. The message names the file and the
+// reason, for the user.
+using ConfigWriteError = util::FileWriteError;
+
+// How the store reads and moves the settings file. Empty members use the real
+// file system; tests put failures in.
+struct SettingsFileAccess {
+  // The file's whole content; throws std::system_error when it cannot be read.
+  std::function<std::string(const std::filesystem::path&)> read;
+  // Renames `from` to `to`; throws std::system_error when it cannot.
+  std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)> move;
 };
-
-// Writes `bytes` to `target` so that `target` holds either its old content or
-// the whole new content, never a mix: a temporary file in the same folder,
-// flushed and synced to disk, then renamed over `target`. Creates missing
-// folders. Throws ConfigWriteError.
-void write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
-
-// A UTF-8 text as a path (on Windows a narrow path would use the ANSI code page).
-std::filesystem::path path_from_utf8(std::string_view utf8);
-
-// The per-user configuration base folder on Linux: $XDG_CONFIG_HOME when it is
-// an absolute path, else ~/.config.
-std::filesystem::path xdg_config_home(const RunEnvironment& env);
 
 // Where the settings file lives.
 // Packaged run: APPDATA/Quorvik/config.json when APPDATA is set (and not empty);
@@ -92,7 +89,9 @@ class ConfigManager {
   // Never throws: a missing or unreadable file yields the built-in profiles,
   // which are then written. When that write fails the store still works from
   // memory, and initial_write_error() tells why, so the window can report it.
-  explicit ConfigManager(std::filesystem::path config_path);
+  // A file that exists but can neither be read nor moved aside is not
+  // written over: unreadable_file_error() tells why (see save()).
+  explicit ConfigManager(std::filesystem::path config_path, SettingsFileAccess access = {});
 
   const std::filesystem::path& config_path() const { return _config_path; }
   const SpamConfig& config() const { return _current_config; }
@@ -103,6 +102,12 @@ class ConfigManager {
   std::optional<Profile> profile(const std::string& name) const;
   // The reason the constructor could not write the built-in profiles, if it could not.
   const std::optional<std::string>& initial_write_error() const { return _initial_write_error; }
+  // Set while the store runs on the built-in profiles because the file could
+  // neither be read nor kept aside: why, for the user. Cleared by the first
+  // deliberate write (save_profile, delete_profile) that could keep it aside.
+  const std::optional<std::string>& unreadable_file_error() const {
+    return _unreadable_file_error;
+  }
 
   // Observers run in registration order, on the calling thread; an exception
   // from one is swallowed and the next still runs. add_observer returns the
@@ -115,6 +120,9 @@ class ConfigManager {
   // the observers. Throws ConfigError (nothing changes) for a bad change. Does
   // not write the file.
   void update_config(const SpamConfig::Changes& changes);
+  // Replaces the current record by `config` and notifies the observers. Does
+  // not write the file.
+  void replace_config(SpamConfig config);
 
   // Stores the current record under `name` (in place when the name exists,
   // else at the end) with is_default false, makes it active if set_active,
@@ -128,12 +136,20 @@ class ConfigManager {
   // current record stays. Throws ConfigWriteError; the removal stays.
   bool delete_profile(const std::string& name);
   // Writes the file with the store's present content. Throws ConfigWriteError.
-  void save();
+  // While unreadable_file_error() is set it writes nothing (the user's file
+  // stays as it is) and returns false; otherwise true.
+  bool save();
 
  private:
   void _load();
-  void _create_default_profiles();
-  void _keep_unreadable_file(const std::string* bytes);
+  void _create_default_profiles(bool write);
+  // Moves (or, with its bytes, copies) the unreadable file aside; false when
+  // that failed, with the reason in `why`.
+  bool _keep_unreadable_file(const std::string* bytes, std::string& why);
+  // A write the user asked for: while the file is protected, it moves the
+  // old file aside first, and refuses when it cannot.
+  void _save_deliberately();
+  void _write();
   void _notify_observers();
   SettingsDocument _document() const;
   std::vector<Profile>::iterator _find(const std::string& name);
@@ -145,6 +161,8 @@ class ConfigManager {
   std::vector<std::pair<ObserverId, Observer>> _observers;
   ObserverId _next_observer_id = 1;
   std::optional<std::string> _initial_write_error;
+  std::optional<std::string> _unreadable_file_error;
+  SettingsFileAccess _access;
 };
 
 }  // namespace quorvik

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 
+#include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/app/signal_watcher.h"
 #include "quorvik/app/single_instance.h"
@@ -19,6 +20,7 @@
 #include "quorvik/config_store.h"
 #include "quorvik/logging.h"
 #include "quorvik/platform.h"
+#include "quorvik/version.h"
 #ifdef _WIN32
 #include "quorvik/platform/win32/win32_autostart_store.h"
 #include "quorvik/platform/win32/win32_input_hook.h"
@@ -53,14 +55,26 @@ class InertHook : public InputHook {
 // settings of the user, takes no global keys and ignores a running instance.
 QString screenshot_target() { return qEnvironmentVariable("QUORVIK_SCREENSHOT"); }
 
-void take_screenshot_and_close(QuorvikApp& window, const QString& path) {
-  QTimer::singleShot(300, &window, [&window, path] {
-    const bool ok = window.grab().save(path, "PNG");
+void take_screenshot_and_close(QuorvikApp& app, const QString& path) {
+  QTimer::singleShot(300, &app, [&app, path] {
+    const bool ok = app.window().grab().save(path, "PNG");
     std::fprintf(stderr, "%s %s\n", ok ? "Screenshot written to" : "Could not write screenshot",
                  path.toLocal8Bit().constData());
-    window._on_close();
+    app._on_close();
   });
 }
+
+// Qt's session manager as the controller's SessionEnd.
+class QtSessionEnd : public SessionEnd {
+ public:
+  explicit QtSessionEnd(QSessionManager& manager) : _manager(manager) {}
+  bool allows_interaction() override { return _manager.allowsInteraction(); }
+  void release() override { _manager.release(); }
+  void cancel() override { _manager.cancel(); }
+
+ private:
+  QSessionManager& _manager;
+};
 
 // The real backends of this platform.
 QuorvikAppDeps make_platform_deps() {
@@ -94,7 +108,7 @@ QuorvikAppDeps make_platform_deps() {
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quorvik"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorvik"));
-  QApplication::setApplicationVersion(QString::fromUtf8(QuorvikApp::VERSION));
+  QApplication::setApplicationVersion(QString::fromUtf8(quorvik::VERSION));
   QApplication::setDesktopFileName(QStringLiteral("quorvik"));
   QApplication application(argc, argv);
   // The window hides to the tray and message boxes may close while it is
@@ -137,28 +151,33 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  QuorvikApp window(std::move(deps));
-  QObject::connect(&window, &QuorvikApp::shut_down, &application, &QApplication::quit,
+  QuorvikApp app(std::move(deps));
+  QObject::connect(&app, &QuorvikApp::shut_down, &application, &QApplication::quit,
                    Qt::QueuedConnection);
-  QObject::connect(&instance, &SingleInstance::activation_requested, &window,
+  QObject::connect(&instance, &SingleInstance::activation_requested, &app,
                    &QuorvikApp::bring_to_front);
 
   // SIGINT, SIGTERM, SIGHUP: the same orderly shutdown as the close button.
   std::unique_ptr<SignalWatcher> termination;
   try {
     termination = std::make_unique<SignalWatcher>();
-    QObject::connect(termination.get(), &SignalWatcher::termination_requested, &window,
-                     [&window](int) { window._on_close(); });
+    QObject::connect(termination.get(), &SignalWatcher::termination_requested, &app,
+                     [&app](int) { app._on_close(); });
   } catch (const std::exception& e) {
     logger()->warn("Termination signals are not handled: {}", e.what());
   }
-  // The desktop session ends: save as on a normal close.
-  QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window._on_close(); });
+  // The desktop session ends: save as on a normal close, asking the user
+  // only when the session manager allows it.
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
+                   [&app](QSessionManager& manager) {
+                     QtSessionEnd session(manager);
+                     app._on_session_end(session);
+                   },
+                   Qt::DirectConnection);
 
-  window.show();
-  start_ui_dump_if_asked(&window);
-  if (screenshot_run) take_screenshot_and_close(window, screenshot);
+  app.window().show();
+  start_ui_dump_if_asked(&app.window());
+  if (screenshot_run) take_screenshot_and_close(app, screenshot);
   return QApplication::exec();
 }
 

@@ -1,20 +1,15 @@
 #include "quorvik/app/quorvik_app.h"
 
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <chrono>
 #include <exception>
 #include <mutex>
 #include <utility>
 
+#include "quorvik/app/capture_guard.h"
 #include "quorvik/app/cards/actions_card.h"
 #include "quorvik/app/cards/focus_hold_key_card.h"
 #include "quorvik/app/cards/focus_settings_card.h"
@@ -24,9 +19,9 @@
 #include "quorvik/app/cards/settings_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
-#include "quorvik/app/theme.h"
+#include "quorvik/app/key_capture_field.h"
+#include "quorvik/app/main_window.h"
 #include "quorvik/app/tray_icon.h"
-#include "quorvik/app/tray_image.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
@@ -45,10 +40,6 @@ auto logger() { return quorvik::logging::get("quorvik.app"); }
 std::optional<CapturedKey> resolve(const std::optional<std::string>& name) {
   if (!name || name->empty()) return std::nullopt;
   return CapturedKey::from_name(*name);
-}
-
-Json optional_text(const std::optional<std::string>& text) {
-  return text ? Json(*text) : Json(nullptr);
 }
 
 // Runs posted work; an exception must not unwind through Qt's event loop.
@@ -92,20 +83,16 @@ class UiPoster {
   QObject* _context;
 };
 
-QPoint QuorvikApp::_centred_position(QSize screen) {
-  // Floor division, also for a screen smaller than the window.
-  auto floor_half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
-  return {floor_half(screen.width() - WIDTH), floor_half(screen.height() - HEIGHT)};
-}
-
-QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
-    : QMainWindow(parent), _deps(std::move(deps)), _poster(std::make_shared<UiPoster>(this)) {
+QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
+    : QObject(parent), _deps(std::move(deps)), _poster(std::make_shared<UiPoster>(this)) {
+  // 1. The main window, laid out at step 10.
+  _window = std::make_unique<MainWindow>();
   if (_deps.autostart_store && _deps.run_environment) {
     _startup_manager =
         std::make_unique<StartupManager>(*_deps.autostart_store, *_deps.run_environment);
   }
   // 2. The store reads the settings file, or writes the built-in profiles.
-  _config_manager = std::make_unique<ConfigManager>(_deps.settings_path);
+  _config_manager = std::make_unique<ConfigManager>(_deps.settings_path, _deps.settings_access);
   const SpamConfig config = _config_manager->config();
 
   // 3. The detector, with the record's targets and focus switch.
@@ -120,14 +107,30 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
 
   // 6. The tray icon, hidden until the first "Minimize to Tray".
   _tray_icon = new TrayIcon(
-      this, [this] { _toggle_spam(); }, [this] { _on_close(); }, this, _deps.tray_available);
+      _window.get(), [this] { _toggle_spam(); }, [this] { _on_close(); }, _window.get(),
+      _deps.tray_available);
 
   // 7, 8. Handlers of the hotkey manager and the engine's observers.
   _register_handlers();
 
   // 9, 10. The window and its cards.
-  _setup_window();
-  _build_layout();
+  _window->set_up(_deps.screen_size);
+  WindowContent content;
+  content.config = config;
+  content.profiles = _config_manager->profiles();
+  content.active_profile = _config_manager->active_profile();
+  content.toggle_key_name = _hotkey_manager->toggle_key_name();
+  content.tray_available = _tray_icon->is_available();
+  if (_startup_manager) {
+    StartupManager* manager = _startup_manager.get();
+    content.startup.available = manager->is_frozen();
+    content.startup.is_enabled = [manager] { return manager->is_startup_enabled(); };
+    content.startup.set_enabled = [manager](bool enabled) {
+      return manager->set_startup_enabled(enabled);
+    };
+  }
+  _window->build(content);
+  _connect_window();
 
   // 11. The global listeners.
   _start_listeners();
@@ -139,11 +142,23 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QWidget* parent)
   connect(_stats_timer, &QTimer::timeout, this, [this] { _update_stats(); });
   _update_stats();
 
-  // 13. The close request reaches _on_close through closeEvent().
+  // 13. The close request reaches _on_close (_connect_window).
 
   // The store could not write the built-in profiles: it works from memory,
   // and the user learns why the settings will not be kept (once the window
   // is up, so that the message has a parent to sit on).
+  if (const auto& error = _config_manager->unreadable_file_error()) {
+    const QString message = QString::fromStdString(*error);
+    const QString path = QString::fromStdString(util::path_to_utf8(_config_manager->config_path()));
+    QTimer::singleShot(0, this, [this, message, path] {
+      _report_error(tr("Settings Not Loaded"),
+                    tr("Quorvik could not read its settings file %1:\n%2\n\nIt runs on the "
+                       "built-in profiles and leaves the file as it is. Saving a profile keeps "
+                       "the old file beside it and starts a new one.")
+                        .arg(path, message),
+                    false);
+    });
+  }
   if (const auto& error = _config_manager->initial_write_error()) {
     const QString message = QString::fromStdString(*error);
     QTimer::singleShot(0, this, [this, message] {
@@ -165,17 +180,11 @@ QuorvikApp::~QuorvikApp() {
 
 void QuorvikApp::_install_bindings_from_config() {
   const SpamConfig config = _config_manager->config();
-  if (auto key = CapturedKey::from_name(config.toggle_key_name)) {
-    _hotkey_manager->set_toggle_key(*key);
+  // A name that does not resolve leaves the manager's own key in force.
+  for (const BindingRow& row : binding_table()) {
+    if (auto key = resolve(row.key_name(config))) row.install_key(*_hotkey_manager, *key);
+    if (row.set_manager_enabled) row.set_manager_enabled(*_hotkey_manager, config.*row.enabled);
   }
-  if (auto key = resolve(config.hold_key_name)) _hotkey_manager->set_hold_key(*key);
-  _hotkey_manager->set_hold_key_enabled(config.hold_key_enabled);
-  if (auto key = resolve(config.focus_hold_key_name)) _hotkey_manager->set_focus_hold_key(*key);
-  _hotkey_manager->set_focus_hold_enabled(config.focus_hold_enabled);
-  if (auto key = resolve(config.right_click_hold_key_name)) {
-    _hotkey_manager->set_right_click_hold_key(*key);
-  }
-  _hotkey_manager->set_right_click_hold_enabled(config.right_click_hold_enabled);
 }
 
 void QuorvikApp::_register_handlers() {
@@ -194,137 +203,42 @@ void QuorvikApp::_register_handlers() {
       [this](bool paused, const std::string& reason) { _on_pause_change(paused, reason); });
 }
 
-void QuorvikApp::_setup_window() {
-  setWindowTitle(QString::fromUtf8(TITLE));
-  setWindowIcon(app_icon());
-  setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-  QSize screen = _deps.screen_size.value_or(QSize());
-  if (!_deps.screen_size) {
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
+void QuorvikApp::_connect_window() {
+  MainWindow& w = *_window;
+  _status_card = w.status_card();
+  _stats_card = w.stats_card();
+  _actions_card = w.actions_card();
+  _profile_card = w.profile_card();
+  _hotkey_card = w.hotkey_card();
+  _hold_key_card = w.hold_key_card();
+  _focus_hold_card = w.focus_hold_card();
+  _focus_card = w.focus_card();
+  _settings_card = w.settings_card();
+
+  connect(&w, &MainWindow::toggle_clicked, this, [this] { _toggle_spam(); });
+  connect(&w, &MainWindow::tray_clicked, this, [this] { _minimize_to_tray(); });
+  connect(&w, &MainWindow::close_requested, this, [this] { _on_close(); });
+  connect(_actions_card, &ActionsCard::changed, this, [this] { _on_actions_change(); });
+  connect(_focus_card, &FocusSettingsCard::changed, this, [this] { _on_focus_settings_change(); });
+  connect(_profile_card, &ProfileCard::profile_selected, this,
+          [this](const std::string& name) { _on_profile_select(name); });
+  connect(_profile_card, &ProfileCard::save_requested, this,
+          [this](const std::string& name) { _on_profile_save(name); });
+  connect(_profile_card, &ProfileCard::delete_requested, this,
+          [this](const std::string& name) { _on_profile_delete(name); });
+
+  // Every binding's capture field reports to the same two handlers.
+  for (const BindingRow& row : binding_table()) {
+    KeyCaptureField* field = capture_field(row.binding);
+    const Binding binding = row.binding;
+    connect(field, &KeyCaptureField::capture_requested, this,
+            [this, binding] { _on_capture_start(binding); });
+    connect(field, &KeyCaptureField::enabled_toggled, this,
+            [this, binding](bool enabled) { _on_binding_enabled_change(binding, enabled); });
   }
-  // The position is computed for the fixed 800 x 700, not the actual size.
-  setGeometry(QRect(_centred_position(screen), QSize(WIDTH, HEIGHT)));
-}
-
-void QuorvikApp::_build_layout() {
-  const SpamConfig config = _config_manager->config();
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("mainScroll");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll);
-  content->setObjectName("mainContent");
-  auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(15, 15, 15, 15);
-  grid->setHorizontalSpacing(0);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(0, 1);
-
-  auto* left = new QWidget(content);
-  left->setObjectName("leftColumn");
-  auto* left_layout = new QVBoxLayout(left);
-  left_layout->setContentsMargins(0, 0, 8, 0);
-  left_layout->setSpacing(10);
-  auto* right = new QWidget(content);
-  right->setObjectName("rightColumn");
-  auto* right_layout = new QVBoxLayout(right);
-  right_layout->setContentsMargins(8, 0, 0, 0);
-  right_layout->setSpacing(10);
-  grid->addWidget(left, 0, 0);
-  grid->addWidget(right, 0, 1);
-
-  // Left column.
-  _status_card = new StatusCard(left);
-  _status_card->setObjectName("statusCard");
-  left_layout->addWidget(_status_card);
-
-  _stats_card = new StatsCard(left);
-  _stats_card->setObjectName("statsCard");
-  left_layout->addWidget(_stats_card);
-
-  _actions_card = new ActionsCard(config, left);
-  _actions_card->setObjectName("actionsCard");
-  _actions_card->set_on_change([this] { _on_actions_change(); });
-  _actions_card->set_on_right_click_hold_capture_start(
-      [this] { _on_right_click_hold_capture_start(); });
-  _actions_card->set_on_right_click_hold_enabled_change(
-      [this](bool enabled) { _on_right_click_hold_enabled_change(enabled); });
-  left_layout->addWidget(_actions_card);
-
-  _toggle_btn = new QPushButton(QString::fromUtf8(START_TEXT), left);
-  _toggle_btn->setObjectName("toggleButton");
-  _toggle_btn->setFixedHeight(50);
-  _toggle_btn->setFont(theme::font(16, true));
-  _toggle_btn->setCursor(Qt::PointingHandCursor);
-  connect(_toggle_btn, &QPushButton::clicked, this, [this] { _toggle_spam(); });
-  left_layout->addWidget(_toggle_btn);
-
-  if (_tray_icon->is_available()) {
-    _tray_btn = new QPushButton(QString::fromUtf8(TRAY_TEXT), left);
-    _tray_btn->setObjectName("trayButton");
-    _tray_btn->setFixedHeight(36);
-    _tray_btn->setCursor(Qt::PointingHandCursor);
-    theme::style_button(_tray_btn, QString(), QString(), theme::GRAY30);
-    connect(_tray_btn, &QPushButton::clicked, this, [this] { _minimize_to_tray(); });
-    left_layout->addWidget(_tray_btn);
-  }
-  left_layout->addStretch(1);
-
-  // Right column.
-  _profile_card =
-      new ProfileCard(_config_manager->profiles(), _config_manager->active_profile(), right);
-  _profile_card->setObjectName("profileCard");
-  _profile_card->set_on_select([this](const std::string& name) { _on_profile_select(name); });
-  _profile_card->set_on_save([this](const std::string& name) { _on_profile_save(name); });
-  _profile_card->set_on_delete([this](const std::string& name) { _on_profile_delete(name); });
-  right_layout->addWidget(_profile_card);
-
-  // The toggle card shows the manager's key: a name in the file that does not
-  // resolve left the manager's own toggle key in force.
-  _hotkey_card = new HotkeyCard(_hotkey_manager->toggle_key_name(), right);
-  _hotkey_card->setObjectName("hotkeyCard");
-  _hotkey_card->set_on_capture_start([this] { _on_toggle_capture_start(); });
-  right_layout->addWidget(_hotkey_card);
-
-  _hold_key_card = new HoldKeyCard(config.hold_key_name, config.hold_key_enabled, right);
-  _hold_key_card->setObjectName("holdKeyCard");
-  _hold_key_card->set_on_capture_start([this] { _on_hold_capture_start(); });
-  _hold_key_card->set_on_enabled_change([this](bool enabled) { _on_hold_enabled_change(enabled); });
-  right_layout->addWidget(_hold_key_card);
-
-  _focus_hold_card =
-      new FocusHoldKeyCard(config.focus_hold_key_name, config.focus_hold_enabled, right);
-  _focus_hold_card->setObjectName("focusHoldKeyCard");
-  _focus_hold_card->set_on_capture_start([this] { _on_focus_hold_capture_start(); });
-  _focus_hold_card->set_on_enabled_change(
-      [this](bool enabled) { _on_focus_hold_enabled_change(enabled); });
-  right_layout->addWidget(_focus_hold_card);
-
-  _focus_card = new FocusSettingsCard(config, right);
-  _focus_card->setObjectName("focusSettingsCard");
-  _focus_card->set_on_change([this] { _on_focus_settings_change(); });
-  right_layout->addWidget(_focus_card);
-
-  StartupControl startup;
-  if (_startup_manager) {
-    StartupManager* manager = _startup_manager.get();
-    startup.available = manager->is_frozen();
-    startup.is_enabled = [manager] { return manager->is_startup_enabled(); };
-    startup.set_enabled = [manager](bool enabled) { return manager->set_startup_enabled(enabled); };
-  }
-  _settings_card = new SettingsCard(std::move(startup), right);
-  _settings_card->setObjectName("settingsCard");
-  right_layout->addWidget(_settings_card);
-  right_layout->addStretch(1);
-
-  scroll->setWidget(content);
-  setCentralWidget(scroll);
-  // The window opens with the focus on the toggle button, not in the first
-  // key entry: a stray key press must not edit a slot, and no text cursor
-  // blinks (and repaints) while the window sits idle.
-  _toggle_btn->setFocus(Qt::OtherFocusReason);
+  _capture_guard = new CaptureGuard(&w, &w);
+  connect(_capture_guard, &CaptureGuard::window_press, this,
+          [this](const KeyIdentity& key) { _on_window_press(key); });
   _update_ui_state(_spam_engine->state());
 }
 
@@ -426,35 +340,29 @@ void QuorvikApp::_start_right_click_hold_spam() {
 
 void QuorvikApp::_stop_right_click_hold_spam() { _spam_engine->stop_right_click_hold(); }
 
+KeyCaptureField* QuorvikApp::capture_field(Binding binding) const {
+  return _window->capture_field(binding);
+}
+
 void QuorvikApp::_apply_captured_key(const std::string& target, const std::string& name) {
-  const char* field = nullptr;
-  if (target == CAPTURE_HOLD) {
-    _hold_key_card->set_key(name);
-    field = "hold_key_name";
-  } else if (target == CAPTURE_FOCUS_HOLD) {
-    _focus_hold_card->set_key(name);
-    field = "focus_hold_key_name";
-  } else if (target == CAPTURE_RIGHT_CLICK_HOLD) {
-    _actions_card->set_right_click_hold_key(name);
-    field = "right_click_hold_key_name";
-  } else {
-    _hotkey_card->set_key(name);
-    field = "toggle_key_name";
+  // The manager stored the key in the binding of this target word (any other
+  // word is the toggle binding); the window follows it.
+  const BindingRow& row = binding_row_for_target(target);
+  capture_field(row.binding)->set_key(name);
+  SpamConfig config = _config_manager->config();
+  row.set_key_name(config, name);
+  _config_manager->replace_config(std::move(config));
+  if (_capturing == row.binding) {
+    _capturing.reset();
+    _capture_guard->finish();
   }
-  _config_manager->update_config({{field, name}});
 }
 
 void QuorvikApp::_update_ui_state(EngineState state) {
   const bool running = state == EngineState::RUNNING;
   _status_card->set_enabled(running);
   _tray_icon->update_status(running);
-  if (running) {
-    _toggle_btn->setText(QString::fromUtf8(STOP_TEXT));
-    theme::style_button(_toggle_btn, theme::DANGER, theme::DANGER_HOVER);
-  } else {
-    _toggle_btn->setText(QString::fromUtf8(START_TEXT));
-    theme::style_button(_toggle_btn, theme::ACCENT, theme::ACCENT_HOVER);
-  }
+  _window->show_running(running);
 }
 
 void QuorvikApp::_update_stats() {
@@ -475,21 +383,23 @@ void QuorvikApp::_update_stats() {
 void QuorvikApp::_minimize_to_tray() { _tray_icon->hide_window(); }
 
 void QuorvikApp::_sync_config_from_ui() {
-  _config_manager->update_config({
-      {"key_slots", _actions_card->get_key_slots()},
-      {"spam_spacebar", _actions_card->get_spacebar()},
-      {"spam_left_click", _actions_card->get_left_click()},
-      {"spam_right_click", _actions_card->get_right_click()},
-      {"target_windows", _focus_card->get_target_windows()},
-      {"pause_on_focus_loss", _focus_card->get_pause_on_focus()},
-      {"humanize_timing", _focus_card->get_humanize()},
-      {"hold_key_name", optional_text(_hold_key_card->get_key_name())},
-      {"hold_key_enabled", _hold_key_card->get_enabled()},
-      {"focus_hold_key_name", optional_text(_focus_hold_card->get_key_name())},
-      {"focus_hold_enabled", _focus_hold_card->get_enabled()},
-      {"right_click_hold_key_name", optional_text(_actions_card->get_right_click_hold_key_name())},
-      {"right_click_hold_enabled", _actions_card->get_right_click_hold_enabled()},
-  });
+  SpamConfig config = _config_manager->config();
+  config.key_slots = _actions_card->get_key_slots();
+  config.spam_spacebar = _actions_card->get_spacebar();
+  config.spam_left_click = _actions_card->get_left_click();
+  config.spam_right_click = _actions_card->get_right_click();
+  config.target_windows = _focus_card->get_target_windows();
+  config.pause_on_focus_loss = _focus_card->get_pause_on_focus();
+  config.humanize_timing = _focus_card->get_humanize();
+  // The hold bindings' names and flags; the toggle key changes only by a
+  // capture or a chosen profile.
+  config.hold_key_name = _hold_key_card->get_key_name();
+  config.hold_key_enabled = _hold_key_card->get_enabled();
+  config.focus_hold_key_name = _focus_hold_card->get_key_name();
+  config.focus_hold_enabled = _focus_hold_card->get_enabled();
+  config.right_click_hold_key_name = _actions_card->get_right_click_hold_key_name();
+  config.right_click_hold_enabled = _actions_card->get_right_click_hold_enabled();
+  _config_manager->replace_config(std::move(config));
 }
 
 void QuorvikApp::_update_ui_from_config() {
@@ -501,62 +411,63 @@ void QuorvikApp::_update_ui_from_config() {
   //    non-empty list; the flag then applies the user's choice.
   _pause_detector->set_target_windows(config.target_windows);
   _pause_detector->set_check_focus(config.pause_on_focus_loss);
-  // 4. A toggle key that does not resolve changes neither binding nor card.
-  if (auto key = CapturedKey::from_name(config.toggle_key_name)) {
-    _hotkey_manager->set_toggle_key(*key);
-    _hotkey_card->set_key(config.toggle_key_name);
+  // 4-9. Bindings in table order. The toggle card and binding change only
+  //      for a key that resolves; the hold cards show the profile's values
+  //      (the right-click row was set with the actions card), and a binding
+  //      is replaced only by a key that resolves.
+  for (const BindingRow& row : binding_table()) {
+    const std::optional<std::string> name = row.key_name(config);
+    const std::optional<CapturedKey> key = resolve(name);
+    if (!row.enabled) {
+      if (key) {
+        row.install_key(*_hotkey_manager, *key);
+        capture_field(row.binding)->set_key(name);
+      }
+      continue;
+    }
+    if (row.binding != Binding::right_click_hold) {
+      capture_field(row.binding)->set_key(name);
+      capture_field(row.binding)->set_enabled_tick(config.*row.enabled);
+    }
+    if (key) row.install_key(*_hotkey_manager, *key);
+    row.set_manager_enabled(*_hotkey_manager, config.*row.enabled);
   }
-  // 5-9. Hold bindings: the cards show the profile's values; a binding is
-  //      replaced only by a key that resolves.
-  _hold_key_card->set_key(config.hold_key_name);
-  _hold_key_card->set_enabled(config.hold_key_enabled);
-  if (auto key = resolve(config.hold_key_name)) _hotkey_manager->set_hold_key(*key);
-  _hotkey_manager->set_hold_key_enabled(config.hold_key_enabled);
-
-  _focus_hold_card->set_key(config.focus_hold_key_name);
-  _focus_hold_card->set_enabled(config.focus_hold_enabled);
-  if (auto key = resolve(config.focus_hold_key_name)) _hotkey_manager->set_focus_hold_key(*key);
-  _hotkey_manager->set_focus_hold_enabled(config.focus_hold_enabled);
-
-  if (auto key = resolve(config.right_click_hold_key_name)) {
-    _hotkey_manager->set_right_click_hold_key(*key);
-  }
-  _hotkey_manager->set_right_click_hold_enabled(config.right_click_hold_enabled);
 }
 
 // --- card callbacks ---
 
 void QuorvikApp::_on_actions_change() { _sync_config_from_ui(); }
 
-void QuorvikApp::_on_right_click_hold_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_RIGHT_CLICK_HOLD));
+void QuorvikApp::_on_capture_start(Binding binding) {
+  // One capture at a time: a second one ends the first, whose field shows
+  // its binding again. The manager then captures for the new target only.
+  if (_capturing && *_capturing != binding) capture_field(*_capturing)->end_capture();
+  _capturing = binding;
+  KeyCaptureField* field = capture_field(binding);
+  if (!field->is_capturing()) field->begin_capture();
+  // Without the global hook the window's own input ends the capture.
+  _capture_guard->begin(field, !_hotkey_manager->is_listening());
+  _hotkey_manager->start_capture(std::string(binding_row(binding).target));
 }
 
-void QuorvikApp::_on_right_click_hold_enabled_change(bool enabled) {
-  _hotkey_manager->set_right_click_hold_enabled(enabled);
-  _config_manager->update_config({{"right_click_hold_enabled", enabled}});
+void QuorvikApp::_on_binding_enabled_change(Binding binding, bool enabled) {
+  const BindingRow& row = binding_row(binding);
+  if (!row.enabled) return;
+  row.set_manager_enabled(*_hotkey_manager, enabled);
+  SpamConfig config = _config_manager->config();
+  config.*row.enabled = enabled;
+  _config_manager->replace_config(std::move(config));
 }
 
-void QuorvikApp::_on_toggle_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_TOGGLE));
-}
-
-void QuorvikApp::_on_hold_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_HOLD));
-}
-
-void QuorvikApp::_on_hold_enabled_change(bool enabled) {
-  _hotkey_manager->set_hold_key_enabled(enabled);
-  _config_manager->update_config({{"hold_key_enabled", enabled}});
-}
-
-void QuorvikApp::_on_focus_hold_capture_start() {
-  _hotkey_manager->start_capture(std::string(CAPTURE_FOCUS_HOLD));
-}
-
-void QuorvikApp::_on_focus_hold_enabled_change(bool enabled) {
-  _hotkey_manager->set_focus_hold_enabled(enabled);
-  _config_manager->update_config({{"focus_hold_enabled", enabled}});
+void QuorvikApp::_on_window_press(const KeyIdentity& key) {
+  // The same path as a global event, so that the manager decides, in one
+  // place, which binding the key becomes. Only while nothing else feeds it.
+  if (_hotkey_manager->is_listening() || !_hotkey_manager->is_capturing()) return;
+  if (key.is_mouse()) {
+    _hotkey_manager->_on_mouse_click(0, 0, key.button(), true);
+  } else {
+    _hotkey_manager->_on_key_press(key);
+  }
 }
 
 void QuorvikApp::_on_focus_settings_change() {
@@ -603,21 +514,19 @@ void QuorvikApp::_refresh_profile_card() {
 // --- showing and shutting down ---
 
 void QuorvikApp::bring_to_front() {
-  if (_shut_down) return;
-  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-  show();
-  raise();
-  activateWindow();
-}
-
-void QuorvikApp::closeEvent(QCloseEvent* event) {
-  // The close button runs the whole shutdown (once), then the window goes.
-  _on_close();
-  event->accept();
+  if (!_shut_down) _window->bring_to_front();
 }
 
 void QuorvikApp::_on_close() {
   if (_shut_down) return;
+  _stop_everything();
+  // 5, 6. Read the cards and write the file.
+  run_guarded("reading the cards", [this] { _sync_config_from_ui(); });
+  _save_settings_interactively();
+  _finish_shutdown();
+}
+
+void QuorvikApp::_stop_everything() {
   _shut_down = true;
   // 1. No further statistics update.
   _stats_timer->stop();
@@ -627,13 +536,65 @@ void QuorvikApp::_on_close() {
   _hotkey_manager->stop();
   // 4. The tray icon goes away.
   _tray_icon->stop();
-  // 5, 6. Read the cards and write the file.
-  run_guarded("reading the cards", [this] { _sync_config_from_ui(); });
-  _save_settings_interactively();
+}
+
+void QuorvikApp::_finish_shutdown() {
   // 7. The window goes away; the program's entry ends the event loop.
   _poster->detach();
-  hide();
+  _window->hide();
   Q_EMIT shut_down();
+}
+
+void QuorvikApp::_on_session_end(SessionEnd& session) {
+  if (_shut_down) return;
+  // The settings first, while everything still runs: the user may yet
+  // choose to keep the program (and the session) going.
+  run_guarded("reading the cards", [this] { _sync_config_from_ui(); });
+  std::optional<bool> may_ask;
+  bool released = false;
+  for (;;) {
+    try {
+      _config_manager->save();
+      break;
+    } catch (const std::exception& e) {
+      logger()->error("Failed to write the settings at the end of the session: {}", e.what());
+      if (!may_ask) may_ask = session.allows_interaction();
+      if (!*may_ask) {
+        logger()->error("The session manager allows no question; the settings are not saved");
+        break;
+      }
+      const SaveChoice choice = _ask_save_failure(
+          tr("Quorvik could not write its settings file:\n%1\n\nRetry, close without saving, "
+             "or cancel the end of the session and keep Quorvik running?")
+              .arg(QString::fromUtf8(e.what())),
+          true);
+      if (choice == SaveChoice::retry) continue;
+      session.release();
+      released = true;
+      if (choice == SaveChoice::keep_running) {
+        session.cancel();
+        return;
+      }
+      break;
+    }
+  }
+  if (may_ask && *may_ask && !released) session.release();
+  _stop_everything();
+  _finish_shutdown();
+}
+
+SaveChoice QuorvikApp::_ask_save_failure(const QString& message, bool offer_keep_running) {
+  if (_deps.ask_save_failure) return _deps.ask_save_failure(message, offer_keep_running);
+  QMessageBox box(QMessageBox::Warning, tr("Settings Not Saved"), message, QMessageBox::NoButton,
+                  _window.get());
+  QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+  box.addButton(tr("Close Without Saving"), QMessageBox::DestructiveRole);
+  QPushButton* keep = offer_keep_running ? box.addButton(QMessageBox::Cancel) : nullptr;
+  box.setDefaultButton(retry);
+  box.exec();
+  if (box.clickedButton() == retry) return SaveChoice::retry;
+  if (keep && box.clickedButton() == keep) return SaveChoice::keep_running;
+  return SaveChoice::close_without_saving;
 }
 
 bool QuorvikApp::_save_settings_interactively() {
@@ -655,7 +616,7 @@ bool QuorvikApp::_save_settings_interactively() {
 
 bool QuorvikApp::_report_error(const QString& title, const QString& message, bool offer_retry) {
   if (_deps.show_error) return _deps.show_error(title, message, offer_retry);
-  QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
+  QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, _window.get());
   if (!offer_retry) {
     box.addButton(QMessageBox::Ok);
     box.exec();

@@ -1,12 +1,12 @@
 #pragma once
-// The main window and its controller. It owns the store, the pause detector,
-// the engine, the hotkey manager and the tray icon for the life of the
-// process, lays out the cards, routes every event between them, moves work
-// that arrives on other threads onto the UI thread, shows the engine's state
-// and statistics, and shuts down in order, saving the settings.
+// The controller of the main window. It owns the store, the pause detector,
+// the engine, the hotkey manager, the tray icon and the window (MainWindow,
+// which lays out the cards) for the life of the process, routes every event
+// between them, moves work that arrives on other threads onto the UI thread,
+// shows the engine's state and statistics, and shuts down in order, saving
+// the settings.
 
-#include <QMainWindow>
-#include <QPoint>
+#include <QObject>
 #include <QSize>
 #include <QString>
 #include <filesystem>
@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
+#include "quorvik/app/key_bindings.h"
+#include "quorvik/config_store.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/platform.h"
 #include "quorvik/spam_engine.h"
 
-class QCloseEvent;
-class QPushButton;
 class QTimer;
 
 namespace quorvik {
@@ -33,6 +33,9 @@ class StartupManager;
 namespace quorvik::app {
 
 class ActionsCard;
+class CaptureGuard;
+class KeyCaptureField;
+class MainWindow;
 class FocusHoldKeyCard;
 class FocusSettingsCard;
 class HoldKeyCard;
@@ -50,6 +53,28 @@ class UiPoster;
 using ErrorPresenter =
     std::function<bool(const QString& title, const QString& message, bool offer_retry)>;
 
+// What the user chose when the settings could not be written at the end of
+// the desktop session.
+enum class SaveChoice { retry, close_without_saving, keep_running };
+// Asks that question; keep_running is offered only when the session end can
+// be cancelled. The default is a modal message box.
+using SaveFailurePresenter =
+    std::function<SaveChoice(const QString& message, bool offer_keep_running)>;
+
+// The end of the desktop session as the controller sees it: Qt's
+// QSessionManager in the program, a fake in tests.
+class SessionEnd {
+ public:
+  virtual ~SessionEnd() = default;
+  // Asks the session manager for leave to talk to the user; false: no dialog
+  // may be shown.
+  virtual bool allows_interaction() = 0;
+  // The dialog is over.
+  virtual void release() = 0;
+  // Asks the session manager not to end the session.
+  virtual void cancel() = 0;
+};
+
 // Everything the controller takes from outside: the platform backends and the
 // settings file. app_main passes the real ones, tests pass fakes.
 struct QuorvikAppDeps {
@@ -59,6 +84,8 @@ struct QuorvikAppDeps {
   std::shared_ptr<AutostartStore> autostart_store;
   std::shared_ptr<RunEnvironment> run_environment;
   std::filesystem::path settings_path;
+  // How the store reads and moves the settings file; empty: the real file system.
+  SettingsFileAccess settings_access;
   SpamEngineOptions engine_options;
   // nullopt: ask the desktop whether it has a notification area.
   std::optional<bool> tray_available;
@@ -66,34 +93,23 @@ struct QuorvikAppDeps {
   std::optional<QSize> screen_size;
   // Empty: a modal message box.
   ErrorPresenter show_error;
+  // Empty: a modal message box.
+  SaveFailurePresenter ask_save_failure;
   // True while the focused window ignores our synthetic input (Windows: a game
   // running elevated while we are not). Empty: never.
   std::function<bool()> input_blocked;
 };
 
-class QuorvikApp : public QMainWindow {
+class QuorvikApp : public QObject {
   Q_OBJECT
 
  public:
-  explicit QuorvikApp(QuorvikAppDeps deps, QWidget* parent = nullptr);
+  explicit QuorvikApp(QuorvikAppDeps deps, QObject* parent = nullptr);
   ~QuorvikApp() override;
 
-  static constexpr const char* VERSION = "2.4.0";
   static constexpr const char* INPUT_BLOCKED_TEXT =
       "Game runs as administrator and ignores Quorvik: run Quorvik as administrator";
-  static constexpr const char* TITLE = "Quorvik";
-  static constexpr int WIDTH = 800;
-  static constexpr int HEIGHT = 700;
-  static constexpr int MIN_WIDTH = 700;
-  static constexpr int MIN_HEIGHT = 600;
   static constexpr int STATS_PERIOD_MS = 500;
-  static constexpr const char* START_TEXT = "▶  Start Spam";
-  static constexpr const char* STOP_TEXT = "⏹  Stop Spam";
-  static constexpr const char* TRAY_TEXT = "📥  Minimize to Tray";
-
-  // The window's top-left corner for a screen of that size: centred for an
-  // 800 x 700 window, rounded down, negative on a smaller screen.
-  static QPoint _centred_position(QSize screen);
 
   // Shows, de-iconifies, raises and focuses the window (a later start of
   // the program asks for this), also when it is hidden to the tray.
@@ -103,11 +119,17 @@ class QuorvikApp : public QMainWindow {
   // the end of the session. Runs once; later calls do nothing.
   void _on_close();
   bool is_shut_down() const { return _shut_down; }
+  // The desktop session ends: the cards are read and the settings written;
+  // when that fails the user is asked (only if the session manager allows
+  // it) and may keep the program running, which asks the session manager to
+  // cancel. Otherwise the orderly shutdown follows.
+  void _on_session_end(SessionEnd& session);
 
   // Why the global hotkeys could not be started; empty when they run.
   const std::string& hotkeys_unavailable_reason() const { return _hotkeys_unavailable; }
 
   // Read access for the program's entry and for tests.
+  MainWindow& window() { return *_window; }
   ConfigManager& config_manager() { return *_config_manager; }
   PauseDetector& pause_detector() { return *_pause_detector; }
   SpamEngine& spam_engine() { return *_spam_engine; }
@@ -129,6 +151,8 @@ class QuorvikApp : public QMainWindow {
 
   // Reads the thirteen card-held fields into the store (one update).
   void _sync_config_from_ui();
+  // The capture field that shows a binding.
+  KeyCaptureField* capture_field(Binding binding) const;
   // Writes the store's record into the cards, the detector and the bindings.
   void _update_ui_from_config();
 
@@ -136,9 +160,6 @@ class QuorvikApp : public QMainWindow {
   // The shutdown has finished (settings written or given up by the user);
   // the program's entry ends the event loop on it.
   void shut_down();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Handlers that other threads call; each only posts its work.
@@ -156,15 +177,18 @@ class QuorvikApp : public QMainWindow {
   // The capture update, on the UI thread.
   void _apply_captured_key(const std::string& target, const std::string& name);
 
-  // Card callbacks, on the UI thread.
+  // Card signals, on the UI thread.
   void _on_actions_change();
-  void _on_right_click_hold_capture_start();
-  void _on_right_click_hold_enabled_change(bool enabled);
-  void _on_toggle_capture_start();
-  void _on_hold_capture_start();
-  void _on_hold_enabled_change(bool enabled);
-  void _on_focus_hold_capture_start();
-  void _on_focus_hold_enabled_change(bool enabled);
+  // A binding's capture button: _on_toggle_capture_start,
+  // _on_hold_capture_start, _on_focus_hold_capture_start and
+  // _on_right_click_hold_capture_start are this with their row.
+  void _on_capture_start(Binding binding);
+  // A binding's enable box: _on_hold_enabled_change,
+  // _on_focus_hold_enabled_change, _on_right_click_hold_enabled_change.
+  void _on_binding_enabled_change(Binding binding, bool enabled);
+  // A key or button pressed in the window while a capture runs and the
+  // global hook does not listen.
+  void _on_window_press(const KeyIdentity& key);
   void _on_focus_settings_change();
   void _on_profile_select(const std::string& name);
   void _on_profile_save(const std::string& name);
@@ -172,19 +196,24 @@ class QuorvikApp : public QMainWindow {
 
   void _install_bindings_from_config();
   void _register_handlers();
-  void _setup_window();
-  void _build_layout();
+  void _connect_window();
   void _start_listeners();
   void _refresh_profile_card();
   // Writes the settings file; on failure asks to retry until it works or
   // the user gives up. False when the file was not written.
   bool _save_settings_interactively();
+  // Shutdown steps 1-4 and 7; the settings are handled by the caller.
+  void _stop_everything();
+  void _finish_shutdown();
+  SaveChoice _ask_save_failure(const QString& message, bool offer_keep_running);
   bool _report_error(const QString& title, const QString& message, bool offer_retry);
 
   QuorvikAppDeps _deps;
   std::shared_ptr<UiPoster> _poster;
   std::unique_ptr<StartupManager> _startup_manager;  // only with an autostart store
 
+  // The window; the tray icon and the capture guard are its children.
+  std::unique_ptr<MainWindow> _window;
   std::unique_ptr<ConfigManager> _config_manager;
   std::shared_ptr<PauseDetector> _pause_detector;
   std::unique_ptr<SpamEngine> _spam_engine;
@@ -194,8 +223,6 @@ class QuorvikApp : public QMainWindow {
   StatusCard* _status_card = nullptr;
   StatsCard* _stats_card = nullptr;
   ActionsCard* _actions_card = nullptr;
-  QPushButton* _toggle_btn = nullptr;  // objectName "toggleButton"
-  QPushButton* _tray_btn = nullptr;    // objectName "trayButton"; only with a tray
   ProfileCard* _profile_card = nullptr;
   HotkeyCard* _hotkey_card = nullptr;
   HoldKeyCard* _hold_key_card = nullptr;
@@ -203,6 +230,8 @@ class QuorvikApp : public QMainWindow {
   FocusSettingsCard* _focus_card = nullptr;
   SettingsCard* _settings_card = nullptr;
   QTimer* _stats_timer = nullptr;  // the pending statistics update
+  CaptureGuard* _capture_guard = nullptr;
+  std::optional<Binding> _capturing;  // the binding whose capture runs
 
   std::string _hotkeys_unavailable;
   bool _shut_down = false;

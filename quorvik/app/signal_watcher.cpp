@@ -44,24 +44,24 @@ SignalWatcher::~SignalWatcher() {
   g_watcher.store(nullptr);
 }
 
-void SignalWatcher::drain() {}
+void SignalWatcher::_drain() {}
 
 #else
 
 SignalWatcher::SignalWatcher(QObject* parent)
     : QObject(parent),
-      pipe_(std::make_unique<platform::SignalPipe>(platform::SignalPipe::kTerminationSignals)) {
-  notifier_ = new QSocketNotifier(pipe_->read_fd(), QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &SignalWatcher::drain);
+      _pipe(std::make_unique<platform::SignalPipe>(platform::SignalPipe::kTerminationSignals)) {
+  _notifier = new QSocketNotifier(_pipe->read_fd(), QSocketNotifier::Read, this);
+  connect(_notifier, &QSocketNotifier::activated, this, &SignalWatcher::_drain);
 }
 
 SignalWatcher::~SignalWatcher() {
-  delete notifier_;  // before the pipe's descriptor closes
-  notifier_ = nullptr;
+  delete _notifier;  // before the pipe's descriptor closes
+  _notifier = nullptr;
 }
 
-void SignalWatcher::drain() {
-  while (const int signo = pipe_->take_signal()) Q_EMIT termination_requested(signo);
+void SignalWatcher::_drain() {
+  while (const int signo = _pipe->take_signal()) Q_EMIT termination_requested(signo);
 }
 
 #endif

@@ -31,10 +31,10 @@ class SignalWatcher : public QObject {
   void termination_requested(int code);
 
  private:
-  void drain();
+  void _drain();
 #ifndef _WIN32
-  std::unique_ptr<platform::SignalPipe> pipe_;
-  QSocketNotifier* notifier_ = nullptr;
+  std::unique_ptr<platform::SignalPipe> _pipe;
+  QSocketNotifier* _notifier = nullptr;
 #endif
 };
 

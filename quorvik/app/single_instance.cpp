@@ -17,11 +17,11 @@
 namespace quorvik::app {
 namespace {
 
-constexpr QByteArrayView kShowRequest = "show\n";
-constexpr int kConnectTimeoutMs = 500;
+constexpr QByteArrayView SHOW_REQUEST = "show\n";
+constexpr int CONNECT_TIMEOUT_MS = 500;
 // A second start right after the first may find the lock taken before the
 // first one listens; it keeps trying this long.
-constexpr int kReachDeadlineMs = 3000;
+constexpr int REACH_DEADLINE_MS = 3000;
 
 auto logger() { return quorvik::logging::get("quorvik.single_instance"); }
 
@@ -34,11 +34,11 @@ QString runtime_dir() {
 }  // namespace
 
 SingleInstance::SingleInstance(QString key, QObject* parent)
-    : QObject(parent), key_(std::move(key)) {}
+    : QObject(parent), _key(std::move(key)) {}
 
 SingleInstance::~SingleInstance() {
-  if (server_) server_->close();
-  if (lock_) lock_->unlock();
+  if (_server) _server->close();
+  if (_lock) _lock->unlock();
 }
 
 QString SingleInstance::default_key() {
@@ -49,42 +49,42 @@ QString SingleInstance::default_key() {
   return QStringLiteral("quorvik-") + user;
 }
 
-QString SingleInstance::lock_path() const {
-  return runtime_dir() + QLatin1Char('/') + key_ + ".lock";
+QString SingleInstance::_lock_path() const {
+  return runtime_dir() + QLatin1Char('/') + _key + ".lock";
 }
 
-QString SingleInstance::server_name() const {
+QString SingleInstance::_server_name() const {
 #ifdef _WIN32
-  return key_;  // a named pipe, per session
+  return _key;  // a named pipe, per session
 #else
-  return runtime_dir() + QLatin1Char('/') + key_ + ".sock";
+  return runtime_dir() + QLatin1Char('/') + _key + ".sock";
 #endif
 }
 
 SingleInstance::Outcome SingleInstance::claim() {
-  lock_ = std::make_unique<QLockFile>(lock_path());
-  lock_->setStaleLockTime(0);  // a lock whose process is gone is stale at once
-  if (lock_->tryLock(0)) {
-    if (!listen()) {
+  _lock = std::make_unique<QLockFile>(_lock_path());
+  _lock->setStaleLockTime(0);  // a lock whose process is gone is stale at once
+  if (_lock->tryLock(0)) {
+    if (!_listen()) {
       // Still the one instance; a later start just cannot reach this one.
       logger()->warn("Cannot listen for later starts: {}",
-                     server_ ? server_->errorString().toStdString() : std::string());
+                     _server ? _server->errorString().toStdString() : std::string());
     }
     return Outcome::primary;
   }
-  lock_.reset();
-  return ask_running_instance() ? Outcome::activated_other : Outcome::other_unreachable;
+  _lock.reset();
+  return _ask_running_instance() ? Outcome::activated_other : Outcome::other_unreachable;
 }
 
-bool SingleInstance::listen() {
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+bool SingleInstance::_listen() {
+  _server = new QLocalServer(this);
+  _server->setSocketOptions(QLocalServer::UserAccessOption);
   // A socket left by a crashed instance would block listen(); the lock says
   // nobody else owns it.
-  QLocalServer::removeServer(server_name());
-  if (!server_->listen(server_name())) return false;
-  connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+  QLocalServer::removeServer(_server_name());
+  if (!_server->listen(_server_name())) return false;
+  connect(_server, &QLocalServer::newConnection, this, [this] {
+    while (QLocalSocket* socket = _server->nextPendingConnection()) {
       connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
       connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
         const QByteArray data = socket->readAll();
@@ -96,17 +96,17 @@ bool SingleInstance::listen() {
   return true;
 }
 
-bool SingleInstance::ask_running_instance() {
+bool SingleInstance::_ask_running_instance() {
 #ifdef _WIN32
   platform::allow_any_process_to_take_the_foreground();
 #endif
-  const QDeadlineTimer deadline(kReachDeadlineMs);
+  const QDeadlineTimer deadline(REACH_DEADLINE_MS);
   while (!deadline.hasExpired()) {
     QLocalSocket socket;
-    socket.connectToServer(server_name());
-    if (socket.waitForConnected(kConnectTimeoutMs)) {
-      socket.write(kShowRequest.data(), kShowRequest.size());
-      const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
+    socket.connectToServer(_server_name());
+    if (socket.waitForConnected(CONNECT_TIMEOUT_MS)) {
+      socket.write(SHOW_REQUEST.data(), SHOW_REQUEST.size());
+      const bool sent = socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
       socket.disconnectFromServer();
       if (sent) return true;
     }

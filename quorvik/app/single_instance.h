@@ -37,14 +37,14 @@ class SingleInstance : public QObject {
   void activation_requested();
 
  private:
-  bool listen();
-  bool ask_running_instance();
-  QString lock_path() const;
-  QString server_name() const;
+  bool _listen();
+  bool _ask_running_instance();
+  QString _lock_path() const;
+  QString _server_name() const;
 
-  QString key_;
-  std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  QString _key;
+  std::unique_ptr<QLockFile> _lock;
+  QLocalServer* _server = nullptr;
 };
 
 }  // namespace quorvik::app

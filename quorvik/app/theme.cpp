@@ -108,11 +108,11 @@ class DarkStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element == PE_IndicatorCheckBox) {
-      draw_check_box(option, painter);
+      _draw_check_box(option, painter);
       return;
     }
     if (element == PE_IndicatorArrowDown) {
-      draw_arrow_down(option, painter);
+      _draw_arrow_down(option, painter);
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -143,11 +143,11 @@ class DarkStyle : public QProxyStyle {
     painter->restore();
     QStyleOption arrow(*option);
     arrow.rect = arrow_rect;
-    draw_arrow_down(&arrow, painter);
+    _draw_arrow_down(&arrow, painter);
   }
 
  private:
-  static void draw_check_box(const QStyleOption* option, QPainter* painter) {
+  static void _draw_check_box(const QStyleOption* option, QPainter* painter) {
     const bool enabled = option->state & State_Enabled;
     const bool checked = option->state & State_On;
     const bool hover = option->state & State_MouseOver;
@@ -174,7 +174,7 @@ class DarkStyle : public QProxyStyle {
     painter->restore();
   }
 
-  static void draw_arrow_down(const QStyleOption* option, QPainter* painter) {
+  static void _draw_arrow_down(const QStyleOption* option, QPainter* painter) {
     const QRectF r = option->rect;
     const QPointF c = r.center();
     const qreal w = std::min<qreal>(8.0, r.width() * 0.6);

@@ -140,7 +140,7 @@ class ActionsCardTest : public QObject {
   void add_key_adds_an_empty_row_and_notifies_once() {
     ActionsCard card(config_with_keys({"1"}));
     int changes = 0;
-    card.set_on_change([&] { ++changes; });
+    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
     const auto before = card.get_key_slots();
     QTest::mouseClick(child<QPushButton>(card, "addKeyButton"), Qt::LeftButton);
     QCOMPARE(changes, 1);
@@ -155,7 +155,7 @@ class ActionsCardTest : public QObject {
   void every_remove_button_removes_the_row_it_shows() {
     ActionsCard card(config_with_keys({"A", "B", "C", "D"}));
     int changes = 0;
-    card.set_on_change([&] { ++changes; });
+    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
 
     QPushButton* remove_d = remove_button(card, 3);
     QTest::mouseClick(remove_button(card, 1), Qt::LeftButton);  // B
@@ -182,7 +182,7 @@ class ActionsCardTest : public QObject {
   void removing_the_only_row_leaves_an_empty_list() {
     ActionsCard card(config_with_keys({"x"}));
     int changes = 0;
-    card.set_on_change([&] { ++changes; });
+    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
     QTest::mouseClick(remove_button(card, 0), Qt::LeftButton);
     QCOMPARE(changes, 1);
     QCOMPARE(card.slot_row_count(), 0);
@@ -201,7 +201,7 @@ class ActionsCardTest : public QObject {
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
     int changes = 0;
-    card->set_on_change([&] { ++changes; });
+    QObject::connect(card, &ActionsCard::changed, [&] { ++changes; });
 
     QLineEdit* entry = delay_entry(*card, 0);
     entry->setFocus();
@@ -218,8 +218,8 @@ class ActionsCardTest : public QObject {
     ActionsCard card{SpamConfig{}};
     int changes = 0;
     std::vector<bool> hold_reports;
-    card.set_on_change([&] { ++changes; });
-    card.set_on_right_click_hold_enabled_change([&](bool on) { hold_reports.push_back(on); });
+    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
+    QObject::connect(&card, &ActionsCard::right_click_hold_enabled_changed, [&](bool on) { hold_reports.push_back(on); });
 
     child<QCheckBox>(card, "spacebarCheck")->click();
     child<QCheckBox>(card, "leftClickCheck")->click();
@@ -239,7 +239,7 @@ class ActionsCardTest : public QObject {
   void set_config_rebuilds_silently() {
     ActionsCard card(config_with_keys({"a", "b", "c"}));
     int changes = 0;
-    card.set_on_change([&] { ++changes; });
+    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
     SpamConfig next = config_with_keys({"x"});
     next.key_slots[0].delay_ms = 99;
     next.spam_spacebar = false;
@@ -270,7 +270,7 @@ class ActionsCardTest : public QObject {
     entry->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(entry->hasFocus(), 5000);
     int changes = 0;
-    card->set_on_change([&] { ++changes; });
+    QObject::connect(card, &ActionsCard::changed, [&] { ++changes; });
     card->set_config(config_with_keys({"z"}));
     QCOMPARE(changes, 0);
     QCOMPARE(card->get_keys(), std::vector<std::string>{"z"});
@@ -283,7 +283,7 @@ class ActionsCardTest : public QObject {
     QCOMPARE(label->text(), QStringLiteral("Not Set"));
     QCOMPARE(card.get_right_click_hold_key_name(), std::nullopt);
     int starts = 0;
-    card.set_on_right_click_hold_capture_start([&] { ++starts; });
+    QObject::connect(&card, &ActionsCard::right_click_hold_capture_requested, [&] { ++starts; });
 
     QTest::mouseClick(set, Qt::LeftButton);
     QCOMPARE(starts, 1);

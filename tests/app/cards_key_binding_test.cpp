@@ -98,7 +98,7 @@ class KeyBindingCardsTest : public QObject {
     QFETCH(int, which);
     auto card = make_hold_card(which, std::string("Q"), false);
     int starts = 0;
-    card->set_on_capture_start([&] { ++starts; });
+    QObject::connect(card.get(), &KeyBindingCard::capture_requested, [&] { ++starts; });
 
     QTest::mouseClick(capture_button(card.get()), Qt::LeftButton);
     QCOMPARE(starts, 1);
@@ -118,7 +118,7 @@ class KeyBindingCardsTest : public QObject {
   void cancel_capture_enables_the_button_and_keeps_the_prompt() {
     HotkeyCard toggle;
     int starts = 0;
-    toggle.set_on_capture_start([&] { ++starts; });
+    QObject::connect(&toggle, &KeyBindingCard::capture_requested, [&] { ++starts; });
     QTest::mouseClick(capture_button(&toggle), Qt::LeftButton);
     QCOMPARE(starts, 1);
     QCOMPARE(key_label(&toggle)->text(), QStringLiteral("Press key/btn..."));
@@ -145,7 +145,7 @@ class KeyBindingCardsTest : public QObject {
     QFETCH(int, which);
     auto card = make_hold_card(which, std::nullopt, false);
     std::vector<bool> reports;
-    card->set_on_enabled_change([&](bool on) { reports.push_back(on); });
+    QObject::connect(card.get(), &KeyBindingCard::enabled_changed, [&](bool on) { reports.push_back(on); });
 
     card->set_enabled(true);
     QVERIFY(card->get_enabled());

@@ -109,7 +109,7 @@ class SettingsCardsTest : public QObject {
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
     int changes = 0;
-    card->set_on_change([&] { ++changes; });
+    QObject::connect(card, &FocusSettingsCard::changed, [&] { ++changes; });
 
     card->set_config(SpamConfig{.pause_on_focus_loss = false, .humanize_timing = false});
     QCOMPARE(changes, 0);
@@ -147,7 +147,7 @@ class SettingsCardsTest : public QObject {
     QVERIFY(!child<QLabel>(card, "startupNote"));
     QCOMPARE(box->text(), SettingsCard::startup_text());
     std::vector<bool> reports;
-    card.set_on_startup_change([&](bool on) { reports.push_back(on); });
+    QObject::connect(&card, &SettingsCard::startup_changed, [&](bool on) { reports.push_back(on); });
 
     box->click();  // write succeeds
     QVERIFY(card.is_startup_enabled());
@@ -168,7 +168,7 @@ class SettingsCardsTest : public QObject {
     StartupControl control{true, [] { return false; }, [](bool) { return false; }};
     SettingsCard card(control);
     std::vector<bool> reports;
-    card.set_on_startup_change([&](bool on) { reports.push_back(on); });
+    QObject::connect(&card, &SettingsCard::startup_changed, [&](bool on) { reports.push_back(on); });
     child<QCheckBox>(card, "startupCheck")->click();
     QVERIFY(!card.is_startup_enabled());
     QCOMPARE(reports, std::vector<bool>{false});
@@ -237,7 +237,7 @@ class SettingsCardsTest : public QObject {
   void picking_a_name_reports_it_even_when_already_shown() {
     ProfileCard card(Names{"Default", "Fast Gaming"}, std::string("Default"));
     Names picked;
-    card.set_on_select([&](const std::string& n) { picked.push_back(n); });
+    QObject::connect(&card, &ProfileCard::profile_selected, [&](const std::string& n) { picked.push_back(n); });
     auto* dropdown = child<QComboBox>(card, "profileDropdown");
     Q_EMIT dropdown->activated(1);
     Q_EMIT dropdown->activated(1);
@@ -264,7 +264,7 @@ class SettingsCardsTest : public QObject {
     Names deleted;
     // What the controller does: delete in the store, then pass the names and
     // no active name.
-    card.set_on_delete([&](const std::string& n) {
+    QObject::connect(&card, &ProfileCard::delete_requested, [&](const std::string& n) {
       deleted.push_back(n);
       card.set_profiles(Names{"Default"}, std::nullopt);
     });
@@ -281,7 +281,7 @@ class SettingsCardsTest : public QObject {
   void save_dialog_passes_the_name_as_typed() {
     ProfileCard card(Names{"Default"}, std::string("Default"));
     Names saved;
-    card.set_on_save([&](const std::string& n) { saved.push_back(n); });
+    QObject::connect(&card, &ProfileCard::save_requested, [&](const std::string& n) { saved.push_back(n); });
     auto* save = child<QPushButton>(card, "saveProfileButton");
 
     bool seen = false;

@@ -35,6 +35,7 @@
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
@@ -89,6 +90,7 @@ class ControllerHarness {
     deps.autostart_store = autostart;
     deps.run_environment = env;
     deps.settings_path = settings_path;
+    deps.settings_access = settings_access;
     deps.tray_available = tray;
     deps.screen_size = QSize(1920, 1080);
     deps.show_error = [this](const QString& title, const QString& message, bool offer_retry) {
@@ -97,13 +99,18 @@ class ControllerHarness {
       return false;
     };
     deps.input_blocked = [this] { return input_blocked.load(); };
+    deps.ask_save_failure = [this](const QString& message, bool offer_keep_running) {
+      save_questions.push_back({QString(), message, offer_keep_running});
+      return on_save_failure ? on_save_failure(save_questions.back())
+                             : app::SaveChoice::close_without_saving;
+    };
     app = std::make_unique<app::QuorvikApp>(std::move(deps));
     return *app;
   }
 
   template <typename T>
   T* find(const char* name) const {
-    return app->findChild<T*>(QString::fromLatin1(name));
+    return app->window().findChild<T*>(QString::fromLatin1(name));
   }
   // A widget inside one card (cards reuse inner names such as "keyLabel").
   template <typename T>
@@ -114,6 +121,7 @@ class ControllerHarness {
 
   QTemporaryDir dir;
   std::filesystem::path settings_path;
+  SettingsFileAccess settings_access;  // empty: the real file system
   std::shared_ptr<fakes::RecordingSynthesizer> synth =
       std::make_shared<fakes::RecordingSynthesizer>();
   std::shared_ptr<fakes::FakeInputHook> hook = std::make_shared<fakes::FakeInputHook>();
@@ -124,6 +132,10 @@ class ControllerHarness {
   std::vector<ShownError> errors;
   // Answers the error presenter; empty: never retry.
   std::function<bool(const ShownError&)> on_error;
+  // The save-failure questions at the end of the session (offer_retry holds
+  // whether "keep running" was offered), and their answer.
+  std::vector<ShownError> save_questions;
+  std::function<app::SaveChoice(const ShownError&)> on_save_failure;
   std::unique_ptr<app::QuorvikApp> app;
 };
 

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <iterator>
+#include <system_error>
 
 #include "controller_fixture.h"
 #include "quorvik/hotkey_manager.h"
@@ -38,16 +40,16 @@ class ControllerShutdownTest : public QObject {
   void close_request_stops_everything_and_writes_the_cards() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
-    w.show();
+    w.window().show();
     QSignalSpy finished(&w, &app::QuorvikApp::shut_down);
     w._toggle_spam();
     QVERIFY(h.synth->wait_for_count(1));
     h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("k");
 
-    QVERIFY(w.close());  // the window's close button
+    QVERIFY(w.window().close());  // the window's close button
     QVERIFY(w.is_shut_down());
     QCOMPARE(finished.count(), 1);
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.window().isVisible());
     QVERIFY(!w.spam_engine().is_running());
     QVERIFY(h.synth->keys_down().empty());
     QVERIFY(!h.hook->running());
@@ -61,6 +63,29 @@ class ControllerShutdownTest : public QObject {
     // A second request does not run the shutdown again.
     w._on_close();
     QCOMPARE(finished.count(), 1);
+  }
+
+  void a_settings_file_that_cannot_be_read_is_reported_and_never_replaced() {
+    ControllerHarness h;
+    const std::string users = R"({"profiles": [{"name": "Mine", "config": {}}]})";
+    std::ofstream(h.settings_path) << users;
+    h.settings_access.read = [](const std::filesystem::path&) -> std::string {
+      throw std::system_error(EIO, std::generic_category(), "Input/output error");
+    };
+    h.settings_access.move = [](const std::filesystem::path&, const std::filesystem::path&) {
+      throw std::system_error(EBUSY, std::generic_category(), "Device or resource busy");
+    };
+    app::QuorvikApp& w = h.start();
+    QTRY_COMPARE_WITH_TIMEOUT(h.errors.size(), std::size_t{1}, 10000);
+    QCOMPARE(h.errors[0].title, QString("Settings Not Loaded"));
+    QVERIFY(h.errors[0].message.contains("Input/output error"));
+    QCOMPARE(h.find<QComboBox>("profileDropdown")->currentText(), QString("Default"));
+    h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("k");
+    w._on_close();  // the exit save leaves the user's file alone
+    QCOMPARE(h.errors.size(), std::size_t{1});
+    std::ifstream in(h.settings_path);
+    const std::string on_disk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    QCOMPARE(QString::fromStdString(on_disk), QString::fromStdString(users));
   }
 
   void failed_final_write_offers_retry_until_it_works() {

@@ -15,7 +15,7 @@ using namespace quorvik;
 using namespace quorvik::testing;
 
 namespace {
-constexpr int kWait = 10000;  // ms; generous, for loaded machines and sanitizers
+constexpr int WAIT_MS = 10000;  // ms; generous, for loaded machines and sanitizers
 
 // Waits until the synthesiser was asked for that call ("press q", "click right").
 bool saw(const ControllerHarness& h, const std::string& text) {
@@ -42,15 +42,15 @@ class ControllerWiringTest : public QObject {
   void window_position_is_centred_for_the_fixed_size() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, expected);
-    QCOMPARE(app::QuorvikApp::_centred_position(screen), expected);
+    QCOMPARE(app::MainWindow::_centred_position(screen), expected);
   }
 
   void first_start_builds_the_window_from_the_built_in_profiles() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
-    QCOMPARE(w.windowTitle(), QString("Quorvik"));
-    QCOMPARE(w.geometry(), QRect(560, 190, 800, 700));
-    QCOMPARE(w.minimumSize(), QSize(700, 600));
+    QCOMPARE(w.window().windowTitle(), QString("Quorvik"));
+    QCOMPARE(w.window().geometry(), QRect(560, 190, 800, 700));
+    QCOMPARE(w.window().minimumSize(), QSize(700, 600));
     // The store wrote the built-in profiles on this first run.
     const Json file = h.read_settings();
     QCOMPARE(file["active_profile"].get<std::string>(), std::string("Default"));
@@ -94,15 +94,15 @@ class ControllerWiringTest : public QObject {
     auto* status = h.in_card<QLabel>("statusCard", "statusLabel");
 
     on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f6")); });
-    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(toggle->text(), QString("⏹  Stop Spam"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(toggle->text(), QString("⏹  Stop Spam"), WAIT_MS);
     QCOMPARE(status->text(), QString("● ENABLED"));
     // The engine runs the card's cycle: the default slots "1" to "4".
     QVERIFY(h.synth->wait_for_count(4));
 
     on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f6")); });
-    QTRY_VERIFY_WITH_TIMEOUT(!w.spam_engine().is_running(), kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(toggle->text(), QString("▶  Start Spam"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.spam_engine().is_running(), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(toggle->text(), QString("▶  Start Spam"), WAIT_MS);
     QCOMPARE(status->text(), QString("● DISABLED"));
     QVERIFY(h.synth->keys_down().empty());
   }
@@ -142,9 +142,9 @@ class ControllerWiringTest : public QObject {
     app::QuorvikApp& w = h.start();
 
     on_listener_thread([&] { h.hook->press(KeyIdentity::special("f7")); });
-    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), WAIT_MS);
     if (binding == "focus_hold") {
-      QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_focus_mode(), kWait);
+      QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_focus_mode(), WAIT_MS);
       QVERIFY(saw(h, "press f7"));
     }
     if (binding == "right_click_hold") {
@@ -152,7 +152,7 @@ class ControllerWiringTest : public QObject {
       QVERIFY(saw(h, "click right"));
     }
     on_listener_thread([&] { h.hook->release(KeyIdentity::special("f7")); });
-    QTRY_VERIFY_WITH_TIMEOUT(!w.spam_engine().is_running(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.spam_engine().is_running(), WAIT_MS);
     QVERIFY(h.synth->keys_down().empty());
   }
 
@@ -199,7 +199,7 @@ class ControllerWiringTest : public QObject {
 
     on_listener_thread([&] { h.hook->tap(KeyIdentity::character(U'g')); });
     auto* shown = h.in_card<QLabel>(qPrintable(label_card), qPrintable(label));
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(shown), QString("G"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(shown), QString("G"), WAIT_MS);
     QVERIFY(capture->isEnabled());
     QCOMPARE(w.config_manager().config().to_dict()[field.toStdString()].get<std::string>(),
              std::string("G"));
@@ -213,7 +213,7 @@ class ControllerWiringTest : public QObject {
     w.hotkey_manager().start_capture("something else");
     on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f9")); });
     QTRY_COMPARE_WITH_TIMEOUT(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F9"),
-                              kWait);
+                              WAIT_MS);
     QCOMPARE(w.config_manager().config().toggle_key_name, std::string("F9"));
   }
 
@@ -225,9 +225,9 @@ class ControllerWiringTest : public QObject {
     QVERIFY(w.spam_engine().is_running());
     auto* pause = h.in_card<QLabel>("statusCard", "pauseLabel");
     QTRY_COMPARE_WITH_TIMEOUT(text_of(pause), QString("⏸ Paused (game window not focused)"),
-                              kWait);
+                              WAIT_MS);
     h.probe->set_title("Diablo IV");
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(pause), QString(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(pause), QString(), WAIT_MS);
     w._toggle_spam();
   }
 
@@ -256,12 +256,12 @@ class ControllerWiringTest : public QObject {
     QVERIFY(keys && uptime);
     QCOMPARE(keys->text(), QString("0"));
     w._toggle_spam();
-    QTRY_VERIFY_WITH_TIMEOUT(keys->text() != "0", kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(keys->text() != "0", WAIT_MS);
     w._toggle_spam();
     const std::int64_t total = w.spam_engine().stats().total_keypresses;
     QTRY_COMPARE_WITH_TIMEOUT(keys->text(),
-                              QString::fromStdString(app::StatsCard::_format_number(total)), kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(uptime->text(), QString("0:00"), kWait);
+                              QString::fromStdString(app::StatsCard::_format_number(total)), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(uptime->text(), QString("0:00"), WAIT_MS);
   }
 
   void input_notice_follows_the_probe_while_running() {
@@ -270,15 +270,15 @@ class ControllerWiringTest : public QObject {
     app::QuorvikApp& w = h.start();
     auto* notice = h.in_card<QLabel>("statusCard", "inputNoticeLabel");
     QVERIFY(notice);
-    QVERIFY(!notice->isVisibleTo(&w));  // not asked while stopped
+    QVERIFY(!notice->isVisibleTo(&w.window()));  // not asked while stopped
     w._toggle_spam();
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisibleTo(&w), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisibleTo(&w.window()), WAIT_MS);
     QCOMPARE(notice->toolTip(), QString(app::QuorvikApp::INPUT_BLOCKED_TEXT));
     h.input_blocked = false;
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w.window()), WAIT_MS);
     h.input_blocked = true;
     w._toggle_spam();
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w.window()), WAIT_MS);
   }
 
   void missing_listener_is_shown_and_the_button_still_works() {
@@ -297,9 +297,9 @@ class ControllerWiringTest : public QObject {
   void tray_menu_follows_the_engine_and_its_actions_reach_the_controller() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start(true);
-    w.show();
+    w.window().show();
     QTest::mouseClick(h.find<QPushButton>("trayButton"), Qt::LeftButton);
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.window().isVisible());
     app::TrayIcon& tray = w.tray_icon();
     QVERIFY(tray.is_running());
     QVERIFY(tray.menu());
@@ -311,18 +311,18 @@ class ControllerWiringTest : public QObject {
     // "Toggle Spam" is the toggle button: it reads the cards first.
     h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("z");
     action("trayToggleAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), WAIT_MS);
     QCOMPARE(w.config_manager().config().key_slots.front().key, std::string("z"));
-    QTRY_COMPARE_WITH_TIMEOUT(action("trayStatusAction")->text(), QString("● Enabled"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(action("trayStatusAction")->text(), QString("● Enabled"), WAIT_MS);
     QVERIFY(!action("trayStatusAction")->isEnabled());
 
     action("trayShowAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window().isVisible(), WAIT_MS);
     QVERIFY(tray.is_running());
 
     action("trayQuitAction")->trigger();
     QVERIFY(!tray.is_running());
-    QTRY_VERIFY_WITH_TIMEOUT(w.is_shut_down(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.is_shut_down(), WAIT_MS);
     QVERIFY(!w.spam_engine().is_running());
     QCOMPARE(h.read_settings()["current_config"]["key_slots"][0]["key"].get<std::string>(),
              std::string("z"));
@@ -331,11 +331,11 @@ class ControllerWiringTest : public QObject {
   void a_later_start_brings_the_hidden_window_back() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start(true);
-    w.show();
+    w.window().show();
     w._minimize_to_tray();
-    QVERIFY(!w.isVisible());
+    QVERIFY(!w.window().isVisible());
     w.bring_to_front();
-    QVERIFY(w.isVisible());
+    QVERIFY(w.window().isVisible());
   }
 };
 

@@ -1,6 +1,6 @@
 # The tray icon against a real tray host (trayer under a private Xvfb), label
-# x11. Kept apart from the offscreen suites: its source does not match the
-# *_test.cpp glob, and it reuses the X11 suite's Xvfb session.
+# x11. Kept apart from the offscreen suites: it needs an X server and reuses
+# the X11 suite's Xvfb session.
 if(UNIX AND NOT APPLE AND EXISTS ${PROJECT_SOURCE_DIR}/tests/x11/xvfb_session.h)
   add_executable(tray_host_x11_test ${CMAKE_CURRENT_LIST_DIR}/tray_host_x11.cpp)
   set_target_properties(tray_host_x11_test PROPERTIES AUTOMOC ON)

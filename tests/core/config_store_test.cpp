@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -354,16 +355,62 @@ TEST_F(ConfigStoreTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
   EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});
 }
 
-TEST(ConfigAtomicWrite, CreatesFoldersAndReplacesWholeFiles) {
-  std::random_device rd;
-  const fs::path dir = fs::temp_directory_path() / ("quorvik-atomic-" + std::to_string(rd()));
-  const fs::path target = dir / "a" / "b" / "file.txt";
-  write_file_atomically(target, "first");
-  write_file_atomically(target, std::string("se\0cond", 7));
-  EXPECT_EQ(slurp(target), std::string("se\0cond", 7));
-  EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator{}),
-            1);
-  fs::remove_all(dir);
+// A file that exists but cannot be read for a moment (a sharing violation, an
+// I/O error) and cannot be moved aside either: the store runs on the built-in
+// profiles, says why, and never writes over the file at exit. A profile the
+// user saves deliberately moves the old file aside first, or is refused.
+TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
+  const std::string users = R"({"active_profile": "Mine", "profiles": [{"name": "Mine", "config": {}}]})";
+  spit(file_, users);
+  bool move_works = false;
+  SettingsFileAccess access;
+  access.read = [](const fs::path&) -> std::string {
+    throw std::system_error(EIO, std::generic_category(), "cannot read");
+  };
+  access.move = [&](const fs::path& from, const fs::path& to) {
+    if (!move_works) throw std::system_error(EBUSY, std::generic_category(), "cannot move");
+    fs::rename(from, to);
+  };
+
+  ConfigManager store(file_, access);
+  EXPECT_EQ(slurp(file_), users);  // not written over
+  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});
+  EXPECT_EQ(store.profiles(), kBuiltinNames);  // runs on the built-ins
+  ASSERT_TRUE(store.unreadable_file_error());
+  EXPECT_NE(store.unreadable_file_error()->find("cannot read"), std::string::npos);
+
+  // The exit save writes nothing.
+  store.update_config({{"delay_ms", 7}});
+  EXPECT_FALSE(store.save());
+  EXPECT_EQ(slurp(file_), users);
+
+  // A deliberate save while the file still cannot be moved: refused, not written.
+  EXPECT_THROW(store.save_profile("New"), ConfigWriteError);
+  EXPECT_EQ(slurp(file_), users);
+  EXPECT_TRUE(store.unreadable_file_error());
+
+  // Once the file can be moved, a deliberate save keeps it aside and writes.
+  move_works = true;
+  store.save_profile("New");
+  EXPECT_FALSE(store.unreadable_file_error());
+  const auto names = files_in_dir();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "config.json");
+  EXPECT_EQ(slurp(dir_ / names[1]), users);
+  EXPECT_EQ(ConfigManager(file_).active_profile(), "New");
+  EXPECT_TRUE(store.save());
+}
+
+TEST_F(ConfigStoreTest, AnUnreadableFileThatCanBeMovedIsKeptAsideAndReplaced) {
+  spit(file_, "{}");
+  SettingsFileAccess access;
+  access.read = [](const fs::path&) -> std::string {
+    throw std::system_error(EIO, std::generic_category(), "cannot read");
+  };
+  ConfigManager store(file_, access);  // the real move works
+  EXPECT_FALSE(store.unreadable_file_error());
+  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
+  EXPECT_EQ(files_in_dir().size(), 2u);
 }
 
 // ---- settings path ----

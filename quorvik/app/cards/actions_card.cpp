@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "quorvik/app/cards/entry_commit.h"
+#include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -67,7 +68,7 @@ void ActionsCard::_build(const SpamConfig& config) {
   heads_grid->addWidget(key_head, 0, KEY_COLUMN, Qt::AlignLeft);
   // The head may be wider than the entry below it; it starts where the entry does.
   heads_grid->addWidget(delay_head, 0, DELAY_COLUMN, 1, 3, Qt::AlignLeft);
-  add_block(heads, 0, 5);
+  _add_block(heads, 0, 5);
 
   // The scrolling slot list.
   _slots_scroll = new QScrollArea(this);
@@ -87,7 +88,7 @@ void ActionsCard::_build(const SpamConfig& config) {
   _slots_scroll->setWidget(_slots_frame);
   _slots_scroll->viewport()->setAutoFillBackground(false);
   _slots_frame->setAutoFillBackground(false);
-  add_block(_slots_scroll, 0, 5);
+  _add_block(_slots_scroll, 0, 5);
 
   for (const KeySlot& slot : config.key_slots) _add_slot_row(slot);
 
@@ -97,7 +98,7 @@ void ActionsCard::_build(const SpamConfig& config) {
   theme::style_button(_add_btn, QString(), QStringLiteral("#3a3a3a"),
                       QString::fromLatin1(theme::GRAY90));
   connect(_add_btn, &QPushButton::clicked, this, [this] { _add_empty_slot(); });
-  add_block(_add_btn, 5, 10);
+  _add_block(_add_btn, 5, 10);
 
   // Check boxes.
   auto* checks = transparent_frame(this);
@@ -128,24 +129,9 @@ void ActionsCard::_build(const SpamConfig& config) {
   bar->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::GRAY50)));
   hold_layout->addWidget(bar);
   hold_layout->addSpacing(8);
-  _right_click_hold_enabled_check =
-      new QCheckBox(QStringLiteral("Hold Key:"), _right_click_hold_group);
-  _right_click_hold_enabled_check->setObjectName(QStringLiteral("rightClickHoldCheck"));
-  _right_click_hold_enabled_check->setMinimumWidth(24);
-  hold_layout->addWidget(_right_click_hold_enabled_check);
-  hold_layout->addSpacing(5);
-  _right_click_hold_key_label = new QLabel(_right_click_hold_group);
-  _right_click_hold_key_label->setObjectName(QStringLiteral("rightClickHoldKeyLabel"));
-  _right_click_hold_key_label->setProperty("smallKeyLabel", true);
-  _right_click_hold_key_label->setFont(theme::font(12, true));
-  _right_click_hold_key_label->setAlignment(Qt::AlignCenter);
-  _right_click_hold_key_label->setMinimumWidth(70);
-  hold_layout->addWidget(_right_click_hold_key_label);
-  hold_layout->addSpacing(5);
-  _right_click_hold_capture_btn = new QPushButton(QStringLiteral("Set"), _right_click_hold_group);
-  _right_click_hold_capture_btn->setObjectName(QStringLiteral("rightClickHoldSetButton"));
-  _right_click_hold_capture_btn->setFixedSize(50, 26);
-  hold_layout->addWidget(_right_click_hold_capture_btn);
+  _right_click_hold_field =
+      new KeyCaptureField(binding_row(Binding::right_click_hold).look, _right_click_hold_group);
+  hold_layout->addWidget(_right_click_hold_field);
   _right_click_hold_group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   _right_click_row->addWidget(_right_click_hold_group, 0, Qt::AlignLeft);
   _right_click_row->addStretch(1);
@@ -154,25 +140,22 @@ void ActionsCard::_build(const SpamConfig& config) {
                                       _right_click_hold_group->sizeHint().width()));
   right_row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   checks_layout->addWidget(right_row);
-  add_block(checks, 0, 15);
+  _add_block(checks, 0, 15);
 
   _spacebar_check->setChecked(config.spam_spacebar);
   _left_click_check->setChecked(config.spam_left_click);
   _right_click_check->setChecked(config.spam_right_click);
-  _right_click_hold_enabled_check->setChecked(config.right_click_hold_enabled);
-  _show_right_click_hold_key(config.right_click_hold_key_name);
+  _right_click_hold_field->set_enabled_tick(config.right_click_hold_enabled);
+  _right_click_hold_field->set_key(config.right_click_hold_key_name);
 
   // clicked() is the user's toggle only; setChecked() from the program is silent.
   for (QCheckBox* box : {_spacebar_check, _left_click_check, _right_click_check}) {
     connect(box, &QCheckBox::clicked, this, [this] { _notify_change(); });
   }
-  connect(_right_click_hold_enabled_check, &QCheckBox::clicked, this, [this] {
-    if (_on_right_click_hold_enabled_change) {
-      _on_right_click_hold_enabled_change(_right_click_hold_enabled_check->isChecked());
-    }
-  });
-  connect(_right_click_hold_capture_btn, &QPushButton::clicked, this,
-          [this] { _start_right_click_hold_capture(); });
+  connect(_right_click_hold_field, &KeyCaptureField::enabled_toggled, this,
+          &ActionsCard::right_click_hold_enabled_changed);
+  connect(_right_click_hold_field, &KeyCaptureField::capture_requested, this,
+          &ActionsCard::right_click_hold_capture_requested);
 }
 
 void ActionsCard::resizeEvent(QResizeEvent* event) {
@@ -195,16 +178,6 @@ void ActionsCard::_fit_right_click_row() {
     _right_click_row->setSpacing(4);
   else
     _right_click_row->setSpacing(0);
-}
-
-void ActionsCard::set_on_change(std::function<void()> callback) {
-  _on_change = std::move(callback);
-}
-void ActionsCard::set_on_right_click_hold_capture_start(std::function<void()> callback) {
-  _on_right_click_hold_capture_start = std::move(callback);
-}
-void ActionsCard::set_on_right_click_hold_enabled_change(std::function<void(bool)> callback) {
-  _on_right_click_hold_enabled_change = std::move(callback);
 }
 
 void ActionsCard::_add_slot_row(const KeySlot& slot) {
@@ -301,10 +274,7 @@ int ActionsCard::slot_grid_row(int position) const {
 }
 
 void ActionsCard::_notify_change() {
-  if (_on_change && !_removing_widgets) {
-    auto callback = _on_change;  // the callback may replace it
-    callback();
-  }
+  if (!_removing_widgets) Q_EMIT changed();
 }
 
 std::optional<std::int64_t> ActionsCard::_parse_delay(std::string_view text) {
@@ -358,43 +328,22 @@ bool ActionsCard::get_left_click() const { return _left_click_check->isChecked()
 bool ActionsCard::get_right_click() const { return _right_click_check->isChecked(); }
 
 bool ActionsCard::get_right_click_hold_enabled() const {
-  return _right_click_hold_enabled_check->isChecked();
+  return _right_click_hold_field->enabled_tick();
 }
 
 void ActionsCard::set_right_click_hold_enabled(bool enabled) {
-  _right_click_hold_enabled_check->setChecked(enabled);
+  _right_click_hold_field->set_enabled_tick(enabled);
 }
 
 std::optional<std::string> ActionsCard::get_right_click_hold_key_name() const {
-  // While the prompt shows, the binding is still the one shown before it.
-  const QString text = _right_click_hold_key_label->text() == QLatin1String(CAPTURE_PROMPT)
-                           ? _name_before_capture
-                           : _right_click_hold_key_label->text();
-  if (text == QLatin1String(NOT_SET)) return std::nullopt;
-  return text.toStdString();
-}
-
-void ActionsCard::_show_right_click_hold_key(const std::optional<std::string>& name) {
-  const QString text =
-      name && !name->empty() ? QString::fromStdString(*name) : QString::fromLatin1(NOT_SET);
-  _right_click_hold_key_label->setText(text);
-  _name_before_capture = text;
+  return _right_click_hold_field->key_name();
 }
 
 void ActionsCard::set_right_click_hold_key(const std::optional<std::string>& name) {
-  _show_right_click_hold_key(name);
-  _right_click_hold_capture_btn->setEnabled(true);
+  _right_click_hold_field->set_key(name);
 }
 
-void ActionsCard::cancel_right_click_hold_capture() {
-  _right_click_hold_capture_btn->setEnabled(true);
-}
-
-void ActionsCard::_start_right_click_hold_capture() {
-  _right_click_hold_key_label->setText(QString::fromLatin1(CAPTURE_PROMPT));
-  _right_click_hold_capture_btn->setEnabled(false);
-  if (_on_right_click_hold_capture_start) _on_right_click_hold_capture_start();
-}
+void ActionsCard::cancel_right_click_hold_capture() { _right_click_hold_field->cancel_capture(); }
 
 void ActionsCard::set_config(const SpamConfig& config) {
   _clear_rows();
@@ -402,8 +351,9 @@ void ActionsCard::set_config(const SpamConfig& config) {
   _spacebar_check->setChecked(config.spam_spacebar);
   _left_click_check->setChecked(config.spam_left_click);
   _right_click_check->setChecked(config.spam_right_click);
-  _right_click_hold_enabled_check->setChecked(config.right_click_hold_enabled);
-  _show_right_click_hold_key(config.right_click_hold_key_name);
+  _right_click_hold_field->set_enabled_tick(config.right_click_hold_enabled);
+  // A capture under way keeps its disabled "Set" until the captured key comes.
+  _right_click_hold_field->replace_key(config.right_click_hold_key_name);
 }
 
 }  // namespace quorvik::app

@@ -4,13 +4,13 @@
 // binding. The card keeps no list of slots: it reads the entries on demand.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "quorvik/app/cards/card.h"
+#include "quorvik/app/key_bindings.h"
 #include "quorvik/config.h"
 
 class QBoxLayout;
@@ -23,16 +23,14 @@ class QScrollArea;
 
 namespace quorvik::app {
 
+class KeyCaptureField;
+
 class ActionsCard : public Card {
   Q_OBJECT
 
  public:
   explicit ActionsCard(QWidget* parent = nullptr);
   explicit ActionsCard(const SpamConfig& config, QWidget* parent = nullptr);
-
-  void set_on_change(std::function<void()> callback);
-  void set_on_right_click_hold_capture_start(std::function<void()> callback);
-  void set_on_right_click_hold_enabled_change(std::function<void(bool)> callback);
 
   // Slots of the rows in order; rows with an empty key are left out.
   std::vector<KeySlot> get_key_slots() const;
@@ -49,6 +47,8 @@ class ActionsCard : public Card {
   // Shows the name ("Not Set" when absent or empty) and enables "Set".
   void set_right_click_hold_key(const std::optional<std::string>& name);
   void cancel_right_click_hold_capture();
+  // The right-click hold binding's capture field.
+  KeyCaptureField* right_click_hold_field() const { return _right_click_hold_field; }
   // Rebuilds the rows and ticks from a record; calls no callback and leaves
   // the "Set" button as it is.
   void set_config(const SpamConfig& config);
@@ -62,8 +62,17 @@ class ActionsCard : public Card {
   // The grid row that shows the slot row at this position (-1 when none).
   int slot_grid_row(int position) const;
 
-  static constexpr const char* NOT_SET = "Not Set";
-  static constexpr const char* CAPTURE_PROMPT = "Press...";
+  static constexpr const char* NOT_SET = NOT_SET_TEXT;
+  static constexpr const char* CAPTURE_PROMPT = SHORT_CAPTURE_PROMPT_TEXT;
+
+ Q_SIGNALS:
+  // An entry was committed (Return, or leaving it), an action box toggled by
+  // the user, a row added or removed.
+  void changed();
+  // The user pressed "Set"; the row shows the prompt.
+  void right_click_hold_capture_requested();
+  // The user toggled "Hold Key:".
+  void right_click_hold_enabled_changed(bool enabled);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -84,15 +93,8 @@ class ActionsCard : public Card {
   void _discard_widgets(const SlotRow& row);
   void _notify_change();
   void _fit_right_click_row();
-  void _start_right_click_hold_capture();
-  void _show_right_click_hold_key(const std::optional<std::string>& name);
-
-  std::function<void()> _on_change;
-  std::function<void()> _on_right_click_hold_capture_start;
-  std::function<void(bool)> _on_right_click_hold_enabled_change;
 
   std::vector<SlotRow> _slot_rows;
-  QString _name_before_capture;
   bool _removing_widgets = false;
   QScrollArea* _slots_scroll = nullptr;  // objectName "slotsScroll"
   QWidget* _slots_frame = nullptr;
@@ -103,9 +105,8 @@ class ActionsCard : public Card {
   QCheckBox* _right_click_check = nullptr;  // "rightClickCheck"
   QBoxLayout* _right_click_row = nullptr;
   QFrame* _right_click_hold_group = nullptr;
-  QCheckBox* _right_click_hold_enabled_check = nullptr;  // "rightClickHoldCheck"
-  QLabel* _right_click_hold_key_label = nullptr;         // "rightClickHoldKeyLabel"
-  QPushButton* _right_click_hold_capture_btn = nullptr;  // "rightClickHoldSetButton"
+  // "rightClickHoldCheck", "rightClickHoldKeyLabel", "rightClickHoldSetButton"
+  KeyCaptureField* _right_click_hold_field = nullptr;
 };
 
 }  // namespace quorvik::app

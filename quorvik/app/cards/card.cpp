@@ -19,11 +19,11 @@ Card::Card(const QString& title, QWidget* parent, int header_gap_below) : QFrame
     _header_label->setObjectName(QStringLiteral("headerLabel"));
     _header_label->setFont(theme::font(14, true));
     _header_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    add_block(_header_label, 15, header_gap_below);
+    _add_block(_header_label, 15, header_gap_below);
   }
 }
 
-void Card::add_block(QWidget* block, int space_above, int space_below) {
+void Card::_add_block(QWidget* block, int space_above, int space_below) {
   _layout->addSpacing(space_above);
   _layout->addWidget(block);
   _layout->addSpacing(space_below);

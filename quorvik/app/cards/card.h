@@ -24,11 +24,11 @@ class Card : public QFrame {
 
  protected:
   // The card's vertical layout. Blocks added here get the side margins of 15
-  // by default; use add_block() to keep them consistent.
-  QVBoxLayout* card_layout() const { return _layout; }
+  // by default; use _add_block() to keep them consistent.
+  QVBoxLayout* _card_layout() const { return _layout; }
   // Adds a widget or layout with the card's side margins and the given space
   // above and below it.
-  void add_block(QWidget* block, int space_above, int space_below);
+  void _add_block(QWidget* block, int space_above, int space_below);
 
  private:
   QVBoxLayout* _layout = nullptr;

@@ -39,7 +39,7 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   _windows_entry->setPlaceholderText(QStringLiteral("Diablo IV, Path of Exile"));
   _windows_entry->setFixedHeight(36);
   windows_layout->addWidget(_windows_entry);
-  add_block(windows, 0, 10);
+  _add_block(windows, 0, 10);
 
   auto* checks = new QFrame(this);
   checks->setProperty("transparent", true);
@@ -52,7 +52,7 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   _humanize_check->setObjectName(QStringLiteral("humanizeCheck"));
   checks_layout->addWidget(_pause_on_focus_check, 0, Qt::AlignLeft);
   checks_layout->addWidget(_humanize_check, 0, Qt::AlignLeft);
-  add_block(checks, 0, 15);
+  _add_block(checks, 0, 15);
 
   set_config(config);
 
@@ -60,10 +60,6 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   // clicked() is the user's toggle only; set_config() stays silent.
   connect(_pause_on_focus_check, &QCheckBox::clicked, this, [this] { _notify_change(); });
   connect(_humanize_check, &QCheckBox::clicked, this, [this] { _notify_change(); });
-}
-
-void FocusSettingsCard::set_on_change(std::function<void()> callback) {
-  _on_change = std::move(callback);
 }
 
 std::vector<std::string> FocusSettingsCard::get_target_windows() const {
@@ -84,11 +80,6 @@ void FocusSettingsCard::set_config(const SpamConfig& config) {
   _humanize_check->setChecked(config.humanize_timing);
 }
 
-void FocusSettingsCard::_notify_change() {
-  if (_on_change) {
-    auto callback = _on_change;
-    callback();
-  }
-}
+void FocusSettingsCard::_notify_change() { Q_EMIT changed(); }
 
 }  // namespace quorvik::app

@@ -2,7 +2,6 @@
 // Target windows whose focus the pause detector watches, the focus-pause
 // switch and the humanized-timing switch.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,6 @@ class FocusSettingsCard : public Card {
   explicit FocusSettingsCard(QWidget* parent = nullptr);
   explicit FocusSettingsCard(const SpamConfig& config, QWidget* parent = nullptr);
 
-  // Called when the entry loses the focus or gets Return, and when the user
-  // toggles either check box.
-  void set_on_change(std::function<void()> callback);
-
   // The entry split at commas, pieces trimmed, empty pieces dropped.
   std::vector<std::string> get_target_windows() const;
   bool get_pause_on_focus() const;
@@ -32,10 +27,13 @@ class FocusSettingsCard : public Card {
   // Shows a record's values; calls no callback.
   void set_config(const SpamConfig& config);
 
+ Q_SIGNALS:
+  // The entry lost the focus or got Return, or the user toggled a box.
+  void changed();
+
  private:
   void _notify_change();
 
-  std::function<void()> _on_change;
   QLineEdit* _windows_entry = nullptr;         // objectName "windowsEntry"
   QCheckBox* _pause_on_focus_check = nullptr;  // "pauseOnFocusCheck"
   QCheckBox* _humanize_check = nullptr;        // "humanizeCheck"

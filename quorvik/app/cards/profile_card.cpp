@@ -46,7 +46,7 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
                       QString::fromLatin1(theme::DANGER_HOVER));
   layout->addWidget(_delete_btn);
   layout->addStretch(1);
-  add_block(row, 0, 15);
+  _add_block(row, 0, 15);
 
   _set_values(profiles);
   if (active && !active->empty()) {
@@ -63,15 +63,6 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
   connect(_delete_btn, &QPushButton::clicked, this, [this] { _on_delete_clicked(); });
 }
 
-void ProfileCard::set_on_select(std::function<void(const std::string&)> callback) {
-  _on_select = std::move(callback);
-}
-void ProfileCard::set_on_save(std::function<void(const std::string&)> callback) {
-  _on_save = std::move(callback);
-}
-void ProfileCard::set_on_delete(std::function<void(const std::string&)> callback) {
-  _on_delete = std::move(callback);
-}
 
 void ProfileCard::_set_values(const std::vector<std::string>& profiles) {
   QSignalBlocker block(_dropdown);
@@ -125,7 +116,7 @@ void ProfileCard::_on_picked(int index) {
   if (index < 0) return;
   const QString name = _dropdown->itemText(index);
   _show_name(name);
-  if (_on_select) _on_select(name.toStdString());
+  Q_EMIT profile_selected(name.toStdString());
 }
 
 void ProfileCard::_on_save_clicked() {
@@ -136,12 +127,12 @@ void ProfileCard::_on_save_clicked() {
   dialog.setInputMode(QInputDialog::TextInput);
   if (dialog.exec() != QDialog::Accepted) return;
   const QString name = dialog.textValue();  // exactly as typed, not trimmed
-  if (!name.isEmpty() && _on_save) _on_save(name.toStdString());
+  if (!name.isEmpty()) Q_EMIT save_requested(name.toStdString());
 }
 
 void ProfileCard::_on_delete_clicked() {
-  if (_profile_var.isEmpty() || !_on_delete) return;
-  _on_delete(_profile_var.toStdString());
+  if (_profile_var.isEmpty()) return;
+  Q_EMIT delete_requested(_profile_var.toStdString());
 }
 
 }  // namespace quorvik::app

@@ -2,7 +2,6 @@
 // Picks, saves and deletes named profiles. The card reports the user's choice
 // by name; the controller talks to the store and then calls set_profiles().
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +21,6 @@ class ProfileCard : public Card {
   ProfileCard(const std::vector<std::string>& profiles, const std::optional<std::string>& active,
               QWidget* parent = nullptr);
 
-  void set_on_select(std::function<void(const std::string&)> callback);
-  void set_on_save(std::function<void(const std::string&)> callback);
-  void set_on_delete(std::function<void(const std::string&)> callback);
-
   // Replaces the menu's values ("Default" alone for an empty list). A
   // non-empty active name becomes the shown name. Without one the shown name
   // stays, unless it is no longer among the values (its profile was deleted):
@@ -39,6 +34,14 @@ class ProfileCard : public Card {
 
   static constexpr const char* DEFAULT_VALUE = "Default";
 
+ Q_SIGNALS:
+  // The user picked a name from the menu.
+  void profile_selected(const std::string& name);
+  // The user confirmed a non-empty name in the save dialog (as typed).
+  void save_requested(const std::string& name);
+  // The user pressed "Delete" while a name was shown.
+  void delete_requested(const std::string& name);
+
  private:
   void _set_values(const std::vector<std::string>& profiles);
   void _show_name(const QString& name);
@@ -46,9 +49,6 @@ class ProfileCard : public Card {
   void _on_save_clicked();
   void _on_delete_clicked();
 
-  std::function<void(const std::string&)> _on_select;
-  std::function<void(const std::string&)> _on_save;
-  std::function<void(const std::string&)> _on_delete;
   QString _profile_var;                // the shown name
   QComboBox* _dropdown = nullptr;      // objectName "profileDropdown"
   QPushButton* _save_btn = nullptr;    // objectName "saveProfileButton"

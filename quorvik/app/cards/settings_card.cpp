@@ -53,15 +53,12 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
         QStringLiteral("color: %1; padding-left: 25px;").arg(QLatin1String(theme::GRAY50)));
     layout->addWidget(_startup_label, 0, Qt::AlignLeft);
   }
-  add_block(block, 0, 15);
+  _add_block(block, 0, 15);
 
   connect(_startup_checkbox, &QCheckBox::clicked, this,
           [this](bool checked) { _on_startup_toggled(checked); });
 }
 
-void SettingsCard::set_on_startup_change(std::function<void(bool)> callback) {
-  _on_startup_change = std::move(callback);
-}
 
 bool SettingsCard::is_startup_enabled() const { return _startup_checkbox->isChecked(); }
 
@@ -69,7 +66,7 @@ void SettingsCard::_on_startup_toggled(bool checked) {
   const bool ok = _startup.set_enabled ? _startup.set_enabled(checked) : false;
   // A failed write puts the tick back to what it showed before the toggle.
   if (!ok) _startup_checkbox->setChecked(!checked);
-  if (_on_startup_change) _on_startup_change(_startup_checkbox->isChecked());
+  Q_EMIT startup_changed(_startup_checkbox->isChecked());
 }
 
 }  // namespace quorvik::app

@@ -28,8 +28,6 @@ class SettingsCard : public Card {
   explicit SettingsCard(QWidget* parent = nullptr);
   explicit SettingsCard(StartupControl startup, QWidget* parent = nullptr);
 
-  // Called after every toggle by the user with the tick as it then stands.
-  void set_on_startup_change(std::function<void(bool)> callback);
   // The current tick (not a query of the entry).
   bool is_startup_enabled() const;
 
@@ -37,11 +35,14 @@ class SettingsCard : public Card {
   static QString startup_text();
   static QString unavailable_note_text();
 
+ Q_SIGNALS:
+  // After every toggle by the user, with the tick as it then stands.
+  void startup_changed(bool enabled);
+
  private:
   void _on_startup_toggled(bool checked);
 
   StartupControl _startup;
-  std::function<void(bool)> _on_startup_change;
   QCheckBox* _startup_checkbox = nullptr;  // objectName "startupCheck"
   QLabel* _startup_label = nullptr;        // objectName "startupNote"; only when not available
 };

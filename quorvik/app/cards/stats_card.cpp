@@ -46,7 +46,7 @@ StatsCard::StatsCard(QWidget* parent) : Card(QStringLiteral("Session Statistics"
     grid->setColumnStretch(col, 1);
     ++col;
   }
-  add_block(grid_frame, 0, 15);
+  _add_block(grid_frame, 0, 15);
 }
 
 void StatsCard::update_stats(std::int64_t keypresses, std::int64_t clicks,

@@ -26,18 +26,18 @@ class ElidedLabel : public QLabel {
   void set_full_text(const QString& text) {
     _full = text;
     setToolTip(text);
-    refresh();
+    _refresh();
   }
   QString full_text() const { return _full; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QLabel::resizeEvent(event);
-    refresh();
+    _refresh();
   }
 
  private:
-  void refresh() {
+  void _refresh() {
     const int width = contentsRect().width();
     setText(width > 0 ? fontMetrics().elidedText(_full, Qt::ElideRight, width) : _full);
   }
@@ -53,9 +53,9 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
   _status_label->setObjectName(QStringLiteral("statusLabel"));
   _status_label->setFont(theme::font(24, true));
   _status_label->setStyleSheet(colour_sheet(theme::STOPPED));
-  card_layout()->addSpacing(15);
-  card_layout()->addWidget(_status_label, 0, Qt::AlignHCenter);
-  card_layout()->addSpacing(5);
+  _card_layout()->addSpacing(15);
+  _card_layout()->addWidget(_status_label, 0, Qt::AlignHCenter);
+  _card_layout()->addSpacing(5);
 
   _pause_label = new QLabel(this);
   _pause_label->setObjectName(QStringLiteral("pauseLabel"));
@@ -63,8 +63,8 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
   _pause_label->setStyleSheet(colour_sheet(theme::PAUSED));
   // An empty pause line keeps its height, so the card does not jump.
   _pause_label->setMinimumHeight(_pause_label->fontMetrics().height());
-  card_layout()->addWidget(_pause_label, 0, Qt::AlignHCenter);
-  card_layout()->addSpacing(15);
+  _card_layout()->addWidget(_pause_label, 0, Qt::AlignHCenter);
+  _card_layout()->addSpacing(15);
 
   _hotkey_label = _make_notice(QStringLiteral("hotkeyNoticeLabel"));
   _input_label = _make_notice(QStringLiteral("inputNoticeLabel"));
@@ -78,7 +78,7 @@ QLabel* StatusCard::_make_notice(const QString& object_name) {
   notice->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   notice->setVisible(false);
   // Below the pause line, above the card's bottom margin; hidden while empty.
-  card_layout()->insertWidget(card_layout()->count() - 1, notice);
+  _card_layout()->insertWidget(_card_layout()->count() - 1, notice);
   return notice;
 }
 

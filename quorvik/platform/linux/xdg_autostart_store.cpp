@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "quorvik/config_store.h"  // write_file_atomically, xdg_config_home
+#include "quorvik/util/atomic_file.h"
 
 namespace quorvik::platform {
 namespace fs = std::filesystem;
@@ -65,7 +65,7 @@ XdgAutostartStore::XdgAutostartStore(fs::path autostart_dir)
     : _entry(std::move(autostart_dir) / "Quorvik.desktop") {}
 
 fs::path XdgAutostartStore::default_dir(const RunEnvironment& env) {
-  return xdg_config_home(env) / "autostart";
+  return util::xdg_config_home(env.env("XDG_CONFIG_HOME"), env.home_dir()) / "autostart";
 }
 
 std::string XdgAutostartStore::exec_value_for(std::string_view path) {
@@ -172,8 +172,8 @@ void XdgAutostartStore::write(const std::string& command) {
         << "Terminal=false\n"
         << "X-GNOME-Autostart-enabled=true\n";
   try {
-    write_file_atomically(_entry, entry.str());
-  } catch (const ConfigWriteError& e) {
+    util::write_file_atomically(_entry, entry.str());
+  } catch (const util::FileWriteError& e) {
     throw PlatformError(e.what());
   }
 }

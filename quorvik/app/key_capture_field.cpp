@@ -1,0 +1,112 @@
+#include "quorvik/app/key_capture_field.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+#include "quorvik/app/theme.h"
+
+namespace quorvik::app {
+
+KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
+    : QWidget(parent), _look(std::move(look)) {
+  // Takes the focus only from the program, while it captures.
+  setFocusPolicy(Qt::NoFocus);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  if (_look.has_enable_check) {
+    _enable_check = new QCheckBox(_look.enable_text, this);
+    _enable_check->setObjectName(_look.check_name);
+    _enable_check->setMinimumWidth(24);
+    // clicked() comes from the user only; set_enabled_tick() stays silent.
+    connect(_enable_check, &QCheckBox::clicked, this,
+            [this] { Q_EMIT enabled_toggled(_enable_check->isChecked()); });
+    row->addWidget(_enable_check);
+    row->addSpacing(_look.enable_gap);
+  }
+
+  _key_label = new QLabel(this);
+  _key_label->setObjectName(_look.label_name);
+  _key_label->setProperty(_look.small_label ? "smallKeyLabel" : "keyLabel", true);
+  _key_label->setFont(theme::font(_look.label_font_size, true));
+  _key_label->setAlignment(Qt::AlignCenter);
+  _key_label->setMinimumWidth(_look.label_min_width);
+  row->addWidget(_key_label);
+  row->addSpacing(_look.label_gap);
+
+  _capture_btn = new QPushButton(_look.capture_text, this);
+  _capture_btn->setObjectName(_look.button_name);
+  _capture_btn->setFixedSize(_look.capture_width, _look.capture_height);
+  connect(_capture_btn, &QPushButton::clicked, this, [this] {
+    begin_capture();
+    Q_EMIT capture_requested();
+  });
+  row->addWidget(_capture_btn);
+  row->addStretch(1);
+
+  set_key(std::nullopt);
+}
+
+void KeyCaptureField::set_key(const std::optional<std::string>& name) {
+  _finish(name && !name->empty() ? QString::fromStdString(*name) : _look.no_key_text);
+}
+
+void KeyCaptureField::replace_key(const std::optional<std::string>& name) {
+  const QString text = name && !name->empty() ? QString::fromStdString(*name) : _look.no_key_text;
+  _key_label->setText(text);
+  _shown_before_capture = text;
+}
+
+std::optional<std::string> KeyCaptureField::key_name() const {
+  // While the prompt shows (a capture runs, or one was cancelled) the binding
+  // is still the one shown before it: a read in that time, such as the sync
+  // at closing, must not store the prompt or lose the key.
+  const QString text =
+      _key_label->text() == _look.prompt ? _shown_before_capture : _key_label->text();
+  if (text == _look.no_key_text) return std::nullopt;
+  return text.toStdString();
+}
+
+void KeyCaptureField::begin_capture() {
+  if (_key_label->text() != _look.prompt) _shown_before_capture = _key_label->text();
+  _capturing = true;
+  _key_label->setText(_look.prompt);
+  // The field takes the focus before its button is disabled, so that the
+  // focus (and the key that ends the capture) stays here.
+  setFocusPolicy(Qt::StrongFocus);
+  if (_capture_btn->hasFocus() || window()->isActiveWindow()) setFocus(Qt::OtherFocusReason);
+  _capture_btn->setEnabled(false);
+}
+
+void KeyCaptureField::end_capture() {
+  if (_capturing) _finish(_shown_before_capture);
+}
+
+void KeyCaptureField::cancel_capture() {
+  _capture_btn->setEnabled(true);
+  _capturing = false;
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void KeyCaptureField::_finish(const QString& text) {
+  _key_label->setText(text);
+  _shown_before_capture = text;
+  const bool had_focus = hasFocus();
+  _capturing = false;
+  _capture_btn->setEnabled(true);
+  if (had_focus) _capture_btn->setFocus(Qt::OtherFocusReason);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+bool KeyCaptureField::enabled_tick() const { return _enable_check && _enable_check->isChecked(); }
+
+void KeyCaptureField::set_enabled_tick(bool enabled) {
+  if (_enable_check) _enable_check->setChecked(enabled);
+}
+
+}  // namespace quorvik::app

@@ -1,0 +1,94 @@
+#pragma once
+// The one key-capture field of the window: an optional enable check box, the
+// label that shows the binding's key name, and the button that starts a
+// capture. Every binding of the window is shown and changed through one.
+//
+// While it captures, the label shows the prompt, the button is disabled and
+// the field itself holds the keyboard focus (disabling the focused button
+// would otherwise hand the focus, and the next key, to the next widget); the
+// focus goes back to the button when the capture ends.
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace quorvik::app {
+
+// How one field looks and reads. The window's fields differ only in these.
+struct CaptureFieldLook {
+  QString capture_text;      // "Change Key", "Set Key", "Set"
+  int capture_width = 100;   // the capture button's size
+  int capture_height = 36;
+  bool has_enable_check = false;
+  QString enable_text;       // the check box's text ("" or "Hold Key:")
+  int enable_gap = 10;       // space after the check box
+  int label_font_size = 18;  // bold
+  int label_min_width = 80;
+  int label_gap = 10;        // space after the label
+  bool small_label = false;  // the compact label style of the actions card
+  QString no_key_text;       // shown for an absent or empty name
+  QString prompt;            // shown while capturing
+  // Object names of the check box, the label and the button.
+  QString check_name = QStringLiteral("enableCheck");
+  QString label_name = QStringLiteral("keyLabel");
+  QString button_name = QStringLiteral("captureButton");
+};
+
+class KeyCaptureField : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit KeyCaptureField(CaptureFieldLook look, QWidget* parent = nullptr);
+
+  // Shows the name (or the no-key text) and ends a capture: the button is
+  // enabled and gets the focus back if the field held it.
+  void set_key(const std::optional<std::string>& name);
+  // The binding shown: the label's text, the no-key text giving none. While
+  // the prompt shows, the name shown before the capture.
+  std::optional<std::string> key_name() const;
+
+  // Replaces the name shown, and the one a running capture falls back to,
+  // without ending the capture (a record loaded while it runs).
+  void replace_key(const std::optional<std::string>& name);
+
+  // Starts a capture as the button does, without asking anyone (the button
+  // then reports capture_requested()).
+  void begin_capture();
+  // Ends a capture without a new key: the name shown before it comes back.
+  void end_capture();
+  // Only enables the button again; the label keeps its text.
+  void cancel_capture();
+  bool is_capturing() const { return _capturing; }
+
+  bool enabled_tick() const;
+  // Sets the tick without reporting enabled_toggled().
+  void set_enabled_tick(bool enabled);
+
+  const CaptureFieldLook& look() const { return _look; }
+  QLabel* key_label() const { return _key_label; }
+  QPushButton* capture_button() const { return _capture_btn; }
+  QCheckBox* enable_check() const { return _enable_check; }
+
+ Q_SIGNALS:
+  // The user pressed the capture button; the field already shows the prompt.
+  void capture_requested();
+  // The user toggled the enable check box.
+  void enabled_toggled(bool enabled);
+
+ private:
+  void _finish(const QString& text);
+
+  CaptureFieldLook _look;
+  QCheckBox* _enable_check = nullptr;
+  QLabel* _key_label = nullptr;
+  QPushButton* _capture_btn = nullptr;
+  QString _shown_before_capture;
+  bool _capturing = false;
+};
+
+}  // namespace quorvik::app

@@ -1,0 +1,181 @@
+#include "quorvik/app/main_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "quorvik/app/cards/actions_card.h"
+#include "quorvik/app/cards/focus_hold_key_card.h"
+#include "quorvik/app/cards/focus_settings_card.h"
+#include "quorvik/app/cards/hold_key_card.h"
+#include "quorvik/app/cards/hotkey_card.h"
+#include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/cards/stats_card.h"
+#include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/theme.h"
+#include "quorvik/app/tray_image.h"
+
+namespace quorvik::app {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {}
+
+QPoint MainWindow::_centred_position(QSize screen) {
+  // Floor division, also for a screen smaller than the window.
+  auto floor_half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
+  return {floor_half(screen.width() - WIDTH), floor_half(screen.height() - HEIGHT)};
+}
+
+void MainWindow::set_up(std::optional<QSize> screen_size) {
+  setWindowTitle(QString::fromUtf8(TITLE));
+  setWindowIcon(app_icon());
+  setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+  QSize screen = screen_size.value_or(QSize());
+  if (!screen_size) {
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
+  }
+  // The position is computed for the fixed 800 x 700, not the actual size.
+  setGeometry(QRect(_centred_position(screen), QSize(WIDTH, HEIGHT)));
+}
+
+void MainWindow::build(const WindowContent& start) {
+  const SpamConfig& config = start.config;
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("mainScroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  content->setObjectName("mainContent");
+  auto* grid = new QGridLayout(content);
+  grid->setContentsMargins(15, 15, 15, 15);
+  grid->setHorizontalSpacing(0);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(0, 1);
+
+  auto* left = new QWidget(content);
+  left->setObjectName("leftColumn");
+  auto* left_layout = new QVBoxLayout(left);
+  left_layout->setContentsMargins(0, 0, 8, 0);
+  left_layout->setSpacing(10);
+  auto* right = new QWidget(content);
+  right->setObjectName("rightColumn");
+  auto* right_layout = new QVBoxLayout(right);
+  right_layout->setContentsMargins(8, 0, 0, 0);
+  right_layout->setSpacing(10);
+  grid->addWidget(left, 0, 0);
+  grid->addWidget(right, 0, 1);
+
+  // Left column.
+  _status_card = new StatusCard(left);
+  _status_card->setObjectName("statusCard");
+  left_layout->addWidget(_status_card);
+
+  _stats_card = new StatsCard(left);
+  _stats_card->setObjectName("statsCard");
+  left_layout->addWidget(_stats_card);
+
+  _actions_card = new ActionsCard(config, left);
+  _actions_card->setObjectName("actionsCard");
+  left_layout->addWidget(_actions_card);
+
+  _toggle_btn = new QPushButton(QString::fromUtf8(START_TEXT), left);
+  _toggle_btn->setObjectName("toggleButton");
+  _toggle_btn->setFixedHeight(50);
+  _toggle_btn->setFont(theme::font(16, true));
+  _toggle_btn->setCursor(Qt::PointingHandCursor);
+  connect(_toggle_btn, &QPushButton::clicked, this, &MainWindow::toggle_clicked);
+  left_layout->addWidget(_toggle_btn);
+
+  if (start.tray_available) {
+    _tray_btn = new QPushButton(QString::fromUtf8(TRAY_TEXT), left);
+    _tray_btn->setObjectName("trayButton");
+    _tray_btn->setFixedHeight(36);
+    _tray_btn->setCursor(Qt::PointingHandCursor);
+    theme::style_button(_tray_btn, QString(), QString(), theme::GRAY30);
+    connect(_tray_btn, &QPushButton::clicked, this, &MainWindow::tray_clicked);
+    left_layout->addWidget(_tray_btn);
+  }
+  left_layout->addStretch(1);
+
+  // Right column.
+  _profile_card = new ProfileCard(start.profiles, start.active_profile, right);
+  _profile_card->setObjectName("profileCard");
+  right_layout->addWidget(_profile_card);
+
+  // The toggle card shows the manager's key: a name in the file that does not
+  // resolve left the manager's own toggle key in force.
+  _hotkey_card = new HotkeyCard(start.toggle_key_name, right);
+  _hotkey_card->setObjectName("hotkeyCard");
+  right_layout->addWidget(_hotkey_card);
+
+  _hold_key_card = new HoldKeyCard(config.hold_key_name, config.hold_key_enabled, right);
+  _hold_key_card->setObjectName("holdKeyCard");
+  right_layout->addWidget(_hold_key_card);
+
+  _focus_hold_card =
+      new FocusHoldKeyCard(config.focus_hold_key_name, config.focus_hold_enabled, right);
+  _focus_hold_card->setObjectName("focusHoldKeyCard");
+  right_layout->addWidget(_focus_hold_card);
+
+  _focus_card = new FocusSettingsCard(config, right);
+  _focus_card->setObjectName("focusSettingsCard");
+  right_layout->addWidget(_focus_card);
+
+  _settings_card = new SettingsCard(start.startup, right);
+  _settings_card->setObjectName("settingsCard");
+  right_layout->addWidget(_settings_card);
+  right_layout->addStretch(1);
+
+  scroll->setWidget(content);
+  setCentralWidget(scroll);
+
+  // The window opens with the focus on the toggle button, not in the first
+  // key entry: a stray key press must not edit a slot, and no text cursor
+  // blinks (and repaints) while the window sits idle.
+  _toggle_btn->setFocus(Qt::OtherFocusReason);
+  show_running(false);
+}
+
+void MainWindow::show_running(bool running) {
+  if (running) {
+    _toggle_btn->setText(QString::fromUtf8(STOP_TEXT));
+    theme::style_button(_toggle_btn, theme::DANGER, theme::DANGER_HOVER);
+  } else {
+    _toggle_btn->setText(QString::fromUtf8(START_TEXT));
+    theme::style_button(_toggle_btn, theme::ACCENT, theme::ACCENT_HOVER);
+  }
+}
+
+void MainWindow::bring_to_front() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+}
+
+KeyCaptureField* MainWindow::capture_field(Binding binding) const {
+  switch (binding) {
+    case Binding::toggle:
+      return _hotkey_card->capture_field();
+    case Binding::hold:
+      return _hold_key_card->capture_field();
+    case Binding::focus_hold:
+      return _focus_hold_card->capture_field();
+    case Binding::right_click_hold:
+      return _actions_card->right_click_hold_field();
+  }
+  return nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The controller runs the whole shutdown (once); then the window goes.
+  Q_EMIT close_requested();
+  event->accept();
+}
+
+}  // namespace quorvik::app

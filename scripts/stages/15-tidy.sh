@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The naming convention (clang-tidy's readability-identifier-naming, set up in
+# .clang-tidy): classes in CamelCase, functions and fields in snake_case,
+# non-public members with a leading underscore, constants in capitals. Needs
+# the compile commands of the native build (stage 10).
+#
+# By default it checks the files listed in CLEAN below and fails on any
+# violation there. QUORVIK_TIDY_ALL=1 checks every source file of the tree
+# and its headers instead (for the renaming sweep of the rest); add
+# QUORVIK_TIDY_FIX=1 to rename in place: every file's fixes are collected
+# first and applied once (clang-apply-replacements), so that a renamed header
+# member is renamed in every file that uses it (clang-apply-replacements is in
+# the Debian package clang-tools).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+# QUORVIK_TIDY_BUILD picks another build's compile commands (build/mingw for
+# the win32 sources, which the native build does not compile).
+BUILD=${QUORVIK_TIDY_BUILD:-build/default}
+if [ ! -f "$BUILD/compile_commands.json" ]; then
+  cmake --preset "$(basename "$BUILD")" >/dev/null
+fi
+# Qt's generated sources (moc) must exist for the app's files to parse.
+cmake --build "$BUILD" --target quorvik_app_autogen >/dev/null 2>&1 || true
+
+# Files that follow the convention; their headers are checked with them.
+CLEAN=(
+  quorvik/config_store.cpp
+  quorvik/util/*.cpp
+  quorvik/app/*.cpp
+  quorvik/app/cards/*.cpp
+  tests/app/*.cpp
+)
+ROOT=$(pwd)
+CLEAN_HEADERS="^$ROOT/(quorvik/(util/|app/|config_store\\.h)|tests/app/)"
+
+if [ "${QUORVIK_TIDY_ALL:-0}" = "1" ]; then
+  # Only the files this build compiles.
+  mapfile -t FILES < <(git ls-files 'main.cpp' 'quorvik/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' |
+    while read -r f; do grep -q "\"file\": \"$ROOT/$f\"" "$BUILD/compile_commands.json" && echo "$f"; done || true)
+  HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
+else
+  FILES=("${CLEAN[@]}")
+  HEADERS="$CLEAN_HEADERS"
+fi
+
+fixes=""
+if [ "${QUORVIK_TIDY_FIX:-0}" = "1" ]; then fixes=$(mktemp -d /tmp/quorvik-tidy-fixes.XXXXXX); fi
+
+TIDY=$(command -v clang-tidy || command -v clang-tidy-14)
+log=$(mktemp /tmp/quorvik-tidy.XXXXXX)
+trap 'rm -f "$log"; if [ -n "$fixes" ]; then rm -rf "$fixes"; fi' EXIT
+tidy_one() {
+  local file=$1
+  local args=()
+  if [ -n "$fixes" ]; then args=(--export-fixes="$fixes/$(echo "$file" | tr / _).yaml"); fi
+  "$TIDY" -p "$BUILD" --quiet --checks='-*,readability-identifier-naming' \
+    --warnings-as-errors='readability-identifier-naming' \
+    --header-filter="$HEADERS" "${args[@]}" "$file"
+}
+export -f tidy_one
+export TIDY BUILD HEADERS fixes
+printf '%s\n' "${FILES[@]}" | xargs -P 2 -I{} bash -c 'tidy_one "$1"' _ {} >"$log" 2>&1 || true
+
+if [ -n "$fixes" ]; then
+  clang-apply-replacements "$fixes"
+  echo "naming: renamed in place; rebuild, then run this stage again to see what is left"
+  exit 0
+fi
+
+if grep -q '\[readability-identifier-naming' "$log"; then
+  grep -A2 '\[readability-identifier-naming' "$log" | grep -v '^--$'
+  count=$(grep -c '\[readability-identifier-naming' "$log")
+  echo "naming: $count violation(s) in ${#FILES[@]} files" >&2
+  exit 1
+fi
+if grep -qE '(^| )error:' "$log"; then
+  grep -E '(^| )error:' "$log" >&2
+  exit 1
+fi
+echo "naming: ${#FILES[@]} files clean"
