@@ -50,7 +50,8 @@ TEST(AtomicFile, XdgConfigHomeMustBeAbsolute) {
   EXPECT_EQ(xdg_config_home(std::nullopt, home), home / ".config");
   EXPECT_EQ(xdg_config_home(std::string(), home), home / ".config");
   EXPECT_EQ(xdg_config_home(std::string("relative/dir"), home), home / ".config");
-  EXPECT_EQ(xdg_config_home(std::string("/x/conf"), home), fs::path("/x/conf"));
+  const fs::path absolute = fs::temp_directory_path() / "conf";  // absolute on every OS
+  EXPECT_EQ(xdg_config_home(path_to_utf8(absolute), home), absolute);
 }
 
 }  // namespace
