@@ -135,7 +135,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   // 11. The global listeners.
   _start_listeners();
 
-  // 12. The statistics, now and every 500 ms.
+  // 12. The statistics, now and every 500 ms while repetition runs.
   _stats_timer = new QTimer(this);
   _stats_timer->setSingleShot(true);
   _stats_timer->setTimerType(Qt::CoarseTimer);
@@ -201,6 +201,17 @@ void QuorvikApp::_register_handlers() {
   _spam_engine->add_state_observer([this](EngineState state) { _on_engine_state_change(state); });
   _spam_engine->add_pause_observer(
       [this](bool paused, const std::string& reason) { _on_pause_change(paused, reason); });
+  _spam_engine->add_error_observer([this](const std::string& message) {
+    _poster->post("engine error", [this, message] { _status_card->set_engine_error(message); });
+  });
+  // The listener failed after it had started (the X server went away): the
+  // keys are dead from now on, and capture falls back to the window.
+  hotkeys.on_error([this](const std::string& message) {
+    _poster->post("hotkey error", [this, message] {
+      _hotkeys_unavailable = message;
+      _status_card->set_hotkeys_unavailable(message);
+    });
+  });
 }
 
 void QuorvikApp::_connect_window() {
@@ -360,9 +371,14 @@ void QuorvikApp::_apply_captured_key(const std::string& target, const std::strin
 
 void QuorvikApp::_update_ui_state(EngineState state) {
   const bool running = state == EngineState::RUNNING;
+  // A new run starts without the failure of the last one.
+  if (running) _status_card->set_engine_error("");
   _status_card->set_enabled(running);
   _tray_icon->update_status(running);
   _window->show_running(running);
+  // The statistics move only while repetition runs: refresh them now, and
+  // every 500 ms from here on while running (an idle window wakes for nothing).
+  if (_stats_timer) _update_stats();
 }
 
 void QuorvikApp::_update_stats() {
@@ -377,7 +393,11 @@ void QuorvikApp::_update_stats() {
   // Asked only while we send input, so an idle window makes no such query.
   const bool blocked = _deps.input_blocked && _spam_engine->is_running() && _deps.input_blocked();
   _status_card->set_input_notice(blocked ? INPUT_BLOCKED_TEXT : "");
-  if (!_shut_down) _stats_timer->start(STATS_PERIOD_MS);
+  if (!_shut_down && _spam_engine->is_running()) {
+    _stats_timer->start(STATS_PERIOD_MS);
+  } else {
+    _stats_timer->stop();
+  }
 }
 
 void QuorvikApp::_minimize_to_tray() { _tray_icon->hide_window(); }

@@ -68,6 +68,7 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
 
   _hotkey_label = _make_notice(QStringLiteral("hotkeyNoticeLabel"));
   _input_label = _make_notice(QStringLiteral("inputNoticeLabel"));
+  _engine_label = _make_notice(QStringLiteral("engineErrorLabel"));
 }
 
 QLabel* StatusCard::_make_notice(const QString& object_name) {
@@ -126,6 +127,10 @@ void StatusCard::set_input_notice(const std::string& text) {
   _show_notice(_input_label, QString::fromStdString(text).simplified());
 }
 
+void StatusCard::set_engine_error(const std::string& text) {
+  _show_notice(_engine_label, QString::fromStdString(text).simplified());
+}
+
 QString StatusCard::status_text() const { return _status_label->text(); }
 QString StatusCard::pause_text() const { return _pause_label->text(); }
 QString StatusCard::hotkey_notice_text() const {
@@ -133,6 +138,9 @@ QString StatusCard::hotkey_notice_text() const {
 }
 QString StatusCard::input_notice_text() const {
   return static_cast<ElidedLabel*>(_input_label)->full_text();
+}
+QString StatusCard::engine_error_text() const {
+  return static_cast<ElidedLabel*>(_engine_label)->full_text();
 }
 
 }  // namespace quorvik::app

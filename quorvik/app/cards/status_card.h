@@ -27,6 +27,9 @@ class StatusCard : public Card {
   // One line saying why the focused window may ignore our input (an elevated
   // game on Windows); an empty text hides the line.
   void set_input_notice(const std::string& text);
+  // One line saying that repetition failed (input could not be sent, the
+  // worker ended on an error); an empty text hides the line.
+  void set_engine_error(const std::string& text);
 
   // The pause line's text for a reason word (empty reason words included).
   static QString _pause_text(const std::string& reason);
@@ -35,12 +38,14 @@ class StatusCard : public Card {
   QString pause_text() const;
   QString hotkey_notice_text() const;
   QString input_notice_text() const;
+  QString engine_error_text() const;
 
  private:
   QLabel* _status_label = nullptr;  // objectName "statusLabel"
   QLabel* _pause_label = nullptr;   // objectName "pauseLabel"
   QLabel* _hotkey_label = nullptr;  // objectName "hotkeyNoticeLabel"
   QLabel* _input_label = nullptr;   // objectName "inputNoticeLabel"
+  QLabel* _engine_label = nullptr;  // objectName "engineErrorLabel"
 
   QLabel* _make_notice(const QString& object_name);
   static void _show_notice(QLabel* label, const QString& text);
