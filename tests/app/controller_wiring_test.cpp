@@ -231,6 +231,22 @@ class ControllerWiringTest : public QObject {
     w._toggle_spam();
   }
 
+  void failures_of_the_engine_and_the_listener_reach_the_status_card() {
+    ControllerHarness h;
+    h.synth->fail_press_of(KeyIdentity::character(U'1'));
+    app::QuorvikApp& w = h.start();
+    auto* engine_notice = h.find<app::StatusCard>("statusCard");
+    QVERIFY(engine_notice);
+    w._toggle_spam();
+    QTRY_VERIFY_WITH_TIMEOUT(engine_notice->engine_error_text().startsWith("Sending input failed"),
+                             WAIT_MS);
+    w._toggle_spam();
+
+    QVERIFY(h.hook->error("the X server connection was lost"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        engine_notice->hotkey_notice_text().contains("the X server connection was lost"), WAIT_MS);
+  }
+
   void focus_settings_reach_the_detector_at_once() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
