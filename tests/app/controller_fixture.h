@@ -84,7 +84,7 @@ class ControllerHarness {
 
   app::QuorvikApp& start(std::optional<bool> tray = false) {
     app::QuorvikAppDeps deps;
-    deps.synthesizer = synth;
+    deps.synthesizer = synthesizer_override ? synthesizer_override : synth;
     deps.hook = hook;
     deps.window_probe = probe;
     deps.autostart_store = autostart;
@@ -124,6 +124,8 @@ class ControllerHarness {
   SettingsFileAccess settings_access;  // empty: the real file system
   std::shared_ptr<fakes::RecordingSynthesizer> synth =
       std::make_shared<fakes::RecordingSynthesizer>();
+  // Another synthesiser than the recording one (set before start()).
+  std::shared_ptr<InputSynthesizer> synthesizer_override;
   std::shared_ptr<fakes::FakeInputHook> hook = std::make_shared<fakes::FakeInputHook>();
   std::shared_ptr<fakes::FakeWindowProbe> probe = std::make_shared<fakes::FakeWindowProbe>();
   std::shared_ptr<fakes::FakeAutostartStore> autostart =

@@ -15,6 +15,14 @@ using namespace quorvik;
 using namespace quorvik::testing;
 
 namespace {
+// A backend that breaks its promise never to throw (a lost display, say).
+class ThrowingSynthesizer : public InputSynthesizer {
+ public:
+  bool press(const KeyIdentity&) override { throw std::runtime_error("display connection broken"); }
+  bool release(const KeyIdentity&) override { return true; }
+  bool click(const MouseButton&) override { throw std::runtime_error("display connection broken"); }
+};
+
 constexpr int WAIT_MS = 10000;  // ms; generous, for loaded machines and sanitizers
 
 // Waits until the synthesiser was asked for that call ("press q", "click right").
@@ -233,13 +241,13 @@ class ControllerWiringTest : public QObject {
 
   void failures_of_the_engine_and_the_listener_reach_the_status_card() {
     ControllerHarness h;
-    h.synth->fail_press_of(KeyIdentity::character(U'1'));
+    h.synthesizer_override = std::make_shared<ThrowingSynthesizer>();
     app::QuorvikApp& w = h.start();
     auto* engine_notice = h.find<app::StatusCard>("statusCard");
     QVERIFY(engine_notice);
     w._toggle_spam();
-    QTRY_VERIFY_WITH_TIMEOUT(engine_notice->engine_error_text().startsWith("Sending input failed"),
-                             WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(engine_notice->engine_error_text(),
+                              QString("Sending input failed: display connection broken"), WAIT_MS);
     w._toggle_spam();
 
     QVERIFY(h.hook->error("the X server connection was lost"));
