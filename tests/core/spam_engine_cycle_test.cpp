@@ -169,6 +169,11 @@ TEST_P(SpamCycleStopTest, CountsOnlyCyclesThatReachTheirEnd) {
   ASSERT_TRUE(engine->start(c.config));
   wait_for_worker_end();
   ASSERT_TRUE(engine->stop());
+  // stop() waits 1 s for the worker; on a stalled machine it may still be
+  // counting its last cycle: give it time to end before reading the counts.
+  eventually([&] {
+    return engine->stats().cycles_completed == c.cycles && synth->texts().size() == c.calls.size();
+  });
   EXPECT_THAT(synth->texts(), ElementsAreArray(c.calls));
   const EngineStats s = engine->stats();
   EXPECT_EQ(s.cycles_completed, c.cycles);
