@@ -51,6 +51,7 @@ class Journal {
         [this](int, int, const MouseButton& button, bool pressed) {
           add("button " + button.hook_name() + (pressed ? " down" : " up"));
         },
+        [this](const std::string& message) { add("error " + message); },
     };
   }
   std::vector<std::string> lines() const {
