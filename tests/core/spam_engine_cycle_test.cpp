@@ -83,23 +83,25 @@ TEST_F(SpamCycleTest, TimeSpentPressingComesOutOfTheDelay) {
 TEST_F(SpamCycleTest, FallingBehindByMoreThanADelayStartsAFreshChain) {
   make_engine();
   auto first = std::make_shared<std::atomic<bool>>(true);
+  // The first press takes 150 ms against a 40 ms delay: catching up would
+  // skip the next waits and then wait a stub of 10 ms (160 - 150).
   synth->set_hook([first](const fakes::SynthCall& call) {
     if (call.kind == fakes::SynthCall::Kind::press && first->exchange(false)) {
-      std::this_thread::sleep_for(45ms);
+      std::this_thread::sleep_for(150ms);
     }
   });
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 10)));
+  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 40)));
   ASSERT_TRUE(eventually([&] { return script->waits_ms().size() >= 3; }));
   ASSERT_TRUE(engine->stop());
   const auto waits = script->waits_ms();
   // After the slow press: no wait (the second press follows at once), then
-  // full delays again, chained from the second press. Catching up instead
-  // would skip the waits after the next presses too and then wait a stub.
+  // full delays again, chained from the second press. The bound below the
+  // delay leaves room for a loaded machine yet tells a full wait from a stub.
   ASSERT_GE(waits.size(), 2u);
-  EXPECT_GT(waits[0], 7.5);
-  EXPECT_LE(waits[0], 10.0);
-  EXPECT_GT(waits[1], 7.5);
-  EXPECT_LE(waits[1], 10.0);
+  EXPECT_GT(waits[0], 25.0);
+  EXPECT_LE(waits[0], 40.0);
+  EXPECT_GT(waits[1], 25.0);
+  EXPECT_LE(waits[1], 40.0);
 }
 
 TEST_F(SpamCycleTest, NegativeDelaysWaitNothing) {
