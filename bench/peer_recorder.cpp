@@ -74,59 +74,59 @@ struct Event {
 class Game {
  public:
   Game() {
-    display_ = XOpenDisplay(nullptr);
-    if (display_ == nullptr) {
+    _display = XOpenDisplay(nullptr);
+    if (_display == nullptr) {
       std::fprintf(stderr, "peer_recorder: no X display\n");
       std::exit(2);
     }
-    outside_ = XOpenDisplay(nullptr);
-    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 400, 300, 0, 0, 0);
-    XStoreName(display_, window_, TITLE);
-    XSelectInput(display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask);
-    XMapRaised(display_, window_);
-    XSync(display_, False);
-    a_ = XKeysymToKeycode(display_, XK_a);
-    f6_ = XKeysymToKeycode(outside_, XK_F6);
+    _outside = XOpenDisplay(nullptr);
+    _window = XCreateSimpleWindow(_display, DefaultRootWindow(_display), 0, 0, 400, 300, 0, 0, 0);
+    XStoreName(_display, _window, TITLE);
+    XSelectInput(_display, _window, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XMapRaised(_display, _window);
+    XSync(_display, False);
+    _a = XKeysymToKeycode(_display, XK_a);
+    _f6 = XKeysymToKeycode(_outside, XK_F6);
     // Wait for the window manager to map and focus it.
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
       Window focus = None;
       int revert = 0;
-      XGetInputFocus(display_, &focus, &revert);
-      if (focus == window_) break;
-      XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-      XSync(display_, False);
+      XGetInputFocus(_display, &focus, &revert);
+      if (focus == _window) break;
+      XSetInputFocus(_display, _window, RevertToParent, CurrentTime);
+      XSync(_display, False);
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
   ~Game() {
-    XCloseDisplay(outside_);
-    XDestroyWindow(display_, window_);
-    XCloseDisplay(display_);
+    XCloseDisplay(_outside);
+    XDestroyWindow(_display, _window);
+    XCloseDisplay(_display);
   }
 
   void tap_f6() {
-    XTestFakeKeyEvent(outside_, f6_, True, CurrentTime);
-    XTestFakeKeyEvent(outside_, f6_, False, CurrentTime);
-    XFlush(outside_);
+    XTestFakeKeyEvent(_outside, _f6, True, CurrentTime);
+    XTestFakeKeyEvent(_outside, _f6, False, CurrentTime);
+    XFlush(_outside);
   }
 
   // Reads the events of key "a" until `until` passes or `done` says so.
   template <typename Done>
   void read(std::vector<Event>& out, Clock::time_point until, Done done) {
     for (;;) {
-      while (XPending(display_) > 0) {
+      while (XPending(_display) > 0) {
         XEvent ev;
-        XNextEvent(display_, &ev);
+        XNextEvent(_display, &ev);
         const auto at = Clock::now();
-        if ((ev.type == KeyPress || ev.type == KeyRelease) && ev.xkey.keycode == a_) {
+        if ((ev.type == KeyPress || ev.type == KeyRelease) && ev.xkey.keycode == _a) {
           out.push_back({ev.type == KeyPress, ev.xkey.keycode, at});
           if (done(out)) return;
         }
       }
       const auto left = until - Clock::now();
       if (left <= Clock::duration::zero()) return;
-      pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+      pollfd fd{ConnectionNumber(_display), POLLIN, 0};
       poll(&fd, 1, static_cast<int>(std::max<double>(1, ms(left))));
     }
   }
@@ -141,11 +141,11 @@ class Game {
   }
 
  private:
-  Display* display_ = nullptr;
-  Display* outside_ = nullptr;
-  Window window_ = 0;
-  unsigned a_ = 0;
-  unsigned f6_ = 0;
+  Display* _display = nullptr;
+  Display* _outside = nullptr;
+  Window _window = 0;
+  unsigned _a = 0;
+  unsigned _f6 = 0;
 };
 
 struct Figures {

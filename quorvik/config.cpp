@@ -8,8 +8,8 @@
 namespace quorvik {
 namespace {
 
-constexpr std::string_view kKeySlots = "key_slots";
-constexpr std::string_view kOldKeys = "keys";
+constexpr std::string_view KEY_SLOTS = "key_slots";
+constexpr std::string_view OLD_KEYS = "keys";
 
 // A JSON integer (no fraction, no exponent) that fits 64 signed bits.
 std::int64_t read_integer(const Json& value, std::string_view what) {
@@ -124,7 +124,7 @@ void to_json(Json& j, const SpamConfig& config) { j = config.to_dict(); }
 // ---- SpamConfig ----
 
 const std::vector<std::string>& spam_config_field_names() {
-  static const std::vector<std::string> names = {"key_slots",
+  static const std::vector<std::string> NAMES = {"key_slots",
                                                  "spam_spacebar",
                                                  "spam_left_click",
                                                  "spam_right_click",
@@ -141,7 +141,7 @@ const std::vector<std::string>& spam_config_field_names() {
                                                  "pause_on_focus_loss",
                                                  "humanize_timing",
                                                  "timing_variance"};
-  return names;
+  return NAMES;
 }
 
 std::vector<std::string> SpamConfig::keys() const {
@@ -179,13 +179,13 @@ SpamConfig SpamConfig::from_dict(const Json& value) {
   if (!value.is_object()) throw ConfigError("a configuration record must be a JSON object");
   SpamConfig out;
 
-  if (const auto slots = value.find(kKeySlots); slots != value.end()) {
+  if (const auto slots = value.find(KEY_SLOTS); slots != value.end()) {
     // The current form; an older "keys" member beside it is dropped unread.
     if (!slots->is_array()) throw ConfigError("key_slots must be an array");
     out.key_slots.clear();
     out.key_slots.reserve(slots->size());
     for (const Json& element : *slots) out.key_slots.push_back(KeySlot::from_dict(element));
-  } else if (const auto keys = value.find(kOldKeys); keys != value.end() && keys->is_array()) {
+  } else if (const auto keys = value.find(OLD_KEYS); keys != value.end() && keys->is_array()) {
     // The oldest form: plain key texts. A "keys" that is not an array is ignored.
     out.key_slots.clear();
     out.key_slots.reserve(keys->size());
@@ -195,7 +195,7 @@ SpamConfig SpamConfig::from_dict(const Json& value) {
   }
 
   for (const auto& [name, member] : value.items()) {
-    if (name == kKeySlots || name == kOldKeys) continue;
+    if (name == KEY_SLOTS || name == OLD_KEYS) continue;
     if (!assign_field(out, name, member)) {
       throw ConfigError("unknown configuration field \"" + name + "\"");
     }
@@ -206,7 +206,7 @@ SpamConfig SpamConfig::from_dict(const Json& value) {
 SpamConfig SpamConfig::with_updates(const Changes& changes) const {
   SpamConfig out = *this;
   for (const auto& [name, value] : changes) {
-    if (name == kKeySlots) {
+    if (name == KEY_SLOTS) {
       if (!value.is_array()) throw ConfigError("key_slots must be a sequence of slots");
       std::vector<KeySlot> slots;
       slots.reserve(value.size());

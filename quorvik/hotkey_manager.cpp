@@ -9,11 +9,11 @@
 namespace quorvik {
 namespace {
 
-constexpr const char* kNoKeyName = "None";
+constexpr const char* NO_KEY_NAME = "None";
 
 std::shared_ptr<spdlog::logger> logger() {
-  static const auto log = logging::get("quorvik.hotkey_manager");
-  return log;
+  static const auto LOG = logging::get("quorvik.hotkey_manager");
+  return LOG;
 }
 
 // The text of the exception being handled.
@@ -40,7 +40,7 @@ bool matches(const std::optional<CapturedKey>& binding, const KeyIdentity& event
 }
 
 std::string name_of(const std::optional<CapturedKey>& binding) {
-  return binding ? binding->name : kNoKeyName;
+  return binding ? binding->name : NO_KEY_NAME;
 }
 
 // One hold binding's step for a press or a release: a press of its key

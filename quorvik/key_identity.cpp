@@ -71,22 +71,22 @@ std::string MouseButton::hook_name() const {
 
 KeyIdentity KeyIdentity::special(std::string name) {
   KeyIdentity k;
-  k.kind_ = Kind::special;
-  k.name_ = std::move(name);
+  k._kind = Kind::special;
+  k._name = std::move(name);
   return k;
 }
 
 KeyIdentity KeyIdentity::character(char32_t ch) {
   KeyIdentity k;
-  k.kind_ = Kind::character;
-  k.ch_ = ch;
+  k._kind = Kind::character;
+  k._ch = ch;
   return k;
 }
 
 KeyIdentity KeyIdentity::mouse(MouseButton button) {
   KeyIdentity k;
-  k.kind_ = Kind::mouse;
-  k.button_ = button;
+  k._kind = Kind::mouse;
+  k._button = button;
   return k;
 }
 
@@ -97,26 +97,26 @@ std::optional<KeyIdentity> KeyIdentity::from_text(std::string_view utf8) {
 }
 
 std::string KeyIdentity::text() const {
-  switch (kind_) {
+  switch (_kind) {
     case Kind::special:
-      return name_;
+      return _name;
     case Kind::character:
-      return unicode::encode(ch_);
+      return unicode::encode(_ch);
     case Kind::mouse:
-      return button_.hook_name();
+      return _button.hook_name();
   }
   return {};
 }
 
 bool KeyIdentity::operator==(const KeyIdentity& o) const {
-  if (kind_ != o.kind_) return false;
-  switch (kind_) {
+  if (_kind != o._kind) return false;
+  switch (_kind) {
     case Kind::special:
-      return name_ == o.name_;
+      return _name == o._name;
     case Kind::character:
-      return ch_ == o.ch_;
+      return _ch == o._ch;
     case Kind::mouse:
-      return button_ == o.button_;
+      return _button == o._button;
   }
   return false;
 }

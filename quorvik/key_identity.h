@@ -45,11 +45,11 @@ class KeyIdentity {
   // A character key from a UTF-8 text of exactly one code point, else nullopt.
   static std::optional<KeyIdentity> from_text(std::string_view utf8);
 
-  Kind kind() const { return kind_; }
-  bool is_mouse() const { return kind_ == Kind::mouse; }
-  const std::string& special_name() const { return name_; }  // Kind::special
-  char32_t character() const { return ch_; }                  // Kind::character
-  const MouseButton& button() const { return button_; }      // Kind::mouse
+  Kind kind() const { return _kind; }
+  bool is_mouse() const { return _kind == Kind::mouse; }
+  const std::string& special_name() const { return _name; }  // Kind::special
+  char32_t character() const { return _ch; }                  // Kind::character
+  const MouseButton& button() const { return _button; }      // Kind::mouse
 
   // Symbolic name, the character as UTF-8, or the button's hook name.
   std::string text() const;
@@ -57,10 +57,10 @@ class KeyIdentity {
   bool operator==(const KeyIdentity& o) const;
 
  private:
-  Kind kind_ = Kind::special;
-  std::string name_;
-  char32_t ch_ = 0;
-  MouseButton button_{};
+  Kind _kind = Kind::special;
+  std::string _name;
+  char32_t _ch = 0;
+  MouseButton _button{};
 };
 
 // A key or button with its display and storage name (upper case).

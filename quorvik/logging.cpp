@@ -10,8 +10,8 @@ std::shared_ptr<spdlog::logger> get(const std::string& name) {
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   if (auto existing = spdlog::get(name)) return existing;
-  static const auto sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-  auto logger = std::make_shared<spdlog::logger>(name, sink);
+  static const auto SINK = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+  auto logger = std::make_shared<spdlog::logger>(name, SINK);
   logger->set_level(spdlog::level::warn);
   spdlog::register_logger(logger);
   return logger;

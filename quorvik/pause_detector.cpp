@@ -11,8 +11,8 @@ namespace quorvik {
 namespace {
 
 std::shared_ptr<spdlog::logger> logger() {
-  static const auto log = logging::get("quorvik.pause_detector");
-  return log;
+  static const auto LOG = logging::get("quorvik.pause_detector");
+  return LOG;
 }
 
 std::vector<std::string> lowered(const std::vector<std::string>& texts) {

@@ -32,8 +32,8 @@ std::uint64_t splitmix64(std::uint64_t x) {
 }
 
 std::shared_ptr<spdlog::logger> logger() {
-  static const auto log = logging::get("quorvik.spam_engine");
-  return log;
+  static const auto LOG = logging::get("quorvik.spam_engine");
+  return LOG;
 }
 
 // The text of the exception being handled.

@@ -45,9 +45,9 @@ class TimingModel {
   static constexpr double HOLD_MAX_MS = 150.0;
 
  private:
-  std::mt19937_64 rng_;
-  std::normal_distribution<double> normal_{0.0, 1.0};
-  std::uniform_real_distribution<double> unit_{0.0, 1.0};
+  std::mt19937_64 _rng;
+  std::normal_distribution<double> _normal{0.0, 1.0};
+  std::uniform_real_distribution<double> _unit{0.0, 1.0};
 };
 
 // Milliseconds (any finite or infinite value) as a duration for a wait: zero
@@ -70,11 +70,11 @@ class CondVarStopSignal : public StopSignal {
   bool wait_until(std::chrono::steady_clock::time_point deadline) override;
 
  private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
+  std::mutex _mutex;
+  std::condition_variable _cv;
   // Read without the mutex: a worker at full speed tests the flag between
   // every two actions and must not crowd out the thread that sets it.
-  std::atomic<bool> set_{false};
+  std::atomic<bool> _set{false};
 };
 
 // The default StopSignalFactory: a fresh CondVarStopSignal.

@@ -13,7 +13,7 @@ struct CaseEntry {
 
 #include "quorvik/unicode_case_tables.inc"
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t REPLACEMENT = 0xFFFD;
 
 template <std::size_t N>
 void append_mapped(std::u32string& out, char32_t ch, const CaseEntry (&table)[N]) {
@@ -62,12 +62,12 @@ std::u32string decode(std::string_view s) {
       len = 4;
       cp = b0 & 0x07;
     } else {
-      out.push_back(kReplacement);
+      out.push_back(REPLACEMENT);
       ++i;
       continue;
     }
     if (i + len > s.size()) {
-      out.push_back(kReplacement);
+      out.push_back(REPLACEMENT);
       ++i;
       continue;
     }
@@ -81,9 +81,9 @@ std::u32string decode(std::string_view s) {
       cp = (cp << 6) | (b & 0x3F);
     }
     // Reject overlong forms, surrogates and values beyond the last plane.
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(kReplacement);
+    static constexpr char32_t MIN_FOR_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!ok || cp < MIN_FOR_LENGTH[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out.push_back(REPLACEMENT);
       ++i;
       continue;
     }
@@ -126,7 +126,7 @@ std::optional<char32_t> single_code_point(std::string_view utf8) {
   return cps.front();
 }
 
-std::string to_lower(std::string_view utf8) { return map_case(utf8, kLowerTable); }
-std::string to_upper(std::string_view utf8) { return map_case(utf8, kUpperTable); }
+std::string to_lower(std::string_view utf8) { return map_case(utf8, LOWER_TABLE); }
+std::string to_upper(std::string_view utf8) { return map_case(utf8, UPPER_TABLE); }
 
 }  // namespace quorvik::unicode

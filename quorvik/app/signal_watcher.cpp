@@ -50,7 +50,7 @@ void SignalWatcher::_drain() {}
 
 SignalWatcher::SignalWatcher(QObject* parent)
     : QObject(parent),
-      _pipe(std::make_unique<platform::SignalPipe>(platform::SignalPipe::kTerminationSignals)) {
+      _pipe(std::make_unique<platform::SignalPipe>(platform::SignalPipe::TERMINATION_SIGNALS)) {
   _notifier = new QSocketNotifier(_pipe->read_fd(), QSocketNotifier::Read, this);
   connect(_notifier, &QSocketNotifier::activated, this, &SignalWatcher::_drain);
 }

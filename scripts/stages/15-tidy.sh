@@ -4,9 +4,9 @@
 # non-public members with a leading underscore, constants in capitals. Needs
 # the compile commands of the native build (stage 10).
 #
-# By default it checks the files listed in CLEAN below and fails on any
-# violation there. QUORVIK_TIDY_ALL=1 checks every source file of the tree
-# and its headers instead (for the renaming sweep of the rest); add
+# By default it checks every source file the build compiles and its headers,
+# and fails on any violation. QUORVIK_TIDY_ALL=0 checks only the CLEAN list
+# below (a quick look at the core of the app); add
 # QUORVIK_TIDY_FIX=1 to rename in place: every file's fixes are collected
 # first and applied once (clang-apply-replacements), so that a renamed header
 # member is renamed in every file that uses it (clang-apply-replacements is in
@@ -34,7 +34,7 @@ CLEAN=(
 ROOT=$(pwd)
 CLEAN_HEADERS="^$ROOT/(quorvik/(util/|app/|config_store\\.h)|tests/app/)"
 
-if [ "${QUORVIK_TIDY_ALL:-0}" = "1" ]; then
+if [ "${QUORVIK_TIDY_ALL:-1}" = "1" ]; then
   # Only the files this build compiles.
   mapfile -t FILES < <(git ls-files 'main.cpp' 'quorvik/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' |
     while read -r f; do grep -q "\"file\": \"$ROOT/$f\"" "$BUILD/compile_commands.json" && echo "$f"; done || true)
@@ -54,7 +54,10 @@ tidy_one() {
   local file=$1
   local args=()
   if [ -n "$fixes" ]; then args=(--export-fixes="$fixes/$(echo "$file" | tr / _).yaml"); fi
+  # The build may pass GCC-only warning options (-Wno-restrict) that clang
+  # does not know; they are no concern of the naming check.
   "$TIDY" -p "$BUILD" --quiet --checks='-*,readability-identifier-naming' \
+    --extra-arg=-Wno-unknown-warning-option \
     --warnings-as-errors='readability-identifier-naming' \
     --header-filter="$HEADERS" "${args[@]}" "$file"
 }

@@ -48,14 +48,14 @@ TEST_P(ConfigSlotReading, ReadsSlotsInEveryForm) {
   EXPECT_EQ(read(GetParam().json).key_slots, GetParam().slots);
 }
 
-const std::vector<KeySlot> kDefaultSlots = SpamConfig{}.key_slots;
+const std::vector<KeySlot> DEFAULT_SLOTS = SpamConfig{}.key_slots;
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ConfigSlotReading,
     ::testing::Values(
         SlotCase{"OldestKeysForm", R"({"keys": ["1", "2"]})", {slot("1"), slot("2")}},
-        SlotCase{"KeysNotAnArrayIsIgnored", R"({"keys": "12"})", kDefaultSlots},
-        SlotCase{"KeysObjectIsIgnored", R"({"keys": {"a": 1}})", kDefaultSlots},
+        SlotCase{"KeysNotAnArrayIsIgnored", R"({"keys": "12"})", DEFAULT_SLOTS},
+        SlotCase{"KeysObjectIsIgnored", R"({"keys": {"a": 1}})", DEFAULT_SLOTS},
         SlotCase{
             "KeySlotsWinOverKeys", R"({"keys": ["9"], "key_slots": [{"key": "q"}]})", {slot("q")}},
         SlotCase{"KeysBesideKeySlotsIsNotRead", R"({"key_slots": [], "keys": [1, null]})", {}},

@@ -40,34 +40,34 @@ class ConfigStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("quorvik-config-store-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-    file_ = dir_ / "config.json";
+    _dir = fs::temp_directory_path() / ("quorvik-config-store-" + std::to_string(rd()));
+    fs::create_directories(_dir);
+    _file = _dir / "config.json";
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { fs::remove_all(_dir); }
 
-  std::vector<std::string> files_in_dir() const {
+  std::vector<std::string> _files_in_dir() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_))
+    for (const auto& e : fs::directory_iterator(_dir))
       names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  fs::path dir_;
-  fs::path file_;
+  fs::path _dir;
+  fs::path _file;
 };
 
-const std::vector<std::string> kBuiltinNames{"Default", "Fast Gaming", "Clicks Only"};
+const std::vector<std::string> BUILTIN_NAMES{"Default", "Fast Gaming", "Clicks Only"};
 
 TEST_F(ConfigStoreTest, FirstRunWritesTheBuiltInProfilesExactly) {
-  ConfigManager store(file_);
-  EXPECT_EQ(store.profiles(), kBuiltinNames);
+  ConfigManager store(_file);
+  EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
   EXPECT_EQ(store.active_profile(), "Default");
   EXPECT_EQ(store.config(), SpamConfig{});
   EXPECT_FALSE(store.initial_write_error());
-  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
-  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});  // no temp files left
+  EXPECT_EQ(slurp(_file), fixture("first_run.json"));
+  EXPECT_EQ(_files_in_dir(), std::vector<std::string>{"config.json"});  // no temp files left
 
   const auto fast = store.profile("Fast Gaming");
   ASSERT_TRUE(fast);
@@ -78,17 +78,17 @@ TEST_F(ConfigStoreTest, FirstRunWritesTheBuiltInProfilesExactly) {
 }
 
 TEST_F(ConfigStoreTest, LoadingAWrittenFileNeitherChangesNorRewritesIt) {
-  { ConfigManager first(file_); }
-  const auto before = fs::last_write_time(file_);
-  ConfigManager again(file_);
-  EXPECT_EQ(again.profiles(), kBuiltinNames);
-  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
-  EXPECT_EQ(fs::last_write_time(file_), before);
+  { ConfigManager first(_file); }
+  const auto before = fs::last_write_time(_file);
+  ConfigManager again(_file);
+  EXPECT_EQ(again.profiles(), BUILTIN_NAMES);
+  EXPECT_EQ(slurp(_file), fixture("first_run.json"));
+  EXPECT_EQ(fs::last_write_time(_file), before);
 }
 
 TEST_F(ConfigStoreTest, EmptyProfileListStaysEmpty) {
-  spit(file_, R"({"current_config": {"delay_ms": 5}, "active_profile": null, "profiles": []})");
-  ConfigManager store(file_);
+  spit(_file, R"({"current_config": {"delay_ms": 5}, "active_profile": null, "profiles": []})");
+  ConfigManager store(_file);
   EXPECT_TRUE(store.profiles().empty());
   EXPECT_FALSE(store.active_profile());
   EXPECT_EQ(store.config().delay_ms, 5);
@@ -104,10 +104,10 @@ class ConfigStoreCurrentRecord : public ConfigStoreTest,
                                  public ::testing::WithParamInterface<CurrentCase> {};
 
 TEST_P(ConfigStoreCurrentRecord, ComesFromTheActiveProfileElseCurrentConfig) {
-  spit(file_, GetParam().file);
-  ConfigManager store(file_);
+  spit(_file, GetParam().file);
+  ConfigManager store(_file);
   EXPECT_EQ(store.config().delay_ms, GetParam().expected_delay);
-  EXPECT_EQ(files_in_dir().size(), 1u);  // readable: nothing kept aside, nothing written
+  EXPECT_EQ(_files_in_dir().size(), 1u);  // readable: nothing kept aside, nothing written
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,32 +144,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigStoreTest, UnknownActiveNameIsKeptAndWrittenBack) {
-  spit(file_, R"({"active_profile": "Gone", "profiles": [{"name": "P", "config": {}}]})");
-  ConfigManager store(file_);
+  spit(_file, R"({"active_profile": "Gone", "profiles": [{"name": "P", "config": {}}]})");
+  ConfigManager store(_file);
   EXPECT_EQ(store.active_profile(), "Gone");
   store.save();
-  EXPECT_EQ(parse_settings(slurp(file_)).active_profile, "Gone");
+  EXPECT_EQ(parse_settings(slurp(_file)).active_profile, "Gone");
 }
 
 TEST_F(ConfigStoreTest, DuplicateNamesKeepTheFirstPlaceAndAreWrittenOnce) {
-  spit(file_, R"({"profiles": [{"name": "P", "config": {"delay_ms": 1}, "is_default": true},
+  spit(_file, R"({"profiles": [{"name": "P", "config": {"delay_ms": 1}, "is_default": true},
                                {"name": "Q", "config": {}},
                                {"name": "P", "config": {"delay_ms": 3}}]})");
-  ConfigManager store(file_);
+  ConfigManager store(_file);
   EXPECT_EQ(store.profiles(), (std::vector<std::string>{"P", "Q"}));
   EXPECT_EQ(store.profile("P")->config.delay_ms, 3);
   EXPECT_FALSE(store.profile("P")->is_default);
   store.save();
-  const SettingsDocument written = parse_settings(slurp(file_));
+  const SettingsDocument written = parse_settings(slurp(_file));
   ASSERT_EQ(written.profiles.size(), 2u);
   EXPECT_EQ(written.profiles[0].config.delay_ms, 3);
 }
 
 TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
-  ConfigManager store(file_);
+  ConfigManager store(_file);
   store.update_config({{"delay_ms", 99}});
   store.save_profile("Default");
-  EXPECT_EQ(store.profiles(), kBuiltinNames);
+  EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
   EXPECT_FALSE(store.profile("Default")->is_default);
   EXPECT_EQ(store.profile("Default")->config.delay_ms, 99);
 
@@ -184,36 +184,36 @@ TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
   store.update_config({{"delay_ms", 1}});
   EXPECT_EQ(store.profile("Mine")->config.delay_ms, 99);
 
-  ConfigManager reread(file_);
+  ConfigManager reread(_file);
   EXPECT_EQ(reread.profiles(), store.profiles());
   EXPECT_EQ(reread.active_profile(), "Mine");
   EXPECT_EQ(reread.config().delay_ms, 99);  // the active profile's record, not the unsaved 1
 }
 
 TEST_F(ConfigStoreTest, DeletingTheActiveProfileWritesNullAndKeepsTheRecord) {
-  ConfigManager store(file_);
+  ConfigManager store(_file);
   store.update_config({{"delay_ms", 7}});
   EXPECT_TRUE(store.delete_profile("Default"));
   EXPECT_FALSE(store.active_profile());
   EXPECT_EQ(store.config().delay_ms, 7);
   EXPECT_EQ(store.profiles(), (std::vector<std::string>{"Fast Gaming", "Clicks Only"}));
-  const Json written = Json::parse(slurp(file_));
+  const Json written = Json::parse(slurp(_file));
   EXPECT_TRUE(written["active_profile"].is_null());
   EXPECT_EQ(written["current_config"]["delay_ms"], 7);
 }
 
 TEST_F(ConfigStoreTest, UnknownNamesChangeAndWriteNothing) {
-  ConfigManager store(file_);
-  fs::remove(file_);
+  ConfigManager store(_file);
+  fs::remove(_file);
   EXPECT_FALSE(store.load_profile("Nope"));
   EXPECT_FALSE(store.delete_profile("Nope"));
-  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_FALSE(fs::exists(_file));
   EXPECT_EQ(store.active_profile(), "Default");
 }
 
 TEST_F(ConfigStoreTest, UpdateAndLoadNotifyObserversButNeverWrite) {
-  ConfigManager store(file_);
-  fs::remove(file_);
+  ConfigManager store(_file);
+  fs::remove(_file);
   std::vector<std::string> calls;
   store.add_observer([&](const SpamConfig&) {
     calls.push_back("throws");
@@ -233,14 +233,14 @@ TEST_F(ConfigStoreTest, UpdateAndLoadNotifyObserversButNeverWrite) {
   calls.clear();
   store.update_config({{"delay_ms", 1}});
   EXPECT_EQ(calls, std::vector<std::string>{"throws"});
-  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_FALSE(fs::exists(_file));
 
   EXPECT_THROW(store.update_config({{"not_a_field", 1}}), ConfigError);
   EXPECT_EQ(store.config().delay_ms, 1);
 }
 
 TEST_F(ConfigStoreTest, NonAsciiTextIsEscapedAndReadsBack) {
-  ConfigManager store(file_);
+  ConfigManager store(_file);
   store.update_config(
       {{"key_slots", std::vector<KeySlot>{{"é", 0}, {"ж", 120}, {"🎮", std::nullopt}}},
        {"target_windows", std::vector<std::string>{"Diablo IV", "魔兽世界", ""}},
@@ -248,19 +248,19 @@ TEST_F(ConfigStoreTest, NonAsciiTextIsEscapedAndReadsBack) {
        {"hold_key_enabled", true},
        {"timing_variance", 0.1}});
   store.save_profile("Été 🎮 Ω");
-  EXPECT_EQ(slurp(file_), fixture("non_ascii_profile.json"));
+  EXPECT_EQ(slurp(_file), fixture("non_ascii_profile.json"));
 
-  ConfigManager reread(file_);
+  ConfigManager reread(_file);
   EXPECT_EQ(reread.profiles().back(), "Été 🎮 Ω");
   EXPECT_EQ(reread.active_profile(), "Été 🎮 Ω");
   EXPECT_EQ(reread.config(), store.config());
 }
 
 TEST_F(ConfigStoreTest, ReaderAcceptsAnyLayoutAndUtf8Text) {
-  spit(file_,
+  spit(_file,
        "\xEF\xBB\xBF{\"profiles\":[{\"name\":\"Caf\xC3\xA9\",\"config\":{\"key_slots\":"
        "[\"\xC3\xA9\"]}}],\"active_profile\":\"Caf\\u00e9\"}");
-  ConfigManager store(file_);
+  ConfigManager store(_file);
   EXPECT_EQ(store.active_profile(), "Café");
   EXPECT_EQ(store.config().keys(), std::vector<std::string>{"é"});
 }
@@ -276,18 +276,18 @@ class ConfigStoreUnreadable : public ConfigStoreTest,
                               public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(ConfigStoreUnreadable, IsKeptAsideAndReplacedByTheBuiltIns) {
-  spit(file_, GetParam().bytes);
-  ConfigManager store(file_);
-  EXPECT_EQ(store.profiles(), kBuiltinNames);
+  spit(_file, GetParam().bytes);
+  ConfigManager store(_file);
+  EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
   EXPECT_EQ(store.active_profile(), "Default");
   EXPECT_EQ(store.config(), SpamConfig{});
-  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
+  EXPECT_EQ(slurp(_file), fixture("first_run.json"));
 
-  const auto names = files_in_dir();
+  const auto names = _files_in_dir();
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0], "config.json");
   EXPECT_EQ(names[1].rfind("config.json.bad-", 0), 0u) << names[1];
-  EXPECT_EQ(slurp(dir_ / names[1]), GetParam().bytes);
+  EXPECT_EQ(slurp(_dir / names[1]), GetParam().bytes);
 }
 
 std::string deep(std::size_t n) { return std::string(n, '[') + std::string(n, ']'); }
@@ -317,26 +317,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
-  fs::create_directories(file_ / "inner");
-  ConfigManager store(file_);
-  EXPECT_EQ(store.profiles(), kBuiltinNames);
-  EXPECT_TRUE(fs::is_regular_file(file_));
-  const auto names = files_in_dir();
+  fs::create_directories(_file / "inner");
+  ConfigManager store(_file);
+  EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
+  EXPECT_TRUE(fs::is_regular_file(_file));
+  const auto names = _files_in_dir();
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_TRUE(fs::is_directory(dir_ / names[1] / "inner"));
+  EXPECT_TRUE(fs::is_directory(_dir / names[1] / "inner"));
 }
 
 // ---- write failures ----
 
 TEST_F(ConfigStoreTest, WriteFailuresReachTheCaller) {
-  const fs::path blocker = dir_ / "not-a-folder";
+  const fs::path blocker = _dir / "not-a-folder";
   spit(blocker, "x");
   const fs::path impossible = blocker / "config.json";
 
   ConfigManager store(impossible);  // loading never throws
   ASSERT_TRUE(store.initial_write_error());
   EXPECT_NE(store.initial_write_error()->find("not-a-folder"), std::string::npos);
-  EXPECT_EQ(store.profiles(), kBuiltinNames);  // the store still works from memory
+  EXPECT_EQ(store.profiles(), BUILTIN_NAMES);  // the store still works from memory
 
   EXPECT_THROW(store.save(), ConfigWriteError);
   EXPECT_THROW(store.save_profile("Mine"), ConfigWriteError);
@@ -347,12 +347,12 @@ TEST_F(ConfigStoreTest, WriteFailuresReachTheCaller) {
 }
 
 TEST_F(ConfigStoreTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
-  ConfigManager store(file_);
-  fs::remove(file_);
-  fs::create_directories(file_ / "occupied");  // a file cannot replace a non-empty folder
+  ConfigManager store(_file);
+  fs::remove(_file);
+  fs::create_directories(_file / "occupied");  // a file cannot replace a non-empty folder
   EXPECT_THROW(store.save(), ConfigWriteError);
-  EXPECT_TRUE(fs::is_directory(file_ / "occupied"));
-  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});
+  EXPECT_TRUE(fs::is_directory(_file / "occupied"));
+  EXPECT_EQ(_files_in_dir(), std::vector<std::string>{"config.json"});
 }
 
 // A file that exists but cannot be read for a moment (a sharing violation, an
@@ -361,7 +361,7 @@ TEST_F(ConfigStoreTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
 // user saves deliberately moves the old file aside first, or is refused.
 TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
   const std::string users = R"({"active_profile": "Mine", "profiles": [{"name": "Mine", "config": {}}]})";
-  spit(file_, users);
+  spit(_file, users);
   bool move_works = false;
   SettingsFileAccess access;
   access.read = [](const fs::path&) -> std::string {
@@ -372,91 +372,91 @@ TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
     fs::rename(from, to);
   };
 
-  ConfigManager store(file_, access);
-  EXPECT_EQ(slurp(file_), users);  // not written over
-  EXPECT_EQ(files_in_dir(), std::vector<std::string>{"config.json"});
-  EXPECT_EQ(store.profiles(), kBuiltinNames);  // runs on the built-ins
+  ConfigManager store(_file, access);
+  EXPECT_EQ(slurp(_file), users);  // not written over
+  EXPECT_EQ(_files_in_dir(), std::vector<std::string>{"config.json"});
+  EXPECT_EQ(store.profiles(), BUILTIN_NAMES);  // runs on the built-ins
   ASSERT_TRUE(store.unreadable_file_error());
   EXPECT_NE(store.unreadable_file_error()->find("cannot read"), std::string::npos);
 
   // The exit save writes nothing.
   store.update_config({{"delay_ms", 7}});
   EXPECT_FALSE(store.save());
-  EXPECT_EQ(slurp(file_), users);
+  EXPECT_EQ(slurp(_file), users);
 
   // A deliberate save while the file still cannot be moved: refused, not written.
   EXPECT_THROW(store.save_profile("New"), ConfigWriteError);
-  EXPECT_EQ(slurp(file_), users);
+  EXPECT_EQ(slurp(_file), users);
   EXPECT_TRUE(store.unreadable_file_error());
 
   // Once the file can be moved, a deliberate save keeps it aside and writes.
   move_works = true;
   store.save_profile("New");
   EXPECT_FALSE(store.unreadable_file_error());
-  const auto names = files_in_dir();
+  const auto names = _files_in_dir();
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0], "config.json");
-  EXPECT_EQ(slurp(dir_ / names[1]), users);
-  EXPECT_EQ(ConfigManager(file_).active_profile(), "New");
+  EXPECT_EQ(slurp(_dir / names[1]), users);
+  EXPECT_EQ(ConfigManager(_file).active_profile(), "New");
   EXPECT_TRUE(store.save());
 }
 
 TEST_F(ConfigStoreTest, AnUnreadableFileThatCanBeMovedIsKeptAsideAndReplaced) {
-  spit(file_, "{}");
+  spit(_file, "{}");
   SettingsFileAccess access;
   access.read = [](const fs::path&) -> std::string {
     throw std::system_error(EIO, std::generic_category(), "cannot read");
   };
-  ConfigManager store(file_, access);  // the real move works
+  ConfigManager store(_file, access);  // the real move works
   EXPECT_FALSE(store.unreadable_file_error());
-  EXPECT_EQ(slurp(file_), fixture("first_run.json"));
-  EXPECT_EQ(files_in_dir().size(), 2u);
+  EXPECT_EQ(slurp(_file), fixture("first_run.json"));
+  EXPECT_EQ(_files_in_dir().size(), 2u);
 }
 
 // ---- settings path ----
 
 class ConfigPathTest : public ConfigStoreTest {
  protected:
-  fakes::FakeRunEnvironment env_;
+  fakes::FakeRunEnvironment _env;
 };
 
 TEST_F(ConfigPathTest, DevelopmentRunKeepsTheFileBesideTheProgram) {
-  env_.packaged = false;
-  env_.exe = dir_ / "build" / "quorvik";
-  env_.vars["APPDATA"] = (dir_ / "appdata").string();
-  EXPECT_EQ(get_config_path(env_), dir_ / "build" / "config.json");
-  EXPECT_EQ(files_in_dir(), std::vector<std::string>{});  // nothing created
+  _env.packaged = false;
+  _env.exe = _dir / "build" / "quorvik";
+  _env.vars["APPDATA"] = (_dir / "appdata").string();
+  EXPECT_EQ(get_config_path(_env), _dir / "build" / "config.json");
+  EXPECT_EQ(_files_in_dir(), std::vector<std::string>{});  // nothing created
 }
 
 TEST_F(ConfigPathTest, PackagedRunUsesAppdataThenTheUserConfigFolder) {
-  env_.packaged = true;
-  env_.home = dir_ / "home";
-  fs::create_directories(env_.home);
+  _env.packaged = true;
+  _env.home = _dir / "home";
+  fs::create_directories(_env.home);
 
-  env_.vars["APPDATA"] = (dir_ / "appdata").string();
-  fs::create_directories(dir_ / "appdata");
-  EXPECT_EQ(get_config_path(env_), dir_ / "appdata" / "Quorvik" / "config.json");
-  EXPECT_TRUE(fs::is_directory(dir_ / "appdata" / "Quorvik"));
+  _env.vars["APPDATA"] = (_dir / "appdata").string();
+  fs::create_directories(_dir / "appdata");
+  EXPECT_EQ(get_config_path(_env), _dir / "appdata" / "Quorvik" / "config.json");
+  EXPECT_TRUE(fs::is_directory(_dir / "appdata" / "Quorvik"));
 
-  env_.vars["APPDATA"] = "";  // set but empty: not a folder
-  env_.vars["XDG_CONFIG_HOME"] = (dir_ / "xdg").string();
+  _env.vars["APPDATA"] = "";  // set but empty: not a folder
+  _env.vars["XDG_CONFIG_HOME"] = (_dir / "xdg").string();
 #ifdef _WIN32
-  EXPECT_EQ(get_config_path(env_), env_.home / "Quorvik" / "config.json");
+  EXPECT_EQ(get_config_path(_env), _env.home / "Quorvik" / "config.json");
 #else
-  EXPECT_EQ(get_config_path(env_), dir_ / "xdg" / "Quorvik" / "config.json");
-  EXPECT_TRUE(fs::is_directory(dir_ / "xdg" / "Quorvik"));
+  EXPECT_EQ(get_config_path(_env), _dir / "xdg" / "Quorvik" / "config.json");
+  EXPECT_TRUE(fs::is_directory(_dir / "xdg" / "Quorvik"));
 
-  env_.vars["XDG_CONFIG_HOME"] = "relative/dir";  // must be absolute to count
-  EXPECT_EQ(get_config_path(env_), env_.home / ".config" / "Quorvik" / "config.json");
-  EXPECT_TRUE(fs::is_directory(env_.home / ".config" / "Quorvik"));
+  _env.vars["XDG_CONFIG_HOME"] = "relative/dir";  // must be absolute to count
+  EXPECT_EQ(get_config_path(_env), _env.home / ".config" / "Quorvik" / "config.json");
+  EXPECT_TRUE(fs::is_directory(_env.home / ".config" / "Quorvik"));
 #endif
 }
 
 TEST_F(ConfigPathTest, AFolderThatCannotBeMadeIsReportedByTheFirstWrite) {
-  env_.packaged = true;
-  spit(dir_ / "appdata", "a file, not a folder");
-  env_.vars["APPDATA"] = (dir_ / "appdata").string();
-  const fs::path path = get_config_path(env_);  // does not throw
+  _env.packaged = true;
+  spit(_dir / "appdata", "a file, not a folder");
+  _env.vars["APPDATA"] = (_dir / "appdata").string();
+  const fs::path path = get_config_path(_env);  // does not throw
   ConfigManager store(path);
   EXPECT_TRUE(store.initial_write_error());
 }

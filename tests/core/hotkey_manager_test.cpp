@@ -31,50 +31,50 @@ CapturedKey named(const std::string& name) {
 class Recorder {
  public:
   explicit Recorder(HotkeyManager& manager) {
-    manager.on_toggle([this] { add("toggle"); });
-    manager.on_hold_start([this] { add("hold+"); });
-    manager.on_hold_end([this] { add("hold-"); });
-    manager.on_focus_hold_start([this](const CapturedKey& k) { add("focus+ " + k.name); });
-    manager.on_focus_hold_end([this] { add("focus-"); });
-    manager.on_right_click_hold_start([this] { add("rclick+"); });
-    manager.on_right_click_hold_end([this] { add("rclick-"); });
-    manager.on_key_captured([this](const CapturedKey& k) { add("captured " + k.name); });
+    manager.on_toggle([this] { _add("toggle"); });
+    manager.on_hold_start([this] { _add("hold+"); });
+    manager.on_hold_end([this] { _add("hold-"); });
+    manager.on_focus_hold_start([this](const CapturedKey& k) { _add("focus+ " + k.name); });
+    manager.on_focus_hold_end([this] { _add("focus-"); });
+    manager.on_right_click_hold_start([this] { _add("rclick+"); });
+    manager.on_right_click_hold_end([this] { _add("rclick-"); });
+    manager.on_key_captured([this](const CapturedKey& k) { _add("captured " + k.name); });
   }
   Log log() const {
-    const std::lock_guard lock(mutex_);
-    return log_;
+    const std::lock_guard lock(_mutex);
+    return _log;
   }
 
  private:
-  void add(std::string line) {
-    const std::lock_guard lock(mutex_);
-    log_.push_back(std::move(line));
+  void _add(std::string line) {
+    const std::lock_guard lock(_mutex);
+    _log.push_back(std::move(line));
   }
-  mutable std::mutex mutex_;
-  Log log_;
+  mutable std::mutex _mutex;
+  Log _log;
 };
 
 class HotkeyManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { manager_.start(); }
+  void SetUp() override { _manager.start(); }
 
   // One injected event, by stored key name: "F6", "A", "MOUSE_4", ...
-  void press(const std::string& name) { inject(name, true); }
-  void release(const std::string& name) { inject(name, false); }
-  void inject(const std::string& name, bool down) {
+  void _press(const std::string& name) { _inject(name, true); }
+  void _release(const std::string& name) { _inject(name, false); }
+  void _inject(const std::string& name, bool down) {
     const CapturedKey key = named(name);
     bool delivered = false;
     if (key.is_mouse) {
-      delivered = hook_->button(key.key.button(), down, 10, 20);
+      delivered = _hook->button(key.key.button(), down, 10, 20);
     } else {
-      delivered = down ? hook_->press(key.key) : hook_->release(key.key);
+      delivered = down ? _hook->press(key.key) : _hook->release(key.key);
     }
     ASSERT_TRUE(delivered) << "the hook is not running";
   }
 
-  std::shared_ptr<FakeInputHook> hook_ = std::make_shared<FakeInputHook>();
-  HotkeyManager manager_{hook_};
-  Recorder recorder_{manager_};
+  std::shared_ptr<FakeInputHook> _hook = std::make_shared<FakeInputHook>();
+  HotkeyManager _manager{_hook};
+  Recorder _recorder{_manager};
 };
 
 TEST_F(HotkeyManagerTest, NewManagerHasOnlyTheF6Toggle) {
@@ -234,44 +234,44 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
 }
 
 TEST_F(HotkeyManagerTest, LowerHoldStaysActiveUntilTheHigherOneLetsGo) {
-  manager_.set_right_click_hold_key(named("H"));
-  manager_.set_right_click_hold_enabled(true);
-  manager_.set_hold_key(named("H"));
-  manager_.set_hold_key_enabled(true);
-  press("H");
-  press("H");  // auto-repeat starts the lower binding too
-  release("H");
-  EXPECT_FALSE(manager_.is_right_click_hold_active());
-  EXPECT_TRUE(manager_.is_hold_active()) << "the release ended only the highest active one";
-  press("H");  // starts the right-click hold again
-  release("H");
-  EXPECT_TRUE(manager_.is_hold_active());
-  manager_.set_right_click_hold_enabled(false);
-  release("H");
-  EXPECT_FALSE(manager_.is_hold_active());
-  EXPECT_EQ(recorder_.log(), (Log{"rclick+", "hold+", "rclick-", "rclick+", "rclick-", "hold-"}));
+  _manager.set_right_click_hold_key(named("H"));
+  _manager.set_right_click_hold_enabled(true);
+  _manager.set_hold_key(named("H"));
+  _manager.set_hold_key_enabled(true);
+  _press("H");
+  _press("H");  // auto-repeat starts the lower binding too
+  _release("H");
+  EXPECT_FALSE(_manager.is_right_click_hold_active());
+  EXPECT_TRUE(_manager.is_hold_active()) << "the release ended only the highest active one";
+  _press("H");  // starts the right-click hold again
+  _release("H");
+  EXPECT_TRUE(_manager.is_hold_active());
+  _manager.set_right_click_hold_enabled(false);
+  _release("H");
+  EXPECT_FALSE(_manager.is_hold_active());
+  EXPECT_EQ(_recorder.log(), (Log{"rclick+", "hold+", "rclick-", "rclick+", "rclick-", "hold-"}));
 }
 
 TEST_F(HotkeyManagerTest, DisablingAnActiveHoldKeepsItActiveUntilEnabledAndReleased) {
-  manager_.set_toggle_key(named("H"));
-  manager_.set_hold_key(named("H"));
-  manager_.set_hold_key_enabled(true);
-  press("H");
-  manager_.set_hold_key_enabled(false);
-  EXPECT_TRUE(manager_.is_hold_active()) << "a setter sends no end event";
-  release("H");
-  EXPECT_TRUE(manager_.is_hold_active()) << "a disabled binding ignores its release";
-  manager_.set_hold_key_enabled(true);
-  press("H");  // still active: falls through to the toggle
-  release("H");
-  EXPECT_FALSE(manager_.is_hold_active());
-  EXPECT_EQ(recorder_.log(), (Log{"hold+", "toggle", "hold-"}));
+  _manager.set_toggle_key(named("H"));
+  _manager.set_hold_key(named("H"));
+  _manager.set_hold_key_enabled(true);
+  _press("H");
+  _manager.set_hold_key_enabled(false);
+  EXPECT_TRUE(_manager.is_hold_active()) << "a setter sends no end event";
+  _release("H");
+  EXPECT_TRUE(_manager.is_hold_active()) << "a disabled binding ignores its release";
+  _manager.set_hold_key_enabled(true);
+  _press("H");  // still active: falls through to the toggle
+  _release("H");
+  EXPECT_FALSE(_manager.is_hold_active());
+  EXPECT_EQ(_recorder.log(), (Log{"hold+", "toggle", "hold-"}));
 
   // Unbinding does not clear the flag either.
-  press("H");
-  manager_.set_hold_key(std::nullopt);
-  EXPECT_TRUE(manager_.is_hold_active());
-  EXPECT_EQ(manager_.hold_key_name(), "None");
+  _press("H");
+  _manager.set_hold_key(std::nullopt);
+  EXPECT_TRUE(_manager.is_hold_active());
+  EXPECT_EQ(_manager.hold_key_name(), "None");
 }
 
 TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTargetWord) {
@@ -310,44 +310,44 @@ TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTargetWord) {
 }
 
 TEST_F(HotkeyManagerTest, CaptureNamesKeysAndCanBeRetargetedOrCancelled) {
-  manager_.start_capture("hold");
-  manager_.start_capture("focus_hold");  // replaces the target
-  ASSERT_TRUE(hook_->press(KeyIdentity::character(U'a')));
-  EXPECT_EQ(manager_.focus_hold_key(), named("A"));
-  EXPECT_EQ(manager_.hold_key(), std::nullopt);
+  _manager.start_capture("hold");
+  _manager.start_capture("focus_hold");  // replaces the target
+  ASSERT_TRUE(_hook->press(KeyIdentity::character(U'a')));
+  EXPECT_EQ(_manager.focus_hold_key(), named("A"));
+  EXPECT_EQ(_manager.hold_key(), std::nullopt);
 
-  manager_.start_capture("hold");
-  manager_.cancel_capture();
-  EXPECT_FALSE(manager_.is_capturing());
-  EXPECT_EQ(manager_.capture_target(), "hold");
-  press("F6");
-  EXPECT_EQ(manager_.hold_key(), std::nullopt);
-  EXPECT_EQ(recorder_.log(), (Log{"captured A", "toggle"}));
+  _manager.start_capture("hold");
+  _manager.cancel_capture();
+  EXPECT_FALSE(_manager.is_capturing());
+  EXPECT_EQ(_manager.capture_target(), "hold");
+  _press("F6");
+  EXPECT_EQ(_manager.hold_key(), std::nullopt);
+  EXPECT_EQ(_recorder.log(), (Log{"captured A", "toggle"}));
 }
 
 TEST_F(HotkeyManagerTest, EventsWithoutAKeyAreIgnored) {
-  manager_.start_capture();
-  manager_._on_key_press(KeyIdentity{});
-  manager_._on_key_release(KeyIdentity{});
-  EXPECT_TRUE(manager_.is_capturing());
-  EXPECT_TRUE(recorder_.log().empty());
+  _manager.start_capture();
+  _manager._on_key_press(KeyIdentity{});
+  _manager._on_key_release(KeyIdentity{});
+  EXPECT_TRUE(_manager.is_capturing());
+  EXPECT_TRUE(_recorder.log().empty());
 }
 
 TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
   testing::LogCapture log("quorvik.hotkey_manager");
   std::vector<int> order;
-  manager_.on_toggle([&] { order.push_back(1); });
-  manager_.on_toggle([] { throw std::runtime_error("boom"); });
-  manager_.on_toggle([] { throw 42; });
-  manager_.on_toggle([&] { order.push_back(2); });
-  manager_.on_key_captured([](const CapturedKey&) { throw std::runtime_error("boom"); });
-  press("F6");
+  _manager.on_toggle([&] { order.push_back(1); });
+  _manager.on_toggle([] { throw std::runtime_error("boom"); });
+  _manager.on_toggle([] { throw 42; });
+  _manager.on_toggle([&] { order.push_back(2); });
+  _manager.on_key_captured([](const CapturedKey&) { throw std::runtime_error("boom"); });
+  _press("F6");
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 
-  manager_.start_capture("hold");
-  press("H");
-  EXPECT_EQ(manager_.hold_key(), named("H")) << "the change made before the callbacks stands";
-  EXPECT_EQ(recorder_.log(), (Log{"toggle", "captured H"}));
+  _manager.start_capture("hold");
+  _press("H");
+  EXPECT_EQ(_manager.hold_key(), named("H")) << "the change made before the callbacks stands";
+  EXPECT_EQ(_recorder.log(), (Log{"toggle", "captured H"}));
   EXPECT_TRUE(log.lines().empty()) << "a callback's failure is skipped without a log line";
 }
 
@@ -356,21 +356,21 @@ TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
 TEST_F(HotkeyManagerTest, ListeningFailuresAreLoggedAndReported) {
   testing::LogCapture log("quorvik.hotkey_manager");
   Log errors;
-  manager_.on_error([&](const std::string& message) { errors.push_back(message); });
-  manager_.on_error([](const std::string&) { throw std::runtime_error("window gone"); });
-  manager_.on_error([&](const std::string& message) { errors.push_back("2nd " + message); });
+  _manager.on_error([&](const std::string& message) { errors.push_back(message); });
+  _manager.on_error([](const std::string&) { throw std::runtime_error("window gone"); });
+  _manager.on_error([&](const std::string& message) { errors.push_back("2nd " + message); });
 
-  ASSERT_TRUE(hook_->error("Global hotkeys stopped: the X server connection was lost"));
+  ASSERT_TRUE(_hook->error("Global hotkeys stopped: the X server connection was lost"));
   EXPECT_EQ(errors, (Log{"Global hotkeys stopped: the X server connection was lost",
                          "2nd Global hotkeys stopped: the X server connection was lost"}));
 
-  hook_->fail_next_stop("listener thread is stuck");
-  manager_.stop();  // does not throw
-  EXPECT_FALSE(manager_.is_listening());
-  manager_.start();  // fresh listeners
-  EXPECT_TRUE(manager_.is_listening());
-  press("F6");
-  EXPECT_EQ(recorder_.log(), (Log{"toggle"}));
+  _hook->fail_next_stop("listener thread is stuck");
+  _manager.stop();  // does not throw
+  EXPECT_FALSE(_manager.is_listening());
+  _manager.start();  // fresh listeners
+  EXPECT_TRUE(_manager.is_listening());
+  _press("F6");
+  EXPECT_EQ(_recorder.log(), (Log{"toggle"}));
   EXPECT_EQ(log.lines(),
             (Log{"error Global hotkeys stopped: the X server connection was lost",
                  "warning Stopping the global listeners failed: listener thread is stuck"}));
@@ -380,50 +380,50 @@ TEST_F(HotkeyManagerTest, RemovingCallbacksByTheirRegistration) {
   int toggles = 0;
   int captures = 0;
   const auto count_toggle = [&] { ++toggles; };
-  const auto first = manager_.on_toggle(count_toggle);
-  const auto second = manager_.on_toggle(count_toggle);
-  const auto capture = manager_.on_key_captured([&](const CapturedKey&) { ++captures; });
-  press("F6");
+  const auto first = _manager.on_toggle(count_toggle);
+  const auto second = _manager.on_toggle(count_toggle);
+  const auto capture = _manager.on_key_captured([&](const CapturedKey&) { ++captures; });
+  _press("F6");
   EXPECT_EQ(toggles, 2);
 
-  EXPECT_TRUE(manager_.remove_toggle_callback(first));
-  EXPECT_FALSE(manager_.remove_toggle_callback(first));
-  EXPECT_FALSE(manager_.remove_toggle_callback(capture)) << "ids of one list only";
-  EXPECT_FALSE(manager_.remove_capture_callback(second));
-  press("F6");
+  EXPECT_TRUE(_manager.remove_toggle_callback(first));
+  EXPECT_FALSE(_manager.remove_toggle_callback(first));
+  EXPECT_FALSE(_manager.remove_toggle_callback(capture)) << "ids of one list only";
+  EXPECT_FALSE(_manager.remove_capture_callback(second));
+  _press("F6");
   EXPECT_EQ(toggles, 3);
 
-  EXPECT_TRUE(manager_.remove_capture_callback(capture));
-  manager_.start_capture();
-  press("F7");
+  EXPECT_TRUE(_manager.remove_capture_callback(capture));
+  _manager.start_capture();
+  _press("F7");
   EXPECT_EQ(captures, 0);
-  EXPECT_EQ(manager_.toggle_key_name(), "F7");
+  EXPECT_EQ(_manager.toggle_key_name(), "F7");
 }
 
 TEST_F(HotkeyManagerTest, CallbacksMayCallAnyOperationOfTheManager) {
-  manager_.on_toggle([this] {
+  _manager.on_toggle([this] {
     // Rebind, read back, register and start a capture from inside a callback.
-    manager_.set_toggle_key(named("F8"));
-    EXPECT_EQ(manager_.toggle_key_name(), "F8");
-    manager_.set_hold_key(named("H"));
-    manager_.set_hold_key_enabled(!manager_.hold_key_enabled());
-    const auto id = manager_.on_toggle([] {});
-    manager_.remove_toggle_callback(id);
-    manager_.start_capture("right_click_hold");
+    _manager.set_toggle_key(named("F8"));
+    EXPECT_EQ(_manager.toggle_key_name(), "F8");
+    _manager.set_hold_key(named("H"));
+    _manager.set_hold_key_enabled(!_manager.hold_key_enabled());
+    const auto id = _manager.on_toggle([] {});
+    _manager.remove_toggle_callback(id);
+    _manager.start_capture("right_click_hold");
   });
-  manager_.on_key_captured([this](const CapturedKey& key) {
-    EXPECT_EQ(manager_.right_click_hold_key(), key);
-    manager_.set_right_click_hold_enabled(true);
+  _manager.on_key_captured([this](const CapturedKey& key) {
+    EXPECT_EQ(_manager.right_click_hold_key(), key);
+    _manager.set_right_click_hold_enabled(true);
   });
-  manager_.on_right_click_hold_start([this] { manager_.cancel_capture(); });
+  _manager.on_right_click_hold_start([this] { _manager.cancel_capture(); });
 
-  press("F6");
-  press("MOUSE_RIGHT");
-  release("MOUSE_RIGHT");
-  press("MOUSE_RIGHT");
-  EXPECT_EQ(manager_.toggle_key_name(), "F8");
-  EXPECT_TRUE(manager_.is_right_click_hold_active());
-  EXPECT_EQ(recorder_.log(), (Log{"toggle", "captured MOUSE_RIGHT", "rclick+"}));
+  _press("F6");
+  _press("MOUSE_RIGHT");
+  _release("MOUSE_RIGHT");
+  _press("MOUSE_RIGHT");
+  EXPECT_EQ(_manager.toggle_key_name(), "F8");
+  EXPECT_TRUE(_manager.is_right_click_hold_active());
+  EXPECT_EQ(_recorder.log(), (Log{"toggle", "captured MOUSE_RIGHT", "rclick+"}));
 }
 
 TEST_F(HotkeyManagerTest, StartAndStopAreIdempotent) {
@@ -489,56 +489,56 @@ TEST_F(HotkeyManagerTest, FailedStartReachesTheCallerAndLeavesTheManagerStopped)
 // the UI thread reads and changes bindings. Every hold that starts must end,
 // and nothing may race (this suite also runs under ThreadSanitizer).
 TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
-  constexpr int kRounds = 300;
+  constexpr int rounds = 300;
   std::atomic<int> hold_starts{0}, hold_ends{0}, rclick_starts{0}, rclick_ends{0}, toggles{0};
-  manager_.on_hold_start([&] { ++hold_starts; });
-  manager_.on_hold_end([&] { ++hold_ends; });
-  manager_.on_right_click_hold_start([&] { ++rclick_starts; });
-  manager_.on_right_click_hold_end([&] {
+  _manager.on_hold_start([&] { ++hold_starts; });
+  _manager.on_hold_end([&] { ++hold_ends; });
+  _manager.on_right_click_hold_start([&] { ++rclick_starts; });
+  _manager.on_right_click_hold_end([&] {
     ++rclick_ends;
-    (void)manager_.toggle_key_name();  // re-entry from a listener thread
+    (void)_manager.toggle_key_name();  // re-entry from a listener thread
   });
-  manager_.on_toggle([&] { ++toggles; });
-  manager_.set_hold_key(named("H"));
-  manager_.set_hold_key_enabled(true);
-  manager_.set_right_click_hold_key(named("MOUSE_RIGHT"));
-  manager_.set_right_click_hold_enabled(true);
+  _manager.on_toggle([&] { ++toggles; });
+  _manager.set_hold_key(named("H"));
+  _manager.set_hold_key_enabled(true);
+  _manager.set_right_click_hold_key(named("MOUSE_RIGHT"));
+  _manager.set_right_click_hold_enabled(true);
 
   std::atomic<int> finished{0};
   std::thread keyboard([&] {
-    for (int i = 0; i < kRounds; ++i) {
-      hook_->tap(KeyIdentity::character(U'h'));
-      hook_->tap(KeyIdentity::special(i % 2 ? "f6" : "f7"));
+    for (int i = 0; i < rounds; ++i) {
+      _hook->tap(KeyIdentity::character(U'h'));
+      _hook->tap(KeyIdentity::special(i % 2 ? "f6" : "f7"));
     }
     ++finished;
   });
   std::thread mouse([&] {
-    for (int i = 0; i < kRounds; ++i) hook_->click(MouseButton::right());
+    for (int i = 0; i < rounds; ++i) _hook->click(MouseButton::right());
     ++finished;
   });
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int i = 0; finished < 2 && std::chrono::steady_clock::now() < deadline; ++i) {
-    manager_.set_toggle_key(named(i % 2 ? "F6" : "F7"));
-    manager_.set_focus_hold_key(named("E"));
-    manager_.set_focus_hold_enabled(i % 2 == 0);
-    manager_.set_right_click_hold_key(named("MOUSE_RIGHT"));
-    (void)manager_.hold_key_name();
-    (void)manager_.is_hold_active();
-    (void)manager_.is_right_click_hold_active();
-    const auto id = manager_.on_toggle([] {});
-    manager_.remove_toggle_callback(id);
+    _manager.set_toggle_key(named(i % 2 ? "F6" : "F7"));
+    _manager.set_focus_hold_key(named("E"));
+    _manager.set_focus_hold_enabled(i % 2 == 0);
+    _manager.set_right_click_hold_key(named("MOUSE_RIGHT"));
+    (void)_manager.hold_key_name();
+    (void)_manager.is_hold_active();
+    (void)_manager.is_right_click_hold_active();
+    const auto id = _manager.on_toggle([] {});
+    _manager.remove_toggle_callback(id);
   }
   keyboard.join();
   mouse.join();
 
-  EXPECT_EQ(hold_starts.load(), kRounds);
-  EXPECT_EQ(hold_ends.load(), kRounds);
-  EXPECT_EQ(rclick_starts.load(), kRounds);
-  EXPECT_EQ(rclick_ends.load(), kRounds);
-  EXPECT_LE(toggles.load(), kRounds);
-  EXPECT_FALSE(manager_.is_hold_active());
-  EXPECT_FALSE(manager_.is_right_click_hold_active());
+  EXPECT_EQ(hold_starts.load(), rounds);
+  EXPECT_EQ(hold_ends.load(), rounds);
+  EXPECT_EQ(rclick_starts.load(), rounds);
+  EXPECT_EQ(rclick_ends.load(), rounds);
+  EXPECT_LE(toggles.load(), rounds);
+  EXPECT_FALSE(_manager.is_hold_active());
+  EXPECT_FALSE(_manager.is_right_click_hold_active());
 }
 
 }  // namespace

@@ -16,25 +16,25 @@ namespace quorvik::testing {
 class LogCapture {
  public:
   explicit LogCapture(const std::string& logger_name)
-      : log_(logging::get(logger_name)),
-        sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)),
-        old_level_(log_->level()) {
+      : _log(logging::get(logger_name)),
+        _sink(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)),
+        _old_level(_log->level()) {
     // Lines end in "\n" on every platform, so the expected texts hold on Windows too.
-    sink_->set_formatter(std::make_unique<spdlog::pattern_formatter>(
+    _sink->set_formatter(std::make_unique<spdlog::pattern_formatter>(
         "%l %v", spdlog::pattern_time_type::local, std::string("\n")));
-    log_->sinks().push_back(sink_);
-    log_->set_level(spdlog::level::debug);
+    _log->sinks().push_back(_sink);
+    _log->set_level(spdlog::level::debug);
   }
   ~LogCapture() {
-    log_->sinks().pop_back();
-    log_->set_level(old_level_);
+    _log->sinks().pop_back();
+    _log->set_level(_old_level);
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
   // The lines so far, without their line ends.
   std::vector<std::string> lines() const {
-    std::vector<std::string> out = sink_->last_formatted();
+    std::vector<std::string> out = _sink->last_formatted();
     for (auto& line : out) {
       if (!line.empty() && line.back() == '\n') line.pop_back();
     }
@@ -42,9 +42,9 @@ class LogCapture {
   }
 
  private:
-  std::shared_ptr<spdlog::logger> log_;
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-  spdlog::level::level_enum old_level_;
+  std::shared_ptr<spdlog::logger> _log;
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> _sink;
+  spdlog::level::level_enum _old_level;
 };
 
 }  // namespace quorvik::testing

@@ -21,16 +21,16 @@ namespace {
 
 using fakes::FakeWindowProbe;
 
-const PauseReason kActive{false, "none"};
-const PauseReason kFocus{true, "focus"};
-const PauseReason kChat{true, "chat"};
+const PauseReason ACTIVE{false, "none"};
+const PauseReason FOCUS{true, "focus"};
+const PauseReason CHAT{true, "chat"};
 
 class PauseDetectorTest : public ::testing::Test {
  protected:
-  PauseDetector make(std::vector<std::string> targets, bool check_focus = true) {
-    return PauseDetector(probe_, std::move(targets), check_focus);
+  PauseDetector _make(std::vector<std::string> targets, bool check_focus = true) {
+    return PauseDetector(_probe, std::move(targets), check_focus);
   }
-  std::shared_ptr<FakeWindowProbe> probe_ = std::make_shared<FakeWindowProbe>();
+  std::shared_ptr<FakeWindowProbe> _probe = std::make_shared<FakeWindowProbe>();
 };
 
 TEST(PauseReasonText, ShowsEachWord) {
@@ -43,20 +43,20 @@ TEST(PauseReasonText, ShowsEachWord) {
 }
 
 TEST_F(PauseDetectorTest, NewDetectorStoresTargetsLowerCasedAndStartsActive) {
-  auto detector = make({"Diablo IV", "ДИАБЛО"});
+  auto detector = _make({"Diablo IV", "ДИАБЛО"});
   EXPECT_EQ(detector.target_windows(), (std::vector<std::string>{"diablo iv", "диабло"}));
   EXPECT_TRUE(detector.check_focus());
   EXPECT_TRUE(detector.check_caret());
   EXPECT_FALSE(detector.chat_mode());
-  EXPECT_EQ(detector.last_reason(), kActive);
+  EXPECT_EQ(detector.last_reason(), ACTIVE);
   EXPECT_THROW(PauseDetector(nullptr), std::invalid_argument);
 }
 
 TEST_F(PauseDetectorTest, FocusCheckNeedsTargets) {
-  auto detector = make({}, true);
+  auto detector = _make({}, true);
   EXPECT_FALSE(detector.check_focus());
-  probe_->set_no_window();
-  EXPECT_EQ(detector.check(), kActive);  // never "focus" without targets
+  _probe->set_no_window();
+  EXPECT_EQ(detector.check(), ACTIVE);  // never "focus" without targets
 
   detector.set_check_focus(true);
   EXPECT_FALSE(detector.check_focus());
@@ -66,15 +66,15 @@ TEST_F(PauseDetectorTest, FocusCheckNeedsTargets) {
   EXPECT_TRUE(detector.check_focus()) << "new targets turn the check on";
   detector.set_check_focus(false);
   EXPECT_FALSE(detector.check_focus());
-  EXPECT_EQ(detector.check(), kActive);
+  EXPECT_EQ(detector.check(), ACTIVE);
 
   detector.set_check_focus(true);
-  EXPECT_EQ(detector.check(), kFocus);
+  EXPECT_EQ(detector.check(), FOCUS);
   detector.set_target_windows({});
   EXPECT_FALSE(detector.check_focus());
-  EXPECT_EQ(detector.check(), kActive);
+  EXPECT_EQ(detector.check(), ACTIVE);
 
-  EXPECT_FALSE(make({"Game"}, false).check_focus());
+  EXPECT_FALSE(_make({"Game"}, false).check_focus());
 }
 
 TEST_F(PauseDetectorTest, FocusVerdictFollowsTheForegroundWindow) {
@@ -92,11 +92,11 @@ TEST_F(PauseDetectorTest, FocusVerdictFollowsTheForegroundWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto detector = make({"diablo iv"});
-    c.window(*probe_);
-    EXPECT_EQ(detector.check(), c.paused ? kFocus : kActive);
+    auto detector = _make({"diablo iv"});
+    c.window(*_probe);
+    EXPECT_EQ(detector.check(), c.paused ? FOCUS : ACTIVE);
     EXPECT_EQ(detector.should_pause(), c.paused);
-    EXPECT_EQ(detector.last_reason(), c.paused ? kFocus : kActive);
+    EXPECT_EQ(detector.last_reason(), c.paused ? FOCUS : ACTIVE);
   }
 }
 
@@ -124,53 +124,53 @@ TEST_F(PauseDetectorTest, MatchesTitlesByPieceInAnyCaseOfAnyScript) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target + " in " + c.title);
-    auto detector = make({"Unrelated", c.target});
-    probe_->set_title(c.title);
-    EXPECT_EQ(detector.check(), c.matches ? kActive : kFocus);
+    auto detector = _make({"Unrelated", c.target});
+    _probe->set_title(c.title);
+    EXPECT_EQ(detector.check(), c.matches ? ACTIVE : FOCUS);
   }
 }
 
 TEST_F(PauseDetectorTest, ChatModeWinsAndNeedsNoWindowQuery) {
-  auto detector = make({"game"});
-  probe_->set_title("Game");
+  auto detector = _make({"game"});
+  _probe->set_title("Game");
   detector.set_chat_mode(true);
-  const int queries = probe_->window_queries();
-  EXPECT_EQ(detector.check(), kChat);
-  EXPECT_EQ(probe_->window_queries(), queries);
+  const int queries = _probe->window_queries();
+  EXPECT_EQ(detector.check(), CHAT);
+  EXPECT_EQ(_probe->window_queries(), queries);
 
   detector.set_check_focus(false);
-  EXPECT_EQ(detector.check(), kChat);
+  EXPECT_EQ(detector.check(), CHAT);
 
-  auto fresh = make({});
+  auto fresh = _make({});
   EXPECT_TRUE(fresh.toggle_chat_mode());
   EXPECT_TRUE(fresh.chat_mode());
   EXPECT_FALSE(fresh.toggle_chat_mode());
-  EXPECT_EQ(fresh.check(), kActive);
+  EXPECT_EQ(fresh.check(), ACTIVE);
 }
 
 TEST_F(PauseDetectorTest, CallbacksHearOfChangesOnly) {
-  auto detector = make({"game"});
+  auto detector = _make({"game"});
   std::vector<PauseReason> heard;
   detector.add_pause_callback([&](const PauseReason& r) { heard.push_back(r); });
 
-  probe_->set_title("Game");
+  _probe->set_title("Game");
   detector.check();
   detector.check();
   EXPECT_TRUE(heard.empty()) << "the first active result is no change";
 
-  probe_->set_title("Desktop");
+  _probe->set_title("Desktop");
   detector.check();
   detector.check();
   detector.set_chat_mode(true);
   detector.check();  // focus -> chat: still paused, but another word
   detector.set_chat_mode(false);
-  probe_->set_title("game");
+  _probe->set_title("game");
   detector.check();
-  EXPECT_EQ(heard, (std::vector<PauseReason>{kFocus, kChat, kActive}));
+  EXPECT_EQ(heard, (std::vector<PauseReason>{FOCUS, CHAT, ACTIVE}));
 }
 
 TEST_F(PauseDetectorTest, CallbackRegistrationsAreEntriesOfTheirOwn) {
-  auto detector = make({"game"});
+  auto detector = _make({"game"});
   int calls = 0;
   const auto count = [&](const PauseReason&) { ++calls; };
   const auto first = detector.add_pause_callback(count);
@@ -178,53 +178,53 @@ TEST_F(PauseDetectorTest, CallbackRegistrationsAreEntriesOfTheirOwn) {
   detector.add_pause_callback([](const PauseReason&) { throw std::runtime_error("boom"); });
   detector.add_pause_callback(count);
 
-  probe_->set_no_window();
+  _probe->set_no_window();
   detector.check();
   EXPECT_EQ(calls, 3) << "twice registered is twice called; a throwing one stops nobody";
-  EXPECT_EQ(detector.last_reason(), kFocus);
+  EXPECT_EQ(detector.last_reason(), FOCUS);
 
   EXPECT_TRUE(detector.remove_pause_callback(first));
   EXPECT_FALSE(detector.remove_pause_callback(first));
   EXPECT_FALSE(detector.remove_pause_callback(12345));
-  probe_->set_title("game");
+  _probe->set_title("game");
   detector.check();
   EXPECT_EQ(calls, 5);
 }
 
 TEST_F(PauseDetectorTest, CallbackMayCallBackIntoTheDetector) {
-  auto detector = make({"game"});
+  auto detector = _make({"game"});
   std::vector<PauseReason> seen;
   detector.add_pause_callback([&](const PauseReason& r) {
     seen.push_back(detector.last_reason());
     if (r.reason == "focus") detector.set_chat_mode(true);
   });
-  probe_->set_no_window();
-  EXPECT_EQ(detector.check(), kFocus);
-  EXPECT_EQ(detector.check(), kChat);
-  EXPECT_EQ(seen, (std::vector<PauseReason>{kFocus, kChat}));
+  _probe->set_no_window();
+  EXPECT_EQ(detector.check(), FOCUS);
+  EXPECT_EQ(detector.check(), CHAT);
+  EXPECT_EQ(seen, (std::vector<PauseReason>{FOCUS, CHAT}));
 }
 
 TEST_F(PauseDetectorTest, ActiveWindowTitleKeepsCase) {
-  auto detector = make({});
-  probe_->set_title("Path of Exile");
+  auto detector = _make({});
+  _probe->set_title("Path of Exile");
   EXPECT_EQ(detector.get_active_window_title(), "Path of Exile");
-  EXPECT_EQ(get_active_window_title(*probe_), "Path of Exile");
-  probe_->set_title("");
+  EXPECT_EQ(get_active_window_title(*_probe), "Path of Exile");
+  _probe->set_title("");
   EXPECT_EQ(detector.get_active_window_title(), std::nullopt);
-  probe_->set_no_window();
+  _probe->set_no_window();
   EXPECT_EQ(detector.get_active_window_title(), std::nullopt);
-  probe_->set_window_failure("no display");
+  _probe->set_window_failure("no display");
   EXPECT_EQ(detector.get_active_window_title(), std::nullopt);
 }
 
 TEST_F(PauseDetectorTest, CaretProbeAndSwitchStandApartFromCheck) {
-  auto detector = make({});
-  probe_->set_caret(true);
+  auto detector = _make({});
+  _probe->set_caret(true);
   EXPECT_TRUE(detector._is_caret_active());
-  EXPECT_EQ(detector.check(), kActive) << "check does not consult the caret";
-  probe_->set_caret(false);
+  EXPECT_EQ(detector.check(), ACTIVE) << "check does not consult the caret";
+  _probe->set_caret(false);
   EXPECT_FALSE(detector._is_caret_active());
-  probe_->set_caret_failure("GetGUIThreadInfo failed");
+  _probe->set_caret_failure("GetGUIThreadInfo failed");
   EXPECT_FALSE(detector._is_caret_active());
   detector.set_check_caret(false);
   EXPECT_FALSE(detector.check_caret());
@@ -240,13 +240,13 @@ TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
   log->sinks().push_back(sink);
   log->set_level(spdlog::level::debug);
 
-  auto detector = make({"game"});
-  probe_->set_window_failure("BadWindow");
+  auto detector = _make({"game"});
+  _probe->set_window_failure("BadWindow");
   detector.check();
-  probe_->set_caret_failure("no GUI thread");
+  _probe->set_caret_failure("no GUI thread");
   detector._is_caret_active();
   detector.add_pause_callback([](const PauseReason&) { throw std::runtime_error("gone"); });
-  probe_->set_no_window();
+  _probe->set_no_window();
   detector.check();
   detector.get_active_window_title();  // silent
 
@@ -261,8 +261,8 @@ TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
 
 // The engine's worker checks while the UI thread changes targets and switches.
 TEST_F(PauseDetectorTest, ChecksRaceSafelyWithSetters) {
-  auto detector = make({"game"});
-  probe_->set_title("Game");
+  auto detector = _make({"game"});
+  _probe->set_title("Game");
   std::atomic<int> changes{0};
   detector.add_pause_callback([&](const PauseReason&) { ++changes; });
   std::atomic<bool> done{false};
@@ -270,7 +270,7 @@ TEST_F(PauseDetectorTest, ChecksRaceSafelyWithSetters) {
   std::thread worker([&] {
     while (!done) {
       const PauseReason r = detector.check();
-      EXPECT_TRUE(r == kActive || r == kFocus || r == kChat);
+      EXPECT_TRUE(r == ACTIVE || r == FOCUS || r == CHAT);
       ++checks;
     }
   });
@@ -280,7 +280,7 @@ TEST_F(PauseDetectorTest, ChecksRaceSafelyWithSetters) {
                                       : std::vector<std::string>{"Other"});
     detector.set_check_focus(i % 3 != 0);
     detector.toggle_chat_mode();
-    if (i % 50 == 0) probe_->set_title(i % 100 ? "Game" : "Desktop");
+    if (i % 50 == 0) _probe->set_title(i % 100 ? "Game" : "Desktop");
   }
   done = true;
   worker.join();

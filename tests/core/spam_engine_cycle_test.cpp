@@ -18,20 +18,20 @@ using Trigger = StopScript::Trigger;
 class SpamCycleTest : public EngineTest {};
 
 TEST_F(SpamCycleTest, CycleRunsSlotsThenSpaceThenClicksAndCountsWholeCycles) {
-  make_engine();
-  ASSERT_TRUE(engine->start(plain_config({{"a"}, {"b", 0}}, true, true, true, 1)));
-  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 3; }));
-  ASSERT_TRUE(engine->stop());
+  _make_engine();
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b", 0}}, true, true, true, 1)));
+  ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 3; }));
+  ASSERT_TRUE(_engine->stop());
 
   const std::vector<std::string> cycle = {"press a",    "release a",   "press b",
                                           "release b",  "press space", "release space",
                                           "click left", "click right"};
-  const auto texts = synth->texts();
+  const auto texts = _synth->texts();
   ASSERT_GE(texts.size(), 3 * cycle.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     ASSERT_EQ(texts[i], cycle[i % cycle.size()]) << "call " << i;
   }
-  const EngineStats s = engine->stats();
+  const EngineStats s = _engine->stats();
   EXPECT_EQ(s.total_keypresses, 3 * s.cycles_completed);
   EXPECT_EQ(s.total_clicks, 2 * s.cycles_completed);
   // A stop in the middle of a cycle drops that cycle's presses from the counters.
@@ -40,15 +40,15 @@ TEST_F(SpamCycleTest, CycleRunsSlotsThenSpaceThenClicksAndCountsWholeCycles) {
 }
 
 TEST_F(SpamCycleTest, SlotDelaysFallBackToTheGlobalDelayButZeroWaitsNothing) {
-  make_engine(/*virtual_time=*/true);
+  _make_engine(/*virtual_time=*/true);
   // Slot a: the global 3 ms; slot b: 0, no wait at all; slot c: its own 7 ms;
   // Space: the global delay.
-  script->stop_at_wait(5, Trigger::during);
-  ASSERT_TRUE(engine->start(plain_config({{"a"}, {"b", 0}, {"c", 7}}, true, false, false, 3)));
-  wait_for_worker_end();
-  engine->stop();
+  _script->stop_at_wait(5, Trigger::during);
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b", 0}, {"c", 7}}, true, false, false, 3)));
+  _wait_for_worker_end();
+  _engine->stop();
 
-  const auto waits = script->waits_ms();
+  const auto waits = _script->waits_ms();
   const std::vector<double> asked = {3, 7, 3, 3, 7, 3};
   ASSERT_EQ(waits.size(), asked.size());
   for (std::size_t i = 0; i < asked.size(); ++i) {
@@ -56,21 +56,21 @@ TEST_F(SpamCycleTest, SlotDelaysFallBackToTheGlobalDelayButZeroWaitsNothing) {
     EXPECT_GT(waits[i], asked[i] - 1.0) << i;
   }
   // The stop came in the second cycle's last wait: only the first cycle counts.
-  EXPECT_EQ(engine->stats().cycles_completed, 1);
-  EXPECT_EQ(engine->stats().total_keypresses, 4);
+  EXPECT_EQ(_engine->stats().cycles_completed, 1);
+  EXPECT_EQ(_engine->stats().total_keypresses, 4);
 }
 
 // Every wait ends at a deadline chained from the previous one: time spent
 // pressing comes out of the delay instead of adding to every interval.
 TEST_F(SpamCycleTest, TimeSpentPressingComesOutOfTheDelay) {
-  make_engine();
-  synth->set_hook([](const fakes::SynthCall& call) {
+  _make_engine();
+  _synth->set_hook([](const fakes::SynthCall& call) {
     if (call.kind == fakes::SynthCall::Kind::press) std::this_thread::sleep_for(3ms);
   });
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 10)));
-  ASSERT_TRUE(eventually([&] { return script->waits_ms().size() >= 4; }));
-  ASSERT_TRUE(engine->stop());
-  const auto waits = script->waits_ms();
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 10)));
+  ASSERT_TRUE(eventually([&] { return _script->waits_ms().size() >= 4; }));
+  ASSERT_TRUE(_engine->stop());
+  const auto waits = _script->waits_ms();
   for (std::size_t i = 0; i + 1 < waits.size(); ++i) {  // the last one was cut by the stop
     EXPECT_LE(waits[i], 7.0) << i;  // the press took at least 3 of the 10 ms
     EXPECT_GT(waits[i], 0.0) << i;
@@ -81,19 +81,19 @@ TEST_F(SpamCycleTest, TimeSpentPressingComesOutOfTheDelay) {
 // moment) starts a fresh chain: the next action comes at once, the ones after
 // it a full delay apart, with no burst to make up for the lost time.
 TEST_F(SpamCycleTest, FallingBehindByMoreThanADelayStartsAFreshChain) {
-  make_engine();
+  _make_engine();
   auto first = std::make_shared<std::atomic<bool>>(true);
   // The first press takes 150 ms against a 40 ms delay: catching up would
   // skip the next waits and then wait a stub of 10 ms (160 - 150).
-  synth->set_hook([first](const fakes::SynthCall& call) {
+  _synth->set_hook([first](const fakes::SynthCall& call) {
     if (call.kind == fakes::SynthCall::Kind::press && first->exchange(false)) {
       std::this_thread::sleep_for(150ms);
     }
   });
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 40)));
-  ASSERT_TRUE(eventually([&] { return script->waits_ms().size() >= 3; }));
-  ASSERT_TRUE(engine->stop());
-  const auto waits = script->waits_ms();
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 40)));
+  ASSERT_TRUE(eventually([&] { return _script->waits_ms().size() >= 3; }));
+  ASSERT_TRUE(_engine->stop());
+  const auto waits = _script->waits_ms();
   // After the slow press: no wait (the second press follows at once), then
   // full delays again, chained from the second press. The bound below the
   // delay leaves room for a loaded machine yet tells a full wait from a stub.
@@ -105,48 +105,48 @@ TEST_F(SpamCycleTest, FallingBehindByMoreThanADelayStartsAFreshChain) {
 }
 
 TEST_F(SpamCycleTest, NegativeDelaysWaitNothing) {
-  make_engine();
-  ASSERT_TRUE(engine->start(plain_config({{"a"}, {"b", -20}}, true, false, false, -5)));
-  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 20; }));
-  engine->stop();
-  EXPECT_TRUE(script->waits_ms().empty());
+  _make_engine();
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b", -20}}, true, false, false, -5)));
+  ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 20; }));
+  _engine->stop();
+  EXPECT_TRUE(_script->waits_ms().empty());
 }
 
 TEST_F(SpamCycleTest, FailedPressesAreNotCountedButTheirDelaysAreWaited) {
-  make_engine(/*virtual_time=*/true);
-  synth->fail_press_of(ch('x'));
-  synth->fail_click_of(MouseButton::left());
+  _make_engine(/*virtual_time=*/true);
+  _synth->fail_press_of(ch('x'));
+  _synth->fail_click_of(MouseButton::left());
   // "ab" is not one character: a failed press that never reaches the synthesiser.
-  script->stop_at_wait(9, Trigger::during);
-  ASSERT_TRUE(engine->start(plain_config({{"ab", 4}, {"x", 6}, {"c"}}, false, true, true, 1)));
-  wait_for_worker_end();
-  engine->stop();
+  _script->stop_at_wait(9, Trigger::during);
+  ASSERT_TRUE(_engine->start(plain_config({{"ab", 4}, {"x", 6}, {"c"}}, false, true, true, 1)));
+  _wait_for_worker_end();
+  _engine->stop();
 
-  EXPECT_THAT(synth->texts(),
+  EXPECT_THAT(_synth->texts(),
               ElementsAre("press x", "press c", "release c", "click left", "click right", "press x",
                           "press c", "release c", "click left", "click right"));
-  const auto waits = script->waits_ms();
+  const auto waits = _script->waits_ms();
   ASSERT_EQ(waits.size(), 10u);
   EXPECT_GT(waits[0], 3.0);  // after "ab"
   EXPECT_GT(waits[1], 5.0);  // after "x"
-  const EngineStats s = engine->stats();
+  const EngineStats s = _engine->stats();
   EXPECT_EQ(s.cycles_completed, 1);
   EXPECT_EQ(s.total_keypresses, 1);  // c
   EXPECT_EQ(s.total_clicks, 1);      // right
 }
 
 TEST_F(SpamCycleTest, EmptyCycleCountsButRestsInsteadOfSpinning) {
-  make_engine();
-  ASSERT_TRUE(engine->start(plain_config({}, false, false, false, 50)));
-  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 5; }));
-  ASSERT_TRUE(engine->stop());
-  EXPECT_EQ(synth->count(), 0u);
-  const auto s = engine->stats();
+  _make_engine();
+  ASSERT_TRUE(_engine->start(plain_config({}, false, false, false, 50)));
+  ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 5; }));
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_EQ(_synth->count(), 0u);
+  const auto s = _engine->stats();
   EXPECT_EQ(s.total_keypresses, 0);
   EXPECT_EQ(s.total_clicks, 0);
   // Every empty cycle rested on the stop signal (2 ms in these tests), and a
   // stop still ended the run.
-  const auto waits = script->waits_ms();
+  const auto waits = _script->waits_ms();
   ASSERT_GE(static_cast<std::int64_t>(waits.size()), s.cycles_completed - 1);
   for (double w : waits) EXPECT_LE(w, 2.0);
 }
@@ -166,18 +166,18 @@ class SpamCycleStopTest : public EngineTest, public ::testing::WithParamInterfac
 
 TEST_P(SpamCycleStopTest, CountsOnlyCyclesThatReachTheirEnd) {
   const StopCase& c = GetParam();
-  make_engine(/*virtual_time=*/true);
-  script->stop_at_wait(c.wait_index, c.trigger);
-  ASSERT_TRUE(engine->start(c.config));
-  wait_for_worker_end();
-  ASSERT_TRUE(engine->stop());
+  _make_engine(/*virtual_time=*/true);
+  _script->stop_at_wait(c.wait_index, c.trigger);
+  ASSERT_TRUE(_engine->start(c.config));
+  _wait_for_worker_end();
+  ASSERT_TRUE(_engine->stop());
   // stop() waits 1 s for the worker; on a stalled machine it may still be
   // counting its last cycle: give it time to end before reading the counts.
   eventually([&] {
-    return engine->stats().cycles_completed == c.cycles && synth->texts().size() == c.calls.size();
+    return _engine->stats().cycles_completed == c.cycles && _synth->texts().size() == c.calls.size();
   });
-  EXPECT_THAT(synth->texts(), ElementsAreArray(c.calls));
-  const EngineStats s = engine->stats();
+  EXPECT_THAT(_synth->texts(), ElementsAreArray(c.calls));
+  const EngineStats s = _engine->stats();
   EXPECT_EQ(s.cycles_completed, c.cycles);
   EXPECT_EQ(s.total_keypresses, c.keys);
   EXPECT_EQ(s.total_clicks, c.clicks);

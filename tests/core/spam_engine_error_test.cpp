@@ -19,17 +19,17 @@ using ::testing::ElementsAre;
 // Every call throws, as a broken backend might although it promises not to.
 class ThrowingSynthesizer : public InputSynthesizer {
  public:
-  bool press(const KeyIdentity&) override { return fail(); }
-  bool release(const KeyIdentity&) override { return fail(); }
-  bool click(const MouseButton&) override { return fail(); }
-  int calls() const { return calls_.load(); }
+  bool press(const KeyIdentity&) override { return _fail(); }
+  bool release(const KeyIdentity&) override { return _fail(); }
+  bool click(const MouseButton&) override { return _fail(); }
+  int calls() const { return _calls.load(); }
 
  private:
-  bool fail() {
-    ++calls_;
+  bool _fail() {
+    ++_calls;
     throw std::runtime_error("display connection broken");
   }
-  std::atomic<int> calls_{0};
+  std::atomic<int> _calls{0};
 };
 
 class ThrowingPauseCheck : public PauseCheck {
@@ -101,16 +101,16 @@ TEST(SpamEngineErrors, FailingPauseCheckIsReportedAndDoesNotHoldTheUserUp) {
 // lists do; neither kind ends the worker.
 TEST_F(EngineTest, ThrowingObserversNeitherEndTheWorkerNorLog) {
   LogCapture lines("quorvik.spam_engine");
-  make_engine();
-  engine->add_pause_observer([](bool, const std::string&) { throw 7; });
-  engine->add_state_observer([](EngineState) { throw std::runtime_error("busy"); });
-  detector->set(true, "focus");
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
-  ASSERT_TRUE(eventually([&] { return engine->is_paused(); }));
-  detector->set(false);
-  ASSERT_TRUE(synth->wait_for_count(6));  // the worker went on after both
-  ASSERT_TRUE(engine->stop());
-  EXPECT_THAT(log.events(),
+  _make_engine();
+  _engine->add_pause_observer([](bool, const std::string&) { throw 7; });
+  _engine->add_state_observer([](EngineState) { throw std::runtime_error("busy"); });
+  _detector->set(true, "focus");
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
+  _detector->set(false);
+  ASSERT_TRUE(_synth->wait_for_count(6));  // the worker went on after both
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_THAT(_log.events(),
               ::testing::IsSupersetOf({"RUNNING", "pause true focus", "pause false none",
                                        "STOPPED"}));
   EXPECT_TRUE(lines.lines().empty());

@@ -18,95 +18,95 @@ using Trigger = StopScript::Trigger;
 class SpamHoldTest : public EngineTest {};
 
 TEST_F(SpamHoldTest, HoldReleaseStopsWhateverRuns) {
-  make_engine();
+  _make_engine();
   const SpamConfig config = plain_config({{"a"}}, false, false, false, 1);
   // On its own: the main cycle while held.
-  ASSERT_TRUE(engine->start_hold(config));
-  EXPECT_TRUE(engine->is_hold_mode());
-  ASSERT_TRUE(synth->wait_for_count(2));
-  EXPECT_TRUE(engine->stop_hold());
-  EXPECT_FALSE(engine->is_hold_mode());
-  EXPECT_FALSE(engine->stop_hold());
+  ASSERT_TRUE(_engine->start_hold(config));
+  EXPECT_TRUE(_engine->is_hold_mode());
+  ASSERT_TRUE(_synth->wait_for_count(2));
+  EXPECT_TRUE(_engine->stop_hold());
+  EXPECT_FALSE(_engine->is_hold_mode());
+  EXPECT_FALSE(_engine->stop_hold());
 
   // Pressed while the toggled run goes: the start fails, the release stops.
-  ASSERT_TRUE(engine->start(config));
-  EXPECT_FALSE(engine->start_hold(config));
-  EXPECT_TRUE(engine->is_hold_mode());
-  EXPECT_TRUE(engine->stop_hold());
-  EXPECT_EQ(engine->state(), EngineState::STOPPED);
+  ASSERT_TRUE(_engine->start(config));
+  EXPECT_FALSE(_engine->start_hold(config));
+  EXPECT_TRUE(_engine->is_hold_mode());
+  EXPECT_TRUE(_engine->stop_hold());
+  EXPECT_EQ(_engine->state(), EngineState::STOPPED);
 }
 
 TEST_F(SpamHoldTest, FocusAndRightClickHoldDoNothingWhileTheEngineRuns) {
-  make_engine();
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  _make_engine();
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
   const auto key = CapturedKey::from_keyboard_key(ch('q'));
-  EXPECT_FALSE(engine->start_focus_hold(key));
-  EXPECT_FALSE(engine->is_focus_mode());
-  EXPECT_FALSE(engine->focus_key().has_value());
-  EXPECT_FALSE(engine->stop_focus_hold());
-  EXPECT_FALSE(engine->start_right_click_hold());
-  EXPECT_FALSE(engine->is_right_click_hold_mode());
-  EXPECT_FALSE(engine->stop_right_click_hold());
-  EXPECT_TRUE(engine->is_running());
-  EXPECT_THAT(log.events(), ElementsAre("RUNNING"));
+  EXPECT_FALSE(_engine->start_focus_hold(key));
+  EXPECT_FALSE(_engine->is_focus_mode());
+  EXPECT_FALSE(_engine->focus_key().has_value());
+  EXPECT_FALSE(_engine->stop_focus_hold());
+  EXPECT_FALSE(_engine->start_right_click_hold());
+  EXPECT_FALSE(_engine->is_right_click_hold_mode());
+  EXPECT_FALSE(_engine->stop_right_click_hold());
+  EXPECT_TRUE(_engine->is_running());
+  EXPECT_THAT(_log.events(), ElementsAre("RUNNING"));
 }
 
 TEST_F(SpamHoldTest, PlainStopLeavesTheModeFlagForTheBindingsRelease) {
-  make_engine();
+  _make_engine();
   const auto key = CapturedKey::from_keyboard_key(ch('q'));
-  ASSERT_TRUE(engine->start_focus_hold(key, plain_config({}, false, false, false, 1)));
-  ASSERT_TRUE(engine->stop());  // e.g. the toggle binding
-  EXPECT_TRUE(engine->is_focus_mode());
-  EXPECT_EQ(engine->focus_key(), key);
+  ASSERT_TRUE(_engine->start_focus_hold(key, plain_config({}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->stop());  // e.g. the toggle binding
+  EXPECT_TRUE(_engine->is_focus_mode());
+  EXPECT_EQ(_engine->focus_key(), key);
 
   // Started again in between: the late release stops that run.
-  ASSERT_TRUE(engine->start());
-  EXPECT_TRUE(engine->stop_focus_hold());
-  EXPECT_EQ(engine->state(), EngineState::STOPPED);
-  EXPECT_FALSE(engine->is_focus_mode());
-  EXPECT_FALSE(engine->focus_key().has_value());
-  EXPECT_FALSE(engine->stop_focus_hold());
+  ASSERT_TRUE(_engine->start());
+  EXPECT_TRUE(_engine->stop_focus_hold());
+  EXPECT_EQ(_engine->state(), EngineState::STOPPED);
+  EXPECT_FALSE(_engine->is_focus_mode());
+  EXPECT_FALSE(_engine->focus_key().has_value());
+  EXPECT_FALSE(_engine->stop_focus_hold());
 
-  ASSERT_TRUE(engine->start_right_click_hold());
-  ASSERT_TRUE(engine->stop());
-  EXPECT_TRUE(engine->is_right_click_hold_mode());
-  EXPECT_FALSE(engine->stop_right_click_hold());  // clears the flag; nothing runs
-  EXPECT_FALSE(engine->is_right_click_hold_mode());
+  ASSERT_TRUE(_engine->start_right_click_hold());
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_TRUE(_engine->is_right_click_hold_mode());
+  EXPECT_FALSE(_engine->stop_right_click_hold());  // clears the flag; nothing runs
+  EXPECT_FALSE(_engine->is_right_click_hold_mode());
 }
 
 TEST_F(SpamHoldTest, ReleasingFocusHoldEndsTheRunAndEachStartStampsTheTime) {
-  make_engine();
+  _make_engine();
   const auto key = CapturedKey::from_keyboard_key(ch('q'));
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
-  ASSERT_TRUE(engine->stop());
-  const double first = *engine->stats().session_start_time;
-  ASSERT_TRUE(engine->start_focus_hold(key));
-  EXPECT_GE(*engine->stats().session_start_time, first);
-  ASSERT_TRUE(synth->wait_until([](const auto& calls) {
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->stop());
+  const double first = *_engine->stats().session_start_time;
+  ASSERT_TRUE(_engine->start_focus_hold(key));
+  EXPECT_GE(*_engine->stats().session_start_time, first);
+  ASSERT_TRUE(_synth->wait_until([](const auto& calls) {
     return std::any_of(calls.begin(), calls.end(),
                        [](const fakes::SynthCall& c) { return c.text() == "press q"; });
   }));
-  EXPECT_TRUE(engine->stop_focus_hold());
-  EXPECT_EQ(engine->state(), EngineState::STOPPED);
-  EXPECT_TRUE(synth->keys_down().empty());
+  EXPECT_TRUE(_engine->stop_focus_hold());
+  EXPECT_EQ(_engine->state(), EngineState::STOPPED);
+  EXPECT_TRUE(_synth->keys_down().empty());
 }
 
 TEST_F(SpamHoldTest, RightClickHoldClicksRightOnlyAfterEveryGlobalDelay) {
-  make_engine(/*virtual_time=*/true);
+  _make_engine(/*virtual_time=*/true);
   // Right click off, slots with their own delays and Space on: all ignored.
   SpamConfig config = plain_config({{"a", 40}}, true, true, false, 6);
-  script->stop_at_wait(3, Trigger::during);
-  ASSERT_TRUE(engine->start_right_click_hold(config));
-  wait_for_worker_end();
-  ASSERT_TRUE(engine->stop_right_click_hold());
+  _script->stop_at_wait(3, Trigger::during);
+  ASSERT_TRUE(_engine->start_right_click_hold(config));
+  _wait_for_worker_end();
+  ASSERT_TRUE(_engine->stop_right_click_hold());
 
-  EXPECT_THAT(synth->texts(),
+  EXPECT_THAT(_synth->texts(),
               ElementsAre("click right", "click right", "click right", "click right"));
-  for (double w : script->waits_ms()) {
+  for (double w : _script->waits_ms()) {
     EXPECT_LE(w, 6.0);
     EXPECT_GT(w, 5.0);
   }
-  const EngineStats s = engine->stats();
+  const EngineStats s = _engine->stats();
   EXPECT_EQ(s.cycles_completed, 3);  // the fourth was stopped in its delay
   EXPECT_EQ(s.total_clicks, 3);
   EXPECT_EQ(s.total_keypresses, 0);
@@ -115,26 +115,26 @@ TEST_F(SpamHoldTest, RightClickHoldClicksRightOnlyAfterEveryGlobalDelay) {
 TEST_F(SpamHoldTest, HoldLoopsCountNothingOfAnIterationThatFindsAPause) {
   for (const bool focus : {true, false}) {
     SCOPED_TRACE(focus ? "focus hold" : "right-click hold");
-    make_engine(/*virtual_time=*/true);
+    _make_engine(/*virtual_time=*/true);
     // Call 0 is the gate at the top of the iteration, call 1 its own check.
-    detector->set_script([](int n) -> std::optional<PauseReason> {
+    _detector->set_script([](int n) -> std::optional<PauseReason> {
       return PauseReason{n >= 1, "focus"};
     });
     const SpamConfig config = plain_config({}, false, false, false, 5);
-    ASSERT_TRUE(focus ? engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
-                      : engine->start_right_click_hold(config));
-    ASSERT_TRUE(detector->wait_for_calls(6));
-    EXPECT_TRUE(engine->is_paused());
-    ASSERT_TRUE(engine->stop());
-    EXPECT_EQ(synth->count(), 0u);
-    EXPECT_EQ(engine->stats().cycles_completed, 0);
-    EXPECT_FALSE(engine->is_paused());  // the pause ends with the run
+    ASSERT_TRUE(focus ? _engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
+                      : _engine->start_right_click_hold(config));
+    ASSERT_TRUE(_detector->wait_for_calls(6));
+    EXPECT_TRUE(_engine->is_paused());
+    ASSERT_TRUE(_engine->stop());
+    EXPECT_EQ(_synth->count(), 0u);
+    EXPECT_EQ(_engine->stats().cycles_completed, 0);
+    EXPECT_FALSE(_engine->is_paused());  // the pause ends with the run
     // The paused loop polls every 100 ms on the stop signal.
-    const auto waits = script->waits_ms();
+    const auto waits = _script->waits_ms();
     ASSERT_FALSE(waits.empty());
     EXPECT_GT(waits.front(), 99.0);
-    engine.reset();
-    detector = std::make_shared<fakes::FakePauseCheck>();
+    _engine.reset();
+    _detector = std::make_shared<fakes::FakePauseCheck>();
   }
 }
 
@@ -150,26 +150,26 @@ class SpamFocusHoldTest : public EngineTest, public ::testing::WithParamInterfac
 
 TEST_P(SpamFocusHoldTest, RepeatsTheHeldKeyAfterEveryGlobalDelay) {
   const FocusCase& c = GetParam();
-  make_engine(/*virtual_time=*/true);
+  _make_engine(/*virtual_time=*/true);
   // Waits per iteration: the delay, and a key hold before it when humanized.
   const int waits_per_iteration = c.humanize ? 2 : 1;
-  script->stop_at_wait(4 * waits_per_iteration - 1, Trigger::during);
+  _script->stop_at_wait(4 * waits_per_iteration - 1, Trigger::during);
   ASSERT_TRUE(
-      engine->start_focus_hold(c.key, plain_config({{"a", 40}}, true, true, true, 6, c.humanize)));
-  wait_for_worker_end();
-  ASSERT_TRUE(engine->stop_focus_hold());
+      _engine->start_focus_hold(c.key, plain_config({{"a", 40}}, true, true, true, 6, c.humanize)));
+  _wait_for_worker_end();
+  ASSERT_TRUE(_engine->stop_focus_hold());
 
   std::vector<std::string> expected;
   for (int i = 0; i < 4; ++i) {
     expected.insert(expected.end(), c.one_iteration.begin(), c.one_iteration.end());
   }
-  EXPECT_THAT(synth->texts(), ElementsAreArray(expected));
-  const EngineStats s = engine->stats();
+  EXPECT_THAT(_synth->texts(), ElementsAreArray(expected));
+  const EngineStats s = _engine->stats();
   EXPECT_EQ(s.cycles_completed, 3);
   EXPECT_EQ(s.total_keypresses, 3 * c.keys_per_iteration);
   EXPECT_EQ(s.total_clicks, 3 * c.clicks_per_iteration);
 
-  const auto waits = script->waits_ms();
+  const auto waits = _script->waits_ms();
   ASSERT_EQ(waits.size(), static_cast<std::size_t>(4 * waits_per_iteration));
   for (std::size_t i = 0; i < waits.size(); ++i) {
     const bool hold = c.humanize && i % 2 == 0;
@@ -181,7 +181,7 @@ TEST_P(SpamFocusHoldTest, RepeatsTheHeldKeyAfterEveryGlobalDelay) {
       EXPECT_LE(waits[i], 6.0) << i;
     }
   }
-  EXPECT_TRUE(synth->keys_down().empty());
+  EXPECT_TRUE(_synth->keys_down().empty());
 }
 
 CapturedKey mismatched() {

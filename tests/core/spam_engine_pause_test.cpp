@@ -38,23 +38,23 @@ class SpamPauseCycleTest : public EngineTest, public ::testing::WithParamInterfa
 
 TEST_P(SpamPauseCycleTest, PauseDecidesWhatTheCycleCounts) {
   const PauseCase& c = GetParam();
-  make_engine(/*virtual_time=*/true);
-  detector->set_script([c](int n) -> std::optional<PauseReason> {
+  _make_engine(/*virtual_time=*/true);
+  _detector->set_script([c](int n) -> std::optional<PauseReason> {
     const bool cleared = std::find(c.clear.begin(), c.clear.end(), n) != c.clear.end();
     return PauseReason{n >= c.paused_from && !cleared, "chat"};
   });
-  ASSERT_TRUE(engine->start(c.config));
-  ASSERT_TRUE(detector->wait_for_calls(c.paused_from + 10));
-  ASSERT_TRUE(engine->stop());
+  ASSERT_TRUE(_engine->start(c.config));
+  ASSERT_TRUE(_detector->wait_for_calls(c.paused_from + 10));
+  ASSERT_TRUE(_engine->stop());
 
-  EXPECT_THAT(synth->texts(), ElementsAreArray(c.calls));
-  const EngineStats s = engine->stats();
+  EXPECT_THAT(_synth->texts(), ElementsAreArray(c.calls));
+  const EngineStats s = _engine->stats();
   EXPECT_EQ(s.cycles_completed, c.cycles);
   EXPECT_EQ(s.total_keypresses, c.keys);
   // One announcement, however long the pause lasts and however often the
   // detector was asked; the stop ends it.
-  EXPECT_THAT(pause_events(log), ElementsAre("pause true chat", "pause false none"));
-  EXPECT_FALSE(engine->is_paused());
+  EXPECT_THAT(pause_events(_log), ElementsAre("pause true chat", "pause false none"));
+  EXPECT_FALSE(_engine->is_paused());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,22 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
 class SpamPauseTest : public EngineTest {};
 
 TEST_F(SpamPauseTest, ObserversHearOnlyChangesOfThePausedFlag) {
-  make_engine(/*virtual_time=*/true);
-  detector->set(true, "focus");
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 5)));
-  ASSERT_TRUE(eventually([&] { return engine->is_paused(); }));
-  detector->set(true, "chat");  // a new reason while paused is not news
-  ASSERT_TRUE(detector->wait_for_calls(detector->calls() + 5));
-  EXPECT_EQ(synth->count(), 0u);
+  _make_engine(/*virtual_time=*/true);
+  _detector->set(true, "focus");
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
+  _detector->set(true, "chat");  // a new reason while paused is not news
+  ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 5));
+  EXPECT_EQ(_synth->count(), 0u);
 
-  detector->set(false);
-  ASSERT_TRUE(synth->wait_for_count(4));
-  EXPECT_FALSE(engine->is_paused());
-  engine->stop();
-  EXPECT_THAT(pause_events(log), ElementsAre("pause true focus", "pause false none"));
+  _detector->set(false);
+  ASSERT_TRUE(_synth->wait_for_count(4));
+  EXPECT_FALSE(_engine->is_paused());
+  _engine->stop();
+  EXPECT_THAT(pause_events(_log), ElementsAre("pause true focus", "pause false none"));
 
   // The paused worker polls on the stop signal, every 100 ms.
-  const auto waits = script->waits_ms();
+  const auto waits = _script->waits_ms();
   ASSERT_FALSE(waits.empty());
   EXPECT_GT(waits.front(), 99.0);
   EXPECT_LE(waits.front(), 100.0);
@@ -129,45 +129,45 @@ TEST_F(SpamPauseTest, ObserversHearOnlyChangesOfThePausedFlag) {
 // The window clears its pause line when the engine stops; a start while the
 // detector still holds repetition must tell it again that, and why, it waits.
 TEST_F(SpamPauseTest, RestartWhileStillPausedAnnouncesThePauseAgain) {
-  make_engine();
-  detector->set(true, "typing");
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 5)));
-  ASSERT_TRUE(eventually([&] { return engine->is_paused(); }));
+  _make_engine();
+  _detector->set(true, "typing");
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
   // The pause poll is a wait on the stop signal: the stop ends it at once,
   // and the pause ends with the run, before the observers hear STOPPED.
-  ASSERT_TRUE(engine->stop());
-  EXPECT_FALSE(engine->is_paused());
-  auto events = log.events();
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_FALSE(_engine->is_paused());
+  auto events = _log.events();
   ASSERT_GE(events.size(), 2u);
   EXPECT_THAT(std::vector<std::string>(events.end() - 2, events.end()),
               ElementsAre("pause false none", "STOPPED"));
 
-  ASSERT_TRUE(engine->start());
-  ASSERT_TRUE(eventually([&] { return pause_events(log).size() == 3; }));
-  EXPECT_TRUE(engine->is_paused());
-  detector->set(true, "chat");  // a new reason while paused is still not news
-  ASSERT_TRUE(detector->wait_for_calls(detector->calls() + 2));
-  ASSERT_TRUE(engine->stop());
-  EXPECT_THAT(pause_events(log), ElementsAre("pause true typing", "pause false none",
+  ASSERT_TRUE(_engine->start());
+  ASSERT_TRUE(eventually([&] { return pause_events(_log).size() == 3; }));
+  EXPECT_TRUE(_engine->is_paused());
+  _detector->set(true, "chat");  // a new reason while paused is still not news
+  ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 2));
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_THAT(pause_events(_log), ElementsAre("pause true typing", "pause false none",
                                              "pause true typing", "pause false none"));
-  EXPECT_EQ(synth->count(), 0u);
+  EXPECT_EQ(_synth->count(), 0u);
 }
 
 TEST_F(SpamPauseTest, DetectorCanBeAddedSwappedAndRemovedWhileRunning) {
-  make_engine(/*virtual_time=*/true, /*with_detector=*/false);
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 5)));
-  ASSERT_TRUE(synth->wait_for_count(2));  // no detector: never paused
+  _make_engine(/*virtual_time=*/true, /*with_detector=*/false);
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  ASSERT_TRUE(_synth->wait_for_count(2));  // no detector: never paused
 
-  detector->set(true, "focus");
-  engine->set_pause_detector(detector);
-  ASSERT_TRUE(eventually([&] { return engine->is_paused(); }));
+  _detector->set(true, "focus");
+  _engine->set_pause_detector(_detector);
+  ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
 
-  engine->set_pause_detector(nullptr);
-  ASSERT_TRUE(eventually([&] { return !engine->is_paused(); }));
-  const std::size_t seen = synth->count();
-  ASSERT_TRUE(synth->wait_for_count(seen + 2));
-  engine->stop();
-  EXPECT_THAT(pause_events(log), ElementsAre("pause true focus", "pause false none"));
+  _engine->set_pause_detector(nullptr);
+  ASSERT_TRUE(eventually([&] { return !_engine->is_paused(); }));
+  const std::size_t seen = _synth->count();
+  ASSERT_TRUE(_synth->wait_for_count(seen + 2));
+  _engine->stop();
+  EXPECT_THAT(pause_events(_log), ElementsAre("pause true focus", "pause false none"));
 }
 
 }  // namespace

@@ -16,89 +16,89 @@ using ::testing::ElementsAre;
 class SpamStateTest : public EngineTest {};
 
 TEST_F(SpamStateTest, StartAndStopReportAndNotifyInRegistrationOrder) {
-  make_engine();
+  _make_engine();
   // After the log's own observer: one that fails, one registered twice, and
   // one that is removed again.
-  engine->add_state_observer([](EngineState) { throw std::runtime_error("observer failed"); });
-  auto second = [this](EngineState s) { log.add(std::string("second ") + to_string(s)); };
-  engine->add_state_observer(second);
-  const auto removed = engine->add_state_observer([this](EngineState) { log.add("removed"); });
-  engine->add_state_observer(second);
-  engine->remove_state_observer(removed);
-  engine->remove_state_observer(9999);  // unknown: nothing happens
+  _engine->add_state_observer([](EngineState) { throw std::runtime_error("observer failed"); });
+  auto second = [this](EngineState s) { _log.add(std::string("second ") + to_string(s)); };
+  _engine->add_state_observer(second);
+  const auto removed = _engine->add_state_observer([this](EngineState) { _log.add("removed"); });
+  _engine->add_state_observer(second);
+  _engine->remove_state_observer(removed);
+  _engine->remove_state_observer(9999);  // unknown: nothing happens
 
-  EXPECT_EQ(engine->state(), EngineState::STOPPED);
-  EXPECT_FALSE(engine->stop());
-  EXPECT_TRUE(log.events().empty());
+  EXPECT_EQ(_engine->state(), EngineState::STOPPED);
+  EXPECT_FALSE(_engine->stop());
+  EXPECT_TRUE(_log.events().empty());
 
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
-  EXPECT_EQ(engine->state(), EngineState::RUNNING);
-  EXPECT_TRUE(engine->is_running());
-  EXPECT_FALSE(engine->start());
-  ASSERT_TRUE(engine->stop());
-  EXPECT_EQ(engine->state(), EngineState::STOPPED);
-  EXPECT_FALSE(engine->stop());
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  EXPECT_EQ(_engine->state(), EngineState::RUNNING);
+  EXPECT_TRUE(_engine->is_running());
+  EXPECT_FALSE(_engine->start());
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_EQ(_engine->state(), EngineState::STOPPED);
+  EXPECT_FALSE(_engine->stop());
 
-  EXPECT_THAT(log.events(), ElementsAre("RUNNING", "second RUNNING", "second RUNNING", "STOPPED",
+  EXPECT_THAT(_log.events(), ElementsAre("RUNNING", "second RUNNING", "second RUNNING", "STOPPED",
                                         "second STOPPED", "second STOPPED"));
 }
 
 TEST_F(SpamStateTest, RecordIsTakenAtStartAndUpdatedBetweenCycles) {
-  make_engine();
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  _make_engine();
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
   // A start while running does not take its record.
-  EXPECT_FALSE(engine->start(plain_config({{"z"}}, false, false, false, 1)));
-  ASSERT_TRUE(synth->wait_until([](const auto& calls) { return calls.size() >= 6; }));
+  EXPECT_FALSE(_engine->start(plain_config({{"z"}}, false, false, false, 1)));
+  ASSERT_TRUE(_synth->wait_until([](const auto& calls) { return calls.size() >= 6; }));
 
-  engine->update_config(plain_config({{"y"}}, false, false, false, 1));
-  ASSERT_TRUE(synth->wait_until(
+  _engine->update_config(plain_config({{"y"}}, false, false, false, 1));
+  ASSERT_TRUE(_synth->wait_until(
       [](const auto& calls) { return !calls.empty() && calls.back().text() == "release y"; }));
-  engine->stop();
-  for (const auto& text : synth->texts()) EXPECT_NE(text, "press z");
+  _engine->stop();
+  for (const auto& text : _synth->texts()) EXPECT_NE(text, "press z");
 }
 
 TEST_F(SpamStateTest, CountersLastAcrossRunsAndResetClearsThemWhileRunning) {
-  make_engine();
+  _make_engine();
   const double before =
       std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-  EXPECT_EQ(engine->stats(), EngineStats{});
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, true, false, 1)));
-  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 2; }));
-  engine->stop();
-  const EngineStats first = engine->stats();
+  EXPECT_EQ(_engine->stats(), EngineStats{});
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, true, false, 1)));
+  ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 2; }));
+  _engine->stop();
+  const EngineStats first = _engine->stats();
   ASSERT_TRUE(first.session_start_time.has_value());
   EXPECT_GE(*first.session_start_time, before - 0.001);
   EXPECT_LE(*first.session_start_time, before + 5.0);
 
   // A new start: a new start time, the counters go on.
-  ASSERT_TRUE(engine->start());
+  ASSERT_TRUE(_engine->start());
   ASSERT_TRUE(
-      eventually([&] { return engine->stats().cycles_completed >= first.cycles_completed + 2; }));
-  const EngineStats second = engine->stats();
+      eventually([&] { return _engine->stats().cycles_completed >= first.cycles_completed + 2; }));
+  const EngineStats second = _engine->stats();
   EXPECT_GE(*second.session_start_time, *first.session_start_time);
   EXPECT_GE(second.total_keypresses, first.total_keypresses + 2);
   EXPECT_EQ(second.total_keypresses, second.total_clicks);
 
-  engine->reset_stats();
-  const EngineStats reset = engine->stats();
+  _engine->reset_stats();
+  const EngineStats reset = _engine->stats();
   EXPECT_FALSE(reset.session_start_time.has_value());
   EXPECT_LT(reset.cycles_completed, second.cycles_completed);
-  ASSERT_TRUE(eventually([&] { return engine->stats().cycles_completed >= 1; }));
-  engine->stop();
-  EXPECT_FALSE(engine->stats().session_start_time.has_value());
+  ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 1; }));
+  _engine->stop();
+  EXPECT_FALSE(_engine->stats().session_start_time.has_value());
 }
 
 TEST_F(SpamStateTest, ToggleStartsWithoutHoldModeAndStops) {
-  make_engine();
+  _make_engine();
   // A hold run ended by a plain stop leaves hold mode set...
-  ASSERT_TRUE(engine->start_hold(plain_config({{"a"}}, false, false, false, 1)));
-  ASSERT_TRUE(engine->stop());
-  EXPECT_TRUE(engine->is_hold_mode());
+  ASSERT_TRUE(_engine->start_hold(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_TRUE(_engine->is_hold_mode());
   // ...which a toggled start clears.
-  EXPECT_EQ(engine->toggle(), EngineState::RUNNING);
-  EXPECT_FALSE(engine->is_hold_mode());
-  EXPECT_EQ(engine->toggle(), EngineState::STOPPED);
-  EXPECT_THAT(log.events(), ElementsAre("RUNNING", "STOPPED", "RUNNING", "STOPPED"));
+  EXPECT_EQ(_engine->toggle(), EngineState::RUNNING);
+  EXPECT_FALSE(_engine->is_hold_mode());
+  EXPECT_EQ(_engine->toggle(), EngineState::STOPPED);
+  EXPECT_THAT(_log.events(), ElementsAre("RUNNING", "STOPPED", "RUNNING", "STOPPED"));
 }
 
 // Blocks the worker inside the synthesiser's first press until opened.
@@ -133,38 +133,38 @@ void block_first_press(fakes::RecordingSynthesizer& synth, const std::shared_ptr
 }
 
 TEST_F(SpamStateTest, WorkerStuckPastTheJoinBoundStaysStoppedAfterANewStart) {
-  make_engine();
+  _make_engine();
   auto gate = std::make_shared<Gate>();
-  block_first_press(*synth, gate);
+  block_first_press(*_synth, gate);
 
-  ASSERT_TRUE(engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(gate->wait_entered());
-  const std::thread::id stuck = synth->calls().front().thread;
+  const std::thread::id stuck = _synth->calls().front().thread;
 
   // The stop gives up after its bound and still reports STOPPED.
-  ASSERT_TRUE(engine->stop());
-  EXPECT_EQ(engine->state(), EngineState::STOPPED);
+  ASSERT_TRUE(_engine->stop());
+  EXPECT_EQ(_engine->state(), EngineState::STOPPED);
   // A new start at once: its worker runs while the old one is still stuck.
-  ASSERT_TRUE(engine->start());
-  ASSERT_TRUE(synth->wait_until([&](const auto& calls) {
+  ASSERT_TRUE(_engine->start());
+  ASSERT_TRUE(_synth->wait_until([&](const auto& calls) {
     return std::count_if(calls.begin(), calls.end(),
                          [&](const fakes::SynthCall& c) { return c.thread != stuck; }) >= 4;
   }));
   gate->release();
   // The old worker finishes its press with the release and does nothing more.
-  ASSERT_TRUE(synth->wait_until([&](const auto& calls) {
+  ASSERT_TRUE(_synth->wait_until([&](const auto& calls) {
     return std::count_if(calls.begin(), calls.end(),
                          [&](const fakes::SynthCall& c) { return c.thread == stuck; }) >= 2;
   }));
-  ASSERT_TRUE(engine->stop());
+  ASSERT_TRUE(_engine->stop());
 
   std::vector<std::string> old_calls;
-  for (const auto& c : synth->calls()) {
+  for (const auto& c : _synth->calls()) {
     if (c.thread == stuck) old_calls.push_back(c.text());
   }
   EXPECT_THAT(old_calls, ElementsAre("press a", "release a"));
-  EXPECT_TRUE(synth->keys_down().empty());
-  EXPECT_THAT(log.events(), ElementsAre("RUNNING", "STOPPED", "RUNNING", "STOPPED"));
+  EXPECT_TRUE(_synth->keys_down().empty());
+  EXPECT_THAT(_log.events(), ElementsAre("RUNNING", "STOPPED", "RUNNING", "STOPPED"));
 }
 
 // Opens the gate once the stop bound has surely passed: a worker that is

@@ -50,31 +50,31 @@ class StopScript {
   // loops run without sleeping and their waits are only recorded. A wait that
   // runs out moves the virtual clock to its deadline, so the engine's chained
   // deadlines are recorded as the steps it asked for.
-  explicit StopScript(bool virtual_time = false) : state_(std::make_shared<State>()) {
-    state_->virtual_time = virtual_time;
+  explicit StopScript(bool virtual_time = false) : _state(std::make_shared<State>()) {
+    _state->virtual_time = virtual_time;
   }
 
   void stop_at_wait(int index, Trigger trigger) {
-    std::lock_guard lock(state_->mutex);
-    state_->trigger_index = index;
-    state_->trigger = trigger;
+    std::lock_guard lock(_state->mutex);
+    _state->trigger_index = index;
+    _state->trigger = trigger;
   }
 
   std::vector<double> waits_ms() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->waits_ms;
+    std::lock_guard lock(_state->mutex);
+    return _state->waits_ms;
   }
   int signals_made() const {
-    std::lock_guard lock(state_->mutex);
-    return static_cast<int>(state_->signals.size());
+    std::lock_guard lock(_state->mutex);
+    return static_cast<int>(_state->signals.size());
   }
   std::shared_ptr<CondVarStopSignal> signal(int run) const {
-    std::lock_guard lock(state_->mutex);
-    return state_->signals.at(run);
+    std::lock_guard lock(_state->mutex);
+    return _state->signals.at(run);
   }
 
   StopSignalFactory factory() {
-    return [state = state_] { return std::make_unique<Signal>(state); };
+    return [state = _state] { return std::make_unique<Signal>(state); };
   }
 
  private:
@@ -93,40 +93,40 @@ class StopScript {
   class Signal : public StopSignal {
    public:
     explicit Signal(std::shared_ptr<State> state)
-        : state_(std::move(state)), inner_(std::make_shared<CondVarStopSignal>()) {
-      std::lock_guard lock(state_->mutex);
-      state_->signals.push_back(inner_);
+        : _state(std::move(state)), _inner(std::make_shared<CondVarStopSignal>()) {
+      std::lock_guard lock(_state->mutex);
+      _state->signals.push_back(_inner);
     }
-    void set() override { inner_->set(); }
-    bool is_set() const override { return inner_->is_set(); }
+    void set() override { _inner->set(); }
+    bool is_set() const override { return _inner->is_set(); }
     bool wait_until(std::chrono::steady_clock::time_point deadline) override {
       Trigger trigger = Trigger::none;
       bool virtual_time;
       {
-        std::lock_guard lock(state_->mutex);
+        std::lock_guard lock(_state->mutex);
         auto now = std::chrono::steady_clock::now();
-        if (state_->virtual_time) {
-          now = std::max(now, state_->virtual_now);
-          state_->virtual_now = std::max(now, deadline);
+        if (_state->virtual_time) {
+          now = std::max(now, _state->virtual_now);
+          _state->virtual_now = std::max(now, deadline);
         }
         const auto asked = deadline - now;
-        const int index = static_cast<int>(state_->waits_ms.size());
-        state_->waits_ms.push_back(std::chrono::duration<double, std::milli>(asked).count());
-        if (index == state_->trigger_index) trigger = state_->trigger;
-        virtual_time = state_->virtual_time;
+        const int index = static_cast<int>(_state->waits_ms.size());
+        _state->waits_ms.push_back(std::chrono::duration<double, std::milli>(asked).count());
+        if (index == _state->trigger_index) trigger = _state->trigger;
+        virtual_time = _state->virtual_time;
       }
-      if (trigger == Trigger::during) inner_->set();
-      const bool stopped = virtual_time ? inner_->is_set() : inner_->wait_until(deadline);
-      if (trigger == Trigger::after) inner_->set();
+      if (trigger == Trigger::during) _inner->set();
+      const bool stopped = virtual_time ? _inner->is_set() : _inner->wait_until(deadline);
+      if (trigger == Trigger::after) _inner->set();
       return stopped;
     }
 
    private:
-    std::shared_ptr<State> state_;
-    std::shared_ptr<CondVarStopSignal> inner_;
+    std::shared_ptr<State> _state;
+    std::shared_ptr<CondVarStopSignal> _inner;
   };
 
-  std::shared_ptr<State> state_;
+  std::shared_ptr<State> _state;
 };
 
 // Everything the observers heard, in order: "RUNNING", "STOPPED",
@@ -140,17 +140,17 @@ class ObserverLog {
     });
   }
   void add(std::string event) {
-    std::lock_guard lock(mutex_);
-    events_.push_back(std::move(event));
+    std::lock_guard lock(_mutex);
+    _events.push_back(std::move(event));
   }
   std::vector<std::string> events() const {
-    std::lock_guard lock(mutex_);
-    return events_;
+    std::lock_guard lock(_mutex);
+    return _events;
   }
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> events_;
+  mutable std::mutex _mutex;
+  std::vector<std::string> _events;
 };
 
 // A record for tests: no humanizing, no target-window business.
@@ -167,35 +167,35 @@ inline SpamConfig plain_config(std::vector<KeySlot> slots, bool space, bool left
 class EngineTest : public ::testing::Test {
  protected:
   // A fresh engine; the stop script decides whether waits really wait.
-  void make_engine(bool virtual_time = false, bool with_detector = true) {
-    script = std::make_unique<StopScript>(virtual_time);
+  void _make_engine(bool virtual_time = false, bool with_detector = true) {
+    _script = std::make_unique<StopScript>(virtual_time);
     SpamEngineOptions options;
-    options.stop_signal_factory = script->factory();
+    options.stop_signal_factory = _script->factory();
     options.seed = 1234;
     options.empty_cycle_rest = 2ms;
-    engine =
-        std::make_unique<SpamEngine>(synth, with_detector ? detector : nullptr, std::move(options));
-    log.attach(*engine);
+    _engine =
+        std::make_unique<SpamEngine>(_synth, with_detector ? _detector : nullptr, std::move(options));
+    _log.attach(*_engine);
   }
 
   void TearDown() override {
-    if (engine) engine->stop();
-    engine.reset();
+    if (_engine) _engine->stop();
+    _engine.reset();
   }
 
   // The worker ended by itself (a scripted stop): it makes no more calls.
-  void wait_for_worker_end() {
-    ASSERT_TRUE(eventually([&] { return script->signals_made() > 0; }));
-    auto signal = script->signal(script->signals_made() - 1);
+  void _wait_for_worker_end() {
+    ASSERT_TRUE(eventually([&] { return _script->signals_made() > 0; }));
+    auto signal = _script->signal(_script->signals_made() - 1);
     ASSERT_TRUE(eventually([&] { return signal->is_set(); }));
   }
 
-  std::shared_ptr<fakes::RecordingSynthesizer> synth =
+  std::shared_ptr<fakes::RecordingSynthesizer> _synth =
       std::make_shared<fakes::RecordingSynthesizer>();
-  std::shared_ptr<fakes::FakePauseCheck> detector = std::make_shared<fakes::FakePauseCheck>();
-  std::unique_ptr<StopScript> script;
-  ObserverLog log;
-  std::unique_ptr<SpamEngine> engine;
+  std::shared_ptr<fakes::FakePauseCheck> _detector = std::make_shared<fakes::FakePauseCheck>();
+  std::unique_ptr<StopScript> _script;
+  ObserverLog _log;
+  std::unique_ptr<SpamEngine> _engine;
 };
 
 inline KeyIdentity ch(char c) { return KeyIdentity::character(static_cast<char32_t>(c)); }

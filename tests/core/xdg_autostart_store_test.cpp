@@ -28,11 +28,11 @@ class XdgAutostartStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device rd;
-    root_ = fs::temp_directory_path() / ("quorvik-xdg-" + std::to_string(rd()));
-    fs::create_directories(root_);
+    _root = fs::temp_directory_path() / ("quorvik-xdg-" + std::to_string(rd()));
+    fs::create_directories(_root);
   }
-  void TearDown() override { fs::remove_all(root_); }
-  fs::path root_;
+  void TearDown() override { fs::remove_all(_root); }
+  fs::path _root;
 };
 
 TEST_F(XdgAutostartStoreTest, ExecLineQuotesAndEscapesThePath) {
@@ -58,14 +58,14 @@ TEST_F(XdgAutostartStoreTest, ExecLineQuotesAndEscapesThePath) {
 }
 
 TEST_F(XdgAutostartStoreTest, WritesReadsAndRemovesTheEntry) {
-  XdgAutostartStore store(root_ / "autostart");
+  XdgAutostartStore store(_root / "autostart");
   EXPECT_TRUE(store.available());
   EXPECT_FALSE(store.read());
   EXPECT_FALSE(store.remove());
 
   const std::string command = R"("/opt/My $HOME/`q`/"x"/quorvik")";
   store.write(command);
-  EXPECT_EQ(store.entry_path(), root_ / "autostart" / "Quorvik.desktop");
+  EXPECT_EQ(store.entry_path(), _root / "autostart" / "Quorvik.desktop");
   EXPECT_EQ(store.read(), command);
   const std::string text = slurp(store.entry_path());
   EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
@@ -76,7 +76,7 @@ TEST_F(XdgAutostartStoreTest, WritesReadsAndRemovesTheEntry) {
 
   store.write("\"/usr/bin/quorvik\"");  // overwrites
   EXPECT_EQ(store.read(), "\"/usr/bin/quorvik\"");
-  EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "autostart"), fs::directory_iterator{}),
+  EXPECT_EQ(std::distance(fs::directory_iterator(_root / "autostart"), fs::directory_iterator{}),
             1);  // no temporary file left
 
   EXPECT_TRUE(store.remove());
@@ -84,7 +84,7 @@ TEST_F(XdgAutostartStoreTest, WritesReadsAndRemovesTheEntry) {
 }
 
 TEST_F(XdgAutostartStoreTest, ReadsEntriesWrittenByOthers) {
-  XdgAutostartStore store(root_);
+  XdgAutostartStore store(_root);
   std::ofstream(store.entry_path()) << "# hand made\n[Desktop Entry]\r\nName=Quorvik\r\n"
                                        "Exec = quorvik --minimized\r\n[Other]\nExec=nope\n";
   EXPECT_EQ(store.read(), "quorvik --minimized");
@@ -95,12 +95,12 @@ TEST_F(XdgAutostartStoreTest, ReadsEntriesWrittenByOthers) {
 }
 
 TEST_F(XdgAutostartStoreTest, FailuresRaisePlatformError) {
-  std::ofstream(root_ / "file") << "x";
-  XdgAutostartStore store(root_ / "file");  // its folder is a file
+  std::ofstream(_root / "file") << "x";
+  XdgAutostartStore store(_root / "file");  // its folder is a file
   EXPECT_THROW(store.write("\"/usr/bin/quorvik\""), PlatformError);
 
-  fs::create_directories(root_ / "dir" / "Quorvik.desktop" / "inside");
-  XdgAutostartStore blocked(root_ / "dir");
+  fs::create_directories(_root / "dir" / "Quorvik.desktop" / "inside");
+  XdgAutostartStore blocked(_root / "dir");
   EXPECT_THROW(blocked.remove(), PlatformError);
 }
 
@@ -113,7 +113,7 @@ TEST_F(XdgAutostartStoreTest, DefaultFolderFollowsXdgConfigHome) {
 }
 
 TEST_F(XdgAutostartStoreTest, StartupManagerRoundTripsThroughTheEntry) {
-  XdgAutostartStore store(root_ / "autostart");
+  XdgAutostartStore store(_root / "autostart");
   fakes::FakeRunEnvironment env;
   env.packaged = true;
   env.exe = "/opt/Quorvik Beta/bin/quorvik";

@@ -18,65 +18,65 @@ namespace quorvik::fakes {
 class FakeInputHook : public InputHook {
  public:
   void start(InputHookCallbacks callbacks) override {
-    ++start_calls_;
-    const std::lock_guard lock(mutex_);
-    if (fail_start_) {
-      std::string message = std::move(*fail_start_);
-      fail_start_.reset();
+    ++_start_calls;
+    const std::lock_guard lock(_mutex);
+    if (_fail_start) {
+      std::string message = std::move(*_fail_start);
+      _fail_start.reset();
       throw PlatformError(message);
     }
-    callbacks_ = std::move(callbacks);
-    running_ = true;
+    _callbacks = std::move(callbacks);
+    _running = true;
   }
 
   void stop() override {
-    ++stop_calls_;
-    const std::lock_guard lock(mutex_);
-    running_ = false;
-    callbacks_ = {};
-    if (fail_stop_) {
-      std::string message = std::move(*fail_stop_);
-      fail_stop_.reset();
+    ++_stop_calls;
+    const std::lock_guard lock(_mutex);
+    _running = false;
+    _callbacks = {};
+    if (_fail_stop) {
+      std::string message = std::move(*_fail_stop);
+      _fail_stop.reset();
       throw std::runtime_error(message);
     }
   }
 
   // The next stop() ends the listening and then throws runtime_error(message).
   void fail_next_stop(std::string message) {
-    const std::lock_guard lock(mutex_);
-    fail_stop_ = std::move(message);
+    const std::lock_guard lock(_mutex);
+    _fail_stop = std::move(message);
   }
 
   // The next start() throws PlatformError(message).
   void fail_next_start(std::string message) {
-    const std::lock_guard lock(mutex_);
-    fail_start_ = std::move(message);
+    const std::lock_guard lock(_mutex);
+    _fail_start = std::move(message);
   }
 
-  int start_calls() const { return start_calls_.load(); }
-  int stop_calls() const { return stop_calls_.load(); }
+  int start_calls() const { return _start_calls.load(); }
+  int stop_calls() const { return _stop_calls.load(); }
   bool running() const {
-    const std::lock_guard lock(mutex_);
-    return running_;
+    const std::lock_guard lock(_mutex);
+    return _running;
   }
 
   // Event injection; each returns whether the event was delivered. The
   // callback runs on the caller's thread without the fake's lock held, so
   // it may call back into the manager (and into this fake).
   bool press(const KeyIdentity& key) {
-    auto callback = get(&InputHookCallbacks::on_key_press);
+    auto callback = _get(&InputHookCallbacks::on_key_press);
     if (!callback) return false;
     callback(key);
     return true;
   }
   bool release(const KeyIdentity& key) {
-    auto callback = get(&InputHookCallbacks::on_key_release);
+    auto callback = _get(&InputHookCallbacks::on_key_release);
     if (!callback) return false;
     callback(key);
     return true;
   }
   bool button(const MouseButton& button, bool pressed, int x = 0, int y = 0) {
-    auto callback = get(&InputHookCallbacks::on_button);
+    auto callback = _get(&InputHookCallbacks::on_button);
     if (!callback) return false;
     callback(x, y, button, pressed);
     return true;
@@ -84,7 +84,7 @@ class FakeInputHook : public InputHook {
   bool tap(const KeyIdentity& key) { return press(key) && release(key); }
   // The listening ends by itself, as when the X server goes away.
   bool error(const std::string& message) {
-    auto callback = get(&InputHookCallbacks::on_error);
+    auto callback = _get(&InputHookCallbacks::on_error);
     if (!callback) return false;
     callback(message);
     return true;
@@ -93,19 +93,19 @@ class FakeInputHook : public InputHook {
 
  private:
   template <typename F>
-  F get(F InputHookCallbacks::*member) const {
-    const std::lock_guard lock(mutex_);
-    if (!running_) return {};
-    return callbacks_.*member;
+  F _get(F InputHookCallbacks::*member) const {
+    const std::lock_guard lock(_mutex);
+    if (!_running) return {};
+    return _callbacks.*member;
   }
 
-  mutable std::mutex mutex_;
-  InputHookCallbacks callbacks_;
-  bool running_ = false;
-  std::optional<std::string> fail_start_;
-  std::optional<std::string> fail_stop_;
-  std::atomic<int> start_calls_{0};
-  std::atomic<int> stop_calls_{0};
+  mutable std::mutex _mutex;
+  InputHookCallbacks _callbacks;
+  bool _running = false;
+  std::optional<std::string> _fail_start;
+  std::optional<std::string> _fail_stop;
+  std::atomic<int> _start_calls{0};
+  std::atomic<int> _stop_calls{0};
 };
 
 }  // namespace quorvik::fakes

@@ -18,49 +18,49 @@ class FakePauseCheck : public PauseCheck {
  public:
   // The verdict from now on (clears any script).
   void set(bool paused, std::string reason = "focus") {
-    std::lock_guard lock(mutex_);
-    script_ = nullptr;
-    verdict_ = {paused, paused ? std::move(reason) : "none"};
+    std::lock_guard lock(_mutex);
+    _script = nullptr;
+    _verdict = {paused, paused ? std::move(reason) : "none"};
   }
   // The verdict of call n; answers outside the script fall back to set().
   void set_script(std::function<std::optional<PauseReason>(int call)> script) {
-    std::lock_guard lock(mutex_);
-    script_ = std::move(script);
+    std::lock_guard lock(_mutex);
+    _script = std::move(script);
   }
 
   bool should_pause() override {
     bool paused;
     {
-      std::lock_guard lock(mutex_);
-      const int n = calls_++;
-      std::optional<PauseReason> scripted = script_ ? script_(n) : std::nullopt;
-      last_ = scripted ? *scripted : verdict_;
-      paused = last_.paused;
+      std::lock_guard lock(_mutex);
+      const int n = _calls++;
+      std::optional<PauseReason> scripted = _script ? _script(n) : std::nullopt;
+      _last = scripted ? *scripted : _verdict;
+      paused = _last.paused;
     }
-    changed_.notify_all();
+    _changed.notify_all();
     return paused;
   }
   PauseReason last_reason() const override {
-    std::lock_guard lock(mutex_);
-    return last_;
+    std::lock_guard lock(_mutex);
+    return _last;
   }
 
   int calls() const {
-    std::lock_guard lock(mutex_);
-    return calls_;
+    std::lock_guard lock(_mutex);
+    return _calls;
   }
   bool wait_for_calls(int n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return calls_ >= n; });
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, timeout, [&] { return _calls >= n; });
   }
 
  private:
-  mutable std::mutex mutex_;
-  mutable std::condition_variable changed_;
-  PauseReason verdict_;
-  PauseReason last_;
-  std::function<std::optional<PauseReason>(int)> script_;
-  int calls_ = 0;
+  mutable std::mutex _mutex;
+  mutable std::condition_variable _changed;
+  PauseReason _verdict;
+  PauseReason _last;
+  std::function<std::optional<PauseReason>(int)> _script;
+  int _calls = 0;
 };
 
 }  // namespace quorvik::fakes

@@ -14,44 +14,44 @@ namespace quorvik::fakes {
 class FakeWindowProbe : public WindowProbe {
  public:
   void set_title(std::string title) {
-    const std::lock_guard lock(mutex_);
-    window_ = {ForegroundWindow::Status::title, std::move(title), {}};
+    const std::lock_guard lock(_mutex);
+    _window = {ForegroundWindow::Status::title, std::move(title), {}};
   }
   void set_no_window() {
-    const std::lock_guard lock(mutex_);
-    window_ = {ForegroundWindow::Status::no_window, {}, {}};
+    const std::lock_guard lock(_mutex);
+    _window = {ForegroundWindow::Status::no_window, {}, {}};
   }
   void set_window_failure(std::string error) {
-    const std::lock_guard lock(mutex_);
-    window_ = {ForegroundWindow::Status::failed, {}, std::move(error)};
+    const std::lock_guard lock(_mutex);
+    _window = {ForegroundWindow::Status::failed, {}, std::move(error)};
   }
   void set_caret(bool visible) {
-    const std::lock_guard lock(mutex_);
-    caret_ = {true, visible, {}};
+    const std::lock_guard lock(_mutex);
+    _caret = {true, visible, {}};
   }
   void set_caret_failure(std::string error) {
-    const std::lock_guard lock(mutex_);
-    caret_ = {false, false, std::move(error)};
+    const std::lock_guard lock(_mutex);
+    _caret = {false, false, std::move(error)};
   }
 
   // How many times foreground_window() was asked.
-  int window_queries() const { return window_queries_.load(); }
+  int window_queries() const { return _window_queries.load(); }
 
   ForegroundWindow foreground_window() override {
-    ++window_queries_;
-    const std::lock_guard lock(mutex_);
-    return window_;
+    ++_window_queries;
+    const std::lock_guard lock(_mutex);
+    return _window;
   }
   CaretState caret() override {
-    const std::lock_guard lock(mutex_);
-    return caret_;
+    const std::lock_guard lock(_mutex);
+    return _caret;
   }
 
  private:
-  mutable std::mutex mutex_;
-  ForegroundWindow window_;  // no window until a test says otherwise
-  CaretState caret_{true, false, {}};
-  std::atomic<int> window_queries_{0};
+  mutable std::mutex _mutex;
+  ForegroundWindow _window;  // no window until a test says otherwise
+  CaretState _caret{true, false, {}};
+  std::atomic<int> _window_queries{0};
 };
 
 }  // namespace quorvik::fakes

@@ -48,46 +48,46 @@ class RecordingSynthesizer : public InputSynthesizer {
   using Calls = std::vector<SynthCall>;
 
   bool press(const KeyIdentity& key) override {
-    return record({.kind = SynthCall::Kind::press, .key = key});
+    return _record({.kind = SynthCall::Kind::press, .key = key});
   }
   bool release(const KeyIdentity& key) override {
-    return record({.kind = SynthCall::Kind::release, .key = key});
+    return _record({.kind = SynthCall::Kind::release, .key = key});
   }
   bool click(const MouseButton& button) override {
-    return record({.kind = SynthCall::Kind::click, .button = button});
+    return _record({.kind = SynthCall::Kind::click, .button = button});
   }
 
   // Failing calls: every press (or release) of that key, every click of that
   // button. A failed press leaves the key up; a failed release leaves it down.
   void fail_press_of(const KeyIdentity& key) {
-    std::lock_guard lock(mutex_);
-    fail_press_.push_back(key);
+    std::lock_guard lock(_mutex);
+    _fail_press.push_back(key);
   }
   // The next `times` releases of that key fail (-1: all of them).
   void fail_release_of(const KeyIdentity& key, int times = -1) {
-    std::lock_guard lock(mutex_);
-    fail_release_.push_back({key, times});
+    std::lock_guard lock(_mutex);
+    _fail_release.push_back({key, times});
   }
   void fail_click_of(const MouseButton& button) {
-    std::lock_guard lock(mutex_);
-    fail_click_.push_back(button);
+    std::lock_guard lock(_mutex);
+    _fail_click.push_back(button);
   }
 
   // Room for that many calls up front, so that long runs (benchmarks) do not
   // pause inside a call while the record grows.
   void reserve(std::size_t calls) {
-    std::lock_guard lock(mutex_);
-    calls_.reserve(calls);
+    std::lock_guard lock(_mutex);
+    _calls.reserve(calls);
   }
 
   void set_hook(std::function<void(const SynthCall&)> hook) {
-    std::lock_guard lock(mutex_);
-    hook_ = std::move(hook);
+    std::lock_guard lock(_mutex);
+    _hook = std::move(hook);
   }
 
   Calls calls() const {
-    std::lock_guard lock(mutex_);
-    return calls_;
+    std::lock_guard lock(_mutex);
+    return _calls;
   }
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
@@ -95,20 +95,20 @@ class RecordingSynthesizer : public InputSynthesizer {
     return out;
   }
   std::size_t count() const {
-    std::lock_guard lock(mutex_);
-    return calls_.size();
+    std::lock_guard lock(_mutex);
+    return _calls.size();
   }
   // Keys pressed successfully and not yet released successfully.
   std::vector<KeyIdentity> keys_down() const {
-    std::lock_guard lock(mutex_);
-    return down_;
+    std::lock_guard lock(_mutex);
+    return _down;
   }
 
   // Polls a condition over the calls until it holds or the deadline passes.
   bool wait_until(const std::function<bool(const Calls&)>& condition,
                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return condition(calls_); });
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, timeout, [&] { return condition(_calls); });
   }
   bool wait_for_count(std::size_t n,
                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
@@ -121,52 +121,52 @@ class RecordingSynthesizer : public InputSynthesizer {
     int times;
   };
 
-  bool record(SynthCall call) {
+  bool _record(SynthCall call) {
     std::function<void(const SynthCall&)> hook;
     {
-      std::lock_guard lock(mutex_);
+      std::lock_guard lock(_mutex);
       call.time = std::chrono::steady_clock::now();
       call.thread = std::this_thread::get_id();
       switch (call.kind) {
         case SynthCall::Kind::press:
           call.ok =
-              std::find(fail_press_.begin(), fail_press_.end(), call.key) == fail_press_.end();
-          if (call.ok) down_.push_back(call.key);
+              std::find(_fail_press.begin(), _fail_press.end(), call.key) == _fail_press.end();
+          if (call.ok) _down.push_back(call.key);
           break;
         case SynthCall::Kind::release: {
-          auto it = std::find_if(fail_release_.begin(), fail_release_.end(),
+          auto it = std::find_if(_fail_release.begin(), _fail_release.end(),
                                  [&](const ReleaseFailure& f) { return f.key == call.key; });
-          if (it != fail_release_.end() && it->times != 0) {
+          if (it != _fail_release.end() && it->times != 0) {
             call.ok = false;
             if (it->times > 0) --it->times;
           }
           if (call.ok) {
-            auto d = std::find(down_.begin(), down_.end(), call.key);
-            if (d != down_.end()) down_.erase(d);
+            auto d = std::find(_down.begin(), _down.end(), call.key);
+            if (d != _down.end()) _down.erase(d);
           }
           break;
         }
         case SynthCall::Kind::click:
           call.ok =
-              std::find(fail_click_.begin(), fail_click_.end(), call.button) == fail_click_.end();
+              std::find(_fail_click.begin(), _fail_click.end(), call.button) == _fail_click.end();
           break;
       }
-      calls_.push_back(call);
-      hook = hook_;
+      _calls.push_back(call);
+      hook = _hook;
     }
-    changed_.notify_all();
+    _changed.notify_all();
     if (hook) hook(call);
     return call.ok;
   }
 
-  mutable std::mutex mutex_;
-  mutable std::condition_variable changed_;
-  Calls calls_;
-  std::vector<KeyIdentity> down_;
-  std::vector<KeyIdentity> fail_press_;
-  std::vector<ReleaseFailure> fail_release_;
-  std::vector<MouseButton> fail_click_;
-  std::function<void(const SynthCall&)> hook_;
+  mutable std::mutex _mutex;
+  mutable std::condition_variable _changed;
+  Calls _calls;
+  std::vector<KeyIdentity> _down;
+  std::vector<KeyIdentity> _fail_press;
+  std::vector<ReleaseFailure> _fail_release;
+  std::vector<MouseButton> _fail_click;
+  std::function<void(const SynthCall&)> _hook;
 };
 
 }  // namespace quorvik::fakes

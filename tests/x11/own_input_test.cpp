@@ -81,90 +81,90 @@ TEST(OwnInputTest, TheHookSkipsOurEventsAndReportsXdotools) {
 class HoldBindingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(window.wait_until_focused());
+    ASSERT_TRUE(_window.wait_until_focused());
     auto backends = make_x11_backends();
-    synthesizer = std::move(backends.synthesizer);
-    hook = std::move(backends.hook);
-    engine = std::make_unique<SpamEngine>(synthesizer);
-    manager = std::make_unique<HotkeyManager>(hook);
+    _synthesizer = std::move(backends.synthesizer);
+    _hook = std::move(backends.hook);
+    _engine = std::make_unique<SpamEngine>(_synthesizer);
+    _manager = std::make_unique<HotkeyManager>(_hook);
   }
   void TearDown() override {
-    if (manager) manager->stop();
-    if (engine) engine->stop();
+    if (_manager) _manager->stop();
+    if (_engine) _engine->stop();
   }
 
-  int count(WindowEvent::Type type, int code) {
+  int _count(WindowEvent::Type type, int code) {
     int n = 0;
-    for (const auto& e : window.events()) n += e.type == type && e.code == code ? 1 : 0;
+    for (const auto& e : _window.events()) n += e.type == type && e.code == code ? 1 : 0;
     return n;
   }
 
   // The config of the hold runs: quick repetitions, no humanized holds.
-  const SpamConfig config{.delay_ms = 5, .humanize_timing = false};
-  TestWindow window{"Quorvik hold test"};
-  std::shared_ptr<InputSynthesizer> synthesizer;
-  std::shared_ptr<InputHook> hook;
-  std::unique_ptr<SpamEngine> engine;
-  std::unique_ptr<HotkeyManager> manager;
-  std::atomic<int> starts{0};
-  std::atomic<int> ends{0};
+  const SpamConfig _config{.delay_ms = 5, .humanize_timing = false};
+  TestWindow _window{"Quorvik hold test"};
+  std::shared_ptr<InputSynthesizer> _synthesizer;
+  std::shared_ptr<InputHook> _hook;
+  std::unique_ptr<SpamEngine> _engine;
+  std::unique_ptr<HotkeyManager> _manager;
+  std::atomic<int> _starts{0};
+  std::atomic<int> _ends{0};
 };
 
 TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
-  manager->set_focus_hold_key(CapturedKey::from_name("a"));
-  manager->set_focus_hold_enabled(true);
-  manager->on_focus_hold_start([&](const CapturedKey& key) {
-    engine->start_focus_hold(key, config);
-    ++starts;
+  _manager->set_focus_hold_key(CapturedKey::from_name("a"));
+  _manager->set_focus_hold_enabled(true);
+  _manager->on_focus_hold_start([&](const CapturedKey& key) {
+    _engine->start_focus_hold(key, _config);
+    ++_starts;
   });
-  manager->on_focus_hold_end([&] {
-    engine->stop_focus_hold();
-    ++ends;
+  _manager->on_focus_hold_end([&] {
+    _engine->stop_focus_hold();
+    ++_ends;
   });
-  manager->start();
+  _manager->start();
   const int a = quorvik::testing::OutsideClient().keycode('a');
 
   ASSERT_TRUE(xdotool("keydown a"));
   // The engine's presses and releases of the key reach the window...
-  ASSERT_TRUE(wait_until([&] { return count(WindowEvent::Type::key_release, a) >= 20; }));
+  ASSERT_TRUE(wait_until([&] { return _count(WindowEvent::Type::key_release, a) >= 20; }));
   // ...and its own releases did not end the hold.
-  EXPECT_TRUE(manager->is_focus_hold_active());
-  EXPECT_TRUE(engine->is_running());
-  EXPECT_EQ(ends.load(), 0);
+  EXPECT_TRUE(_manager->is_focus_hold_active());
+  EXPECT_TRUE(_engine->is_running());
+  EXPECT_EQ(_ends.load(), 0);
 
   ASSERT_TRUE(xdotool("keyup a"));
-  ASSERT_TRUE(wait_until([&] { return ends.load() == 1 && !engine->is_running(); }));
-  EXPECT_EQ(starts.load(), 1);
-  EXPECT_FALSE(manager->is_focus_hold_active());
+  ASSERT_TRUE(wait_until([&] { return _ends.load() == 1 && !_engine->is_running(); }));
+  EXPECT_EQ(_starts.load(), 1);
+  EXPECT_FALSE(_manager->is_focus_hold_active());
   // Nothing is left down: the window's last event of the key is a release.
   ASSERT_TRUE(wait_until([&] {
-    const auto events = window.events();
+    const auto events = _window.events();
     return !events.empty() && events.back().type == WindowEvent::Type::key_release;
   }));
 }
 
 TEST_F(HoldBindingTest, RightClickHoldRepeatsUntilTheOutsideButtonRelease) {
-  manager->set_right_click_hold_key(CapturedKey::from_name("MOUSE_RIGHT"));
-  manager->set_right_click_hold_enabled(true);
-  manager->on_right_click_hold_start([&] {
-    engine->start_right_click_hold(config);
-    ++starts;
+  _manager->set_right_click_hold_key(CapturedKey::from_name("MOUSE_RIGHT"));
+  _manager->set_right_click_hold_enabled(true);
+  _manager->on_right_click_hold_start([&] {
+    _engine->start_right_click_hold(_config);
+    ++_starts;
   });
-  manager->on_right_click_hold_end([&] {
-    engine->stop_right_click_hold();
-    ++ends;
+  _manager->on_right_click_hold_end([&] {
+    _engine->stop_right_click_hold();
+    ++_ends;
   });
-  manager->start();
+  _manager->start();
 
   ASSERT_TRUE(xdotool("mousedown 3"));
-  ASSERT_TRUE(wait_until([&] { return count(WindowEvent::Type::button_release, 3) >= 20; }));
-  EXPECT_TRUE(manager->is_right_click_hold_active());
-  EXPECT_EQ(ends.load(), 0);
+  ASSERT_TRUE(wait_until([&] { return _count(WindowEvent::Type::button_release, 3) >= 20; }));
+  EXPECT_TRUE(_manager->is_right_click_hold_active());
+  EXPECT_EQ(_ends.load(), 0);
 
   ASSERT_TRUE(xdotool("mouseup 3"));
-  ASSERT_TRUE(wait_until([&] { return ends.load() == 1 && !engine->is_running(); }))
-      << ends.load() << " " << engine->is_running() << " " << manager->is_right_click_hold_active();
-  EXPECT_EQ(starts.load(), 1);
+  ASSERT_TRUE(wait_until([&] { return _ends.load() == 1 && !_engine->is_running(); }))
+      << _ends.load() << " " << _engine->is_running() << " " << _manager->is_right_click_hold_active();
+  EXPECT_EQ(_starts.load(), 1);
 }
 
 }  // namespace

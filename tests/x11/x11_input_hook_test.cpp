@@ -24,19 +24,19 @@ using quorvik::testing::wait_until;
 
 class X11InputHookTest : public ::testing::Test {
  protected:
-  void SetUp() override { hook.start(recorder.callbacks()); }
-  void TearDown() override { hook.stop(); }
+  void SetUp() override { _hook.start(_recorder.callbacks()); }
+  void TearDown() override { _hook.stop(); }
 
   // Presses and releases a key, then waits until the hook reported both.
-  void tap_and_wait(KeySym sym, const std::string& expected) {
-    outside.tap(sym);
-    ASSERT_TRUE(wait_until([&] { return recorder.saw("release " + expected); }))
+  void _tap_and_wait(KeySym sym, const std::string& expected) {
+    _outside.tap(sym);
+    ASSERT_TRUE(wait_until([&] { return _recorder.saw("release " + expected); }))
         << "no release of " << expected << " for keysym " << XKeysymToString(sym);
   }
 
-  HookRecorder recorder;
-  X11InputHook hook{nullptr};
-  OutsideClient outside;
+  HookRecorder _recorder;
+  X11InputHook _hook{nullptr};
+  OutsideClient _outside;
 };
 
 TEST_F(X11InputHookTest, NamesKeysByTheirUnshiftedKeysym) {
@@ -69,39 +69,39 @@ TEST_F(X11InputHookTest, NamesKeysByTheirUnshiftedKeysym) {
       {XK_KP_End, "kp_end"},
   };
   for (const auto& c : cases) {
-    recorder.clear();
-    tap_and_wait(c.sym, c.identity);
-    EXPECT_EQ(recorder.events(),
+    _recorder.clear();
+    _tap_and_wait(c.sym, c.identity);
+    EXPECT_EQ(_recorder.events(),
               (std::vector<std::string>{"press " + c.identity, "release " + c.identity}))
         << XKeysymToString(c.sym);
   }
-  outside.tap(XK_Caps_Lock);  // back off, for the tests after this one
-  outside.sync();
+  _outside.tap(XK_Caps_Lock);  // back off, for the tests after this one
+  _outside.sync();
 }
 
 TEST_F(X11InputHookTest, ShiftDoesNotChangeWhichKeyIsReported) {
-  outside.key(XK_Shift_L, true);
-  outside.tap(XK_1);  // types "!"
-  outside.tap(XK_a);  // types "A"
-  outside.key(XK_Shift_L, false);
-  ASSERT_TRUE(wait_until([&] { return recorder.saw("release shift"); }));
-  EXPECT_EQ(recorder.events(), (std::vector<std::string>{"press shift", "press 1", "release 1",
+  _outside.key(XK_Shift_L, true);
+  _outside.tap(XK_1);  // types "!"
+  _outside.tap(XK_a);  // types "A"
+  _outside.key(XK_Shift_L, false);
+  ASSERT_TRUE(wait_until([&] { return _recorder.saw("release shift"); }));
+  EXPECT_EQ(_recorder.events(), (std::vector<std::string>{"press shift", "press 1", "release 1",
                                                          "press a", "release a", "release shift"}));
 }
 
 TEST_F(X11InputHookTest, ReportsXdotoolInputAsTheUsers) {
   ASSERT_TRUE(quorvik::testing::xdotool("key b"));
-  ASSERT_TRUE(wait_until([&] { return recorder.saw("release b"); }));
-  EXPECT_EQ(recorder.events(), (std::vector<std::string>{"press b", "release b"}));
+  ASSERT_TRUE(wait_until([&] { return _recorder.saw("release b"); }));
+  EXPECT_EQ(_recorder.events(), (std::vector<std::string>{"press b", "release b"}));
 }
 
 TEST_F(X11InputHookTest, MapsButtonsAndSkipsTheWheel) {
   for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-    outside.button(number, true);
-    outside.button(number, false);
+    _outside.button(number, true);
+    _outside.button(number, false);
   }
-  tap_and_wait(XK_z, "z");  // marks the end: events arrive in order
-  EXPECT_EQ(recorder.events(),
+  _tap_and_wait(XK_z, "z");  // marks the end: events arrive in order
+  EXPECT_EQ(_recorder.events(),
             (std::vector<std::string>{"button left down", "button left up", "button middle down",
                                       "button middle up", "button right down", "button right up",
                                       "button x1 down", "button x1 up", "button x2 down",
@@ -111,7 +111,7 @@ TEST_F(X11InputHookTest, MapsButtonsAndSkipsTheWheel) {
 
 TEST_F(X11InputHookTest, FollowsKeyboardMappingChanges) {
   // Give an unused keycode a character, as xmodmap or a layout switch would.
-  Display* display = outside.display();
+  Display* display = _outside.display();
   int min_keycode = 0;
   int max_keycode = 0;
   XDisplayKeycodes(display, &min_keycode, &max_keycode);
@@ -121,61 +121,61 @@ TEST_F(X11InputHookTest, FollowsKeyboardMappingChanges) {
   XFree(syms);
   KeySym udiaeresis[2] = {XK_udiaeresis, XK_Udiaeresis};
   XChangeKeyboardMapping(display, max_keycode, 2, udiaeresis, 1);
-  outside.sync();
+  _outside.sync();
 
   // The change and the key event reach the hook in this order.
-  outside.keycode_event(max_keycode, true);
-  outside.keycode_event(max_keycode, false);
-  const bool seen = wait_until([&] { return recorder.saw("release \xC3\xBC"); });
+  _outside.keycode_event(max_keycode, true);
+  _outside.keycode_event(max_keycode, false);
+  const bool seen = wait_until([&] { return _recorder.saw("release \xC3\xBC"); });
 
   KeySym none[2] = {NoSymbol, NoSymbol};
   XChangeKeyboardMapping(display, max_keycode, 2, none, 1);
-  outside.sync();
-  EXPECT_TRUE(seen) << ::testing::PrintToString(recorder.events());
-  EXPECT_TRUE(recorder.saw("press \xC3\xBC"));  // ü
+  _outside.sync();
+  EXPECT_TRUE(seen) << ::testing::PrintToString(_recorder.events());
+  EXPECT_TRUE(_recorder.saw("press \xC3\xBC"));  // ü
 }
 
 TEST_F(X11InputHookTest, StopEndsTheListenerPromptlyAndForGood) {
-  tap_and_wait(XK_a, "a");
+  _tap_and_wait(XK_a, "a");
   const auto before = std::chrono::steady_clock::now();
-  hook.stop();
+  _hook.stop();
   // Generous bound: the listener is woken at once, not polled.
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
-  EXPECT_FALSE(hook.running());
-  recorder.clear();
-  outside.tap(XK_b);
-  outside.sync();
+  EXPECT_FALSE(_hook.running());
+  _recorder.clear();
+  _outside.tap(XK_b);
+  _outside.sync();
   // The listener thread has been joined: nothing can arrive any more.
-  EXPECT_TRUE(recorder.events().empty());
-  hook.stop();  // idempotent
+  EXPECT_TRUE(_recorder.events().empty());
+  _hook.stop();  // idempotent
 }
 
 TEST_F(X11InputHookTest, StartTwiceKeepsOneListenerAndRestartWorks) {
-  hook.start(recorder.callbacks());  // no second listener
-  tap_and_wait(XK_c, "c");
-  EXPECT_EQ(recorder.count("press c"), 1u);
-  hook.stop();
-  hook.start(recorder.callbacks());
-  recorder.clear();
-  tap_and_wait(XK_d, "d");
-  EXPECT_EQ(recorder.events(), (std::vector<std::string>{"press d", "release d"}));
+  _hook.start(_recorder.callbacks());  // no second listener
+  _tap_and_wait(XK_c, "c");
+  EXPECT_EQ(_recorder.count("press c"), 1u);
+  _hook.stop();
+  _hook.start(_recorder.callbacks());
+  _recorder.clear();
+  _tap_and_wait(XK_d, "d");
+  EXPECT_EQ(_recorder.events(), (std::vector<std::string>{"press d", "release d"}));
 }
 
 TEST_F(X11InputHookTest, ACallbackMayStopTheHook) {
-  hook.stop();
+  _hook.stop();
   HookRecorder after_stop;
-  InputHookCallbacks callbacks = recorder.callbacks();
-  callbacks.on_key_press = [&](const KeyIdentity&) { hook.stop(); };
-  hook.start(callbacks);
-  outside.tap(XK_e);
-  EXPECT_TRUE(wait_until([&] { return !hook.running(); }));
+  InputHookCallbacks callbacks = _recorder.callbacks();
+  callbacks.on_key_press = [&](const KeyIdentity&) { _hook.stop(); };
+  _hook.start(callbacks);
+  _outside.tap(XK_e);
+  EXPECT_TRUE(wait_until([&] { return !_hook.running(); }));
 }
 
 // Environment variables are restored whatever the test does.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
+  ScopedEnv(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
     if (value != nullptr) {
       setenv(name, value, 1);
     } else {
@@ -183,16 +183,16 @@ class ScopedEnv {
     }
   }
   ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
+    if (_old) {
+      setenv(_name, _old->c_str(), 1);
     } else {
-      unsetenv(name_);
+      unsetenv(_name);
     }
   }
 
  private:
-  const char* name_;
-  std::optional<std::string> old_;
+  const char* _name;
+  std::optional<std::string> _old;
 };
 
 TEST(X11InputHookStartTest, FailsWithAMessageTheUserCanActOn) {

@@ -22,20 +22,20 @@ using Type = WindowEvent::Type;
 
 class X11InputSynthesizerTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(window.wait_until_focused()); }
+  void SetUp() override { ASSERT_TRUE(_window.wait_until_focused()); }
 
   // Waits until the window holds `count` key events (modifiers left out).
-  std::vector<WindowEvent> keys(std::size_t count) {
+  std::vector<WindowEvent> _keys(std::size_t count) {
     std::vector<WindowEvent> events;
     wait_until([&] {
-      events = window.key_events_without_modifiers();
+      events = _window.key_events_without_modifiers();
       return events.size() >= count;
     });
     return events;
   }
 
-  TestWindow window;
-  X11InputSynthesizer synth{nullptr};
+  TestWindow _window;
+  X11InputSynthesizer _synth{nullptr};
 };
 
 TEST_F(X11InputSynthesizerTest, TypesCharactersWithShiftWhereTheLayoutNeedsIt) {
@@ -46,10 +46,10 @@ TEST_F(X11InputSynthesizerTest, TypesCharactersWithShiftWhereTheLayoutNeedsIt) {
   for (const auto& [character, typed] : cases) {
     const auto key = KeyIdentity::from_text(character);
     ASSERT_TRUE(key);
-    EXPECT_TRUE(synth.press(*key)) << character;
-    EXPECT_TRUE(synth.release(*key)) << character;
+    EXPECT_TRUE(_synth.press(*key)) << character;
+    EXPECT_TRUE(_synth.release(*key)) << character;
   }
-  const auto events = keys(2 * cases.size());
+  const auto events = _keys(2 * cases.size());
   ASSERT_EQ(events.size(), 2 * cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const WindowEvent& down = events[2 * i];
@@ -60,7 +60,7 @@ TEST_F(X11InputSynthesizerTest, TypesCharactersWithShiftWhereTheLayoutNeedsIt) {
     EXPECT_EQ(up.code, down.code) << "released another key than pressed: " << cases[i].first;
   }
   // Shift went up again: nothing is left held.
-  const auto all = window.events();
+  const auto all = _window.events();
   int shift_balance = 0;
   for (const auto& e : all) {
     if (e.keysym == "Shift_L") shift_balance += e.type == Type::key_press ? 1 : -1;
@@ -75,10 +75,10 @@ TEST_F(X11InputSynthesizerTest, TypesTheAskedCaseWhileCapsLockIsOn) {
   const std::vector<std::pair<char32_t, std::string>> cases = {
       {U'a', "a"}, {U'A', "A"}, {U'1', "1"}, {U'!', "!"}};
   for (const auto& [character, typed] : cases) {
-    EXPECT_TRUE(synth.press(KeyIdentity::character(character)));
-    EXPECT_TRUE(synth.release(KeyIdentity::character(character)));
+    EXPECT_TRUE(_synth.press(KeyIdentity::character(character)));
+    EXPECT_TRUE(_synth.release(KeyIdentity::character(character)));
   }
-  const auto events = keys(2 * cases.size());  // Caps Lock is a modifier: left out
+  const auto events = _keys(2 * cases.size());  // Caps Lock is a modifier: left out
   user.tap(XK_Caps_Lock);
   user.sync();
   ASSERT_EQ(events.size(), 2 * cases.size());
@@ -91,10 +91,10 @@ TEST_F(X11InputSynthesizerTest, PressesSpecialKeysByTheirNames) {
       {"esc", "Escape"},  {"tab", "Tab"},      {"kp_end", "KP_End"},
   };
   for (const auto& [name, keysym] : cases) {
-    EXPECT_TRUE(synth.press(KeyIdentity::special(name))) << name;
-    EXPECT_TRUE(synth.release(KeyIdentity::special(name))) << name;
+    EXPECT_TRUE(_synth.press(KeyIdentity::special(name))) << name;
+    EXPECT_TRUE(_synth.release(KeyIdentity::special(name))) << name;
   }
-  const auto events = keys(2 * cases.size());
+  const auto events = _keys(2 * cases.size());
   ASSERT_EQ(events.size(), 2 * cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(events[2 * i].keysym, cases[i].second);
@@ -113,14 +113,14 @@ TEST_F(X11InputSynthesizerTest, LendsASpareKeycodeToACharacterNoKeyMakes) {
       ASSERT_TRUE(local.press(*euro));
       ASSERT_TRUE(local.release(*euro));
     }
-    const auto events = keys(4);
+    const auto events = _keys(4);
     ASSERT_EQ(events.size(), 4u);
     for (const auto& e : events) EXPECT_EQ(e.key, "\xE2\x82\xAC");
     EXPECT_EQ(events[2].code, events[0].code) << "the loan is kept for the next press";
     lent_keycode = events[0].code;
   }
   // Given back when the synthesiser goes.
-  Display* display = window.display();
+  Display* display = _window.display();
   int per = 0;
   KeySym* syms = XGetKeyboardMapping(display, static_cast<KeyCode>(lent_keycode), 1, &per);
   ASSERT_NE(syms, nullptr);
@@ -129,9 +129,9 @@ TEST_F(X11InputSynthesizerTest, LendsASpareKeycodeToACharacterNoKeyMakes) {
 }
 
 TEST_F(X11InputSynthesizerTest, ReportsFailureForKeysItCannotMake) {
-  EXPECT_FALSE(synth.press(KeyIdentity::special("no_such_key")));
-  EXPECT_FALSE(synth.release(KeyIdentity::special("no_such_key")));
-  EXPECT_FALSE(synth.click(MouseButton::other(0)));
+  EXPECT_FALSE(_synth.press(KeyIdentity::special("no_such_key")));
+  EXPECT_FALSE(_synth.release(KeyIdentity::special("no_such_key")));
+  EXPECT_FALSE(_synth.click(MouseButton::other(0)));
 }
 
 TEST_F(X11InputSynthesizerTest, ClicksEveryButtonAtThePointer) {
@@ -139,14 +139,14 @@ TEST_F(X11InputSynthesizerTest, ClicksEveryButtonAtThePointer) {
       {MouseButton::left(), 1}, {MouseButton::middle(), 2}, {MouseButton::right(), 3},
       {MouseButton::x1(), 8},   {MouseButton::x2(), 9},
   };
-  for (const auto& [button, number] : cases) EXPECT_TRUE(synth.click(button));
+  for (const auto& [button, number] : cases) EXPECT_TRUE(_synth.click(button));
   // A press and a release of a mouse identity, as focus hold on a button does.
-  EXPECT_TRUE(synth.press(KeyIdentity::mouse(MouseButton::left())));
-  EXPECT_TRUE(synth.release(KeyIdentity::mouse(MouseButton::left())));
+  EXPECT_TRUE(_synth.press(KeyIdentity::mouse(MouseButton::left())));
+  EXPECT_TRUE(_synth.release(KeyIdentity::mouse(MouseButton::left())));
 
   std::vector<WindowEvent> events;
   ASSERT_TRUE(wait_until([&] {
-    events = window.events();
+    events = _window.events();
     return events.size() >= 2 * cases.size() + 2;
   }));
   std::vector<WindowEvent> expected;
@@ -164,7 +164,7 @@ TEST_F(X11InputSynthesizerTest, DestroyingItReleasesKeysStillDown) {
     X11InputSynthesizer local(nullptr);
     ASSERT_TRUE(local.press(KeyIdentity::character(U'q')));
   }
-  const auto events = keys(2);
+  const auto events = _keys(2);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].type, Type::key_press);
   EXPECT_EQ(events[1].type, Type::key_release);

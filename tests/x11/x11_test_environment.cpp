@@ -13,16 +13,16 @@ namespace {
 class X11Environment : public ::testing::Environment {
  public:
   void SetUp() override {
-    session_ = std::make_unique<quorvik::testing::XvfbSession>(true);
-    setenv("DISPLAY", session_->display_name().c_str(), 1);
+    _session = std::make_unique<quorvik::testing::XvfbSession>(true);
+    setenv("DISPLAY", _session->display_name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
   }
-  void TearDown() override { session_.reset(); }
+  void TearDown() override { _session.reset(); }
 
  private:
-  std::unique_ptr<quorvik::testing::XvfbSession> session_;
+  std::unique_ptr<quorvik::testing::XvfbSession> _session;
 };
 
-[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new X11Environment);
+[[maybe_unused]] auto* const ENVIRONMENT = ::testing::AddGlobalTestEnvironment(new X11Environment);
 
 }  // namespace

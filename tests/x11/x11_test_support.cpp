@@ -39,40 +39,40 @@ Display* open_test_display() {
 // --- TestWindow
 
 TestWindow::TestWindow(const std::string& utf8_title) {
-  display_ = open_test_display();
-  const int screen = DefaultScreen(display_);
-  window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 0, 0, 400, 300, 0,
-                                BlackPixel(display_, screen), WhitePixel(display_, screen));
+  _display = open_test_display();
+  const int screen = DefaultScreen(_display);
+  _window = XCreateSimpleWindow(_display, RootWindow(_display, screen), 0, 0, 400, 300, 0,
+                                BlackPixel(_display, screen), WhitePixel(_display, screen));
   XSelectInput(
-      display_, window_,
+      _display, _window,
       KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | FocusChangeMask);
   XWMHints hints{};
   hints.flags = InputHint;
   hints.input = True;
-  XSetWMHints(display_, window_, &hints);
+  XSetWMHints(_display, _window, &hints);
   set_utf8_title(utf8_title);
-  keymap_changes_.watch(display_);
-  keymap_ = quorvik::platform::X11Keymap::load(display_);
-  XMapRaised(display_, window_);
-  XSync(display_, False);
+  _keymap_changes.watch(_display);
+  _keymap = quorvik::platform::X11Keymap::load(_display);
+  XMapRaised(_display, _window);
+  XSync(_display, False);
 }
 
 TestWindow::~TestWindow() {
-  XDestroyWindow(display_, window_);
-  XCloseDisplay(display_);
+  XDestroyWindow(_display, _window);
+  XCloseDisplay(_display);
 }
 
 void TestWindow::set_utf8_title(const std::string& title) {
-  const Atom net_wm_name = XInternAtom(display_, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-  XChangeProperty(display_, window_, net_wm_name, utf8, 8, PropModeReplace,
+  const Atom net_wm_name = XInternAtom(_display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(_display, "UTF8_STRING", False);
+  XChangeProperty(_display, _window, net_wm_name, utf8, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(title.data()),
                   static_cast<int>(title.size()));
-  XSync(display_, False);
+  XSync(_display, False);
 }
 
 bool TestWindow::wait_until_focused() {
-  const Atom active = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  const Atom active = XInternAtom(_display, "_NET_ACTIVE_WINDOW", False);
   const bool ok = wait_until([&] {
     Atom type = None;
     int format = 0;
@@ -80,30 +80,30 @@ bool TestWindow::wait_until_focused() {
     unsigned long after = 0;
     unsigned char* data = nullptr;
     bool is_active = false;
-    if (XGetWindowProperty(display_, DefaultRootWindow(display_), active, 0, 1, False, XA_WINDOW,
+    if (XGetWindowProperty(_display, DefaultRootWindow(_display), active, 0, 1, False, XA_WINDOW,
                            &type, &format, &items, &after, &data) == Success &&
         data != nullptr && items == 1) {
-      is_active = *reinterpret_cast<Window*>(data) == window_;
+      is_active = *reinterpret_cast<Window*>(data) == _window;
     }
     if (data != nullptr) XFree(data);
     Window focus = None;
     int revert = 0;
-    XGetInputFocus(display_, &focus, &revert);
-    return is_active && focus == window_;
+    XGetInputFocus(_display, &focus, &revert);
+    return is_active && focus == _window;
   });
-  XWarpPointer(display_, None, window_, 0, 0, 0, 0, 50, 50);
-  XSync(display_, False);
-  pump();
-  events_.clear();
+  XWarpPointer(_display, None, _window, 0, 0, 0, 0, 50, 50);
+  XSync(_display, False);
+  _pump();
+  _events.clear();
   return ok;
 }
 
-void TestWindow::pump() {
-  while (XPending(display_) > 0) {
+void TestWindow::_pump() {
+  while (XPending(_display) > 0) {
     XEvent event;
-    XNextEvent(display_, &event);
-    if (keymap_changes_.is_change(event)) {
-      keymap_ = quorvik::platform::X11Keymap::load(display_);
+    XNextEvent(_display, &event);
+    if (_keymap_changes.is_change(event)) {
+      _keymap = quorvik::platform::X11Keymap::load(_display);
       continue;
     }
     WindowEvent e{};
@@ -119,7 +119,7 @@ void TestWindow::pump() {
         e.text.assign(text, static_cast<std::size_t>(std::max(n, 0)));
         const char* name = XKeysymToString(sym);
         e.keysym = name != nullptr ? name : "";
-        const auto key = keymap_.identity(e.code);
+        const auto key = _keymap.identity(e.code);
         e.key = key ? key->text() : "";
         break;
       }
@@ -132,19 +132,19 @@ void TestWindow::pump() {
       default:
         continue;
     }
-    events_.push_back(std::move(e));
+    _events.push_back(std::move(e));
   }
 }
 
 std::vector<WindowEvent> TestWindow::events() {
-  pump();
-  return events_;
+  _pump();
+  return _events;
 }
 
 std::vector<WindowEvent> TestWindow::key_events_without_modifiers() {
-  pump();
+  _pump();
   std::vector<WindowEvent> keys;
-  for (const auto& e : events_) {
+  for (const auto& e : _events) {
     if (e.type != WindowEvent::Type::key_press && e.type != WindowEvent::Type::key_release) {
       continue;
     }
@@ -156,16 +156,16 @@ std::vector<WindowEvent> TestWindow::key_events_without_modifiers() {
 
 // --- OutsideClient
 
-OutsideClient::OutsideClient() : display_(open_test_display()) {}
-OutsideClient::~OutsideClient() { XCloseDisplay(display_); }
+OutsideClient::OutsideClient() : _display(open_test_display()) {}
+OutsideClient::~OutsideClient() { XCloseDisplay(_display); }
 
 int OutsideClient::keycode(unsigned long keysym) const {
-  return XKeysymToKeycode(display_, keysym);
+  return XKeysymToKeycode(_display, keysym);
 }
 
 void OutsideClient::keycode_event(int keycode, bool down) {
-  XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
-  XFlush(display_);
+  XTestFakeKeyEvent(_display, static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
+  XFlush(_display);
 }
 
 void OutsideClient::key(unsigned long keysym, bool down) { keycode_event(keycode(keysym), down); }
@@ -176,11 +176,11 @@ void OutsideClient::tap(unsigned long keysym) {
 }
 
 void OutsideClient::button(int number, bool down) {
-  XTestFakeButtonEvent(display_, static_cast<unsigned>(number), down ? True : False, CurrentTime);
-  XFlush(display_);
+  XTestFakeButtonEvent(_display, static_cast<unsigned>(number), down ? True : False, CurrentTime);
+  XFlush(_display);
 }
 
-void OutsideClient::sync() { XSync(display_, False); }
+void OutsideClient::sync() { XSync(_display, False); }
 
 bool xdotool(const std::string& arguments) {
   const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
@@ -191,34 +191,34 @@ bool xdotool(const std::string& arguments) {
 
 InputHookCallbacks HookRecorder::callbacks() {
   InputHookCallbacks c;
-  c.on_key_press = [this](const KeyIdentity& key) { add("press " + key.text()); };
-  c.on_key_release = [this](const KeyIdentity& key) { add("release " + key.text()); };
+  c.on_key_press = [this](const KeyIdentity& key) { _add("press " + key.text()); };
+  c.on_key_release = [this](const KeyIdentity& key) { _add("release " + key.text()); };
   c.on_button = [this](int, int, const MouseButton& button, bool pressed) {
-    add("button " + button.hook_name() + (pressed ? " down" : " up"));
+    _add("button " + button.hook_name() + (pressed ? " down" : " up"));
   };
   return c;
 }
 
-void HookRecorder::add(std::string event) {
-  const std::lock_guard lock(mutex_);
-  events_.push_back(std::move(event));
+void HookRecorder::_add(std::string event) {
+  const std::lock_guard lock(_mutex);
+  _events.push_back(std::move(event));
 }
 
 std::vector<std::string> HookRecorder::events() const {
-  const std::lock_guard lock(mutex_);
-  return events_;
+  const std::lock_guard lock(_mutex);
+  return _events;
 }
 
 bool HookRecorder::saw(const std::string& event) const { return count(event) > 0; }
 
 std::size_t HookRecorder::count(const std::string& event) const {
-  const std::lock_guard lock(mutex_);
-  return static_cast<std::size_t>(std::count(events_.begin(), events_.end(), event));
+  const std::lock_guard lock(_mutex);
+  return static_cast<std::size_t>(std::count(_events.begin(), _events.end(), event));
 }
 
 void HookRecorder::clear() {
-  const std::lock_guard lock(mutex_);
-  events_.clear();
+  const std::lock_guard lock(_mutex);
+  _events.clear();
 }
 
 }  // namespace quorvik::testing

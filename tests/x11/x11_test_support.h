@@ -45,8 +45,8 @@ class TestWindow {
   TestWindow(const TestWindow&) = delete;
   TestWindow& operator=(const TestWindow&) = delete;
 
-  unsigned long id() const { return window_; }
-  _XDisplay* display() const { return display_; }
+  unsigned long id() const { return _window; }
+  _XDisplay* display() const { return _display; }
   // Waits until the window manager reports it active and it has the focus,
   // and moves the pointer into it.
   bool wait_until_focused();
@@ -57,13 +57,13 @@ class TestWindow {
   void set_utf8_title(const std::string& title);
 
  private:
-  void pump();
-  _XDisplay* display_ = nullptr;
-  unsigned long window_ = 0;
-  std::vector<WindowEvent> events_;
+  void _pump();
+  _XDisplay* _display = nullptr;
+  unsigned long _window = 0;
+  std::vector<WindowEvent> _events;
   // Keeps Xlib's reading of key events current, as toolkits do.
-  quorvik::platform::X11KeymapChanges keymap_changes_;
-  quorvik::platform::X11Keymap keymap_;
+  quorvik::platform::X11KeymapChanges _keymap_changes;
+  quorvik::platform::X11Keymap _keymap;
 };
 
 // Another program that sends input through XTest on its own connection.
@@ -74,7 +74,7 @@ class OutsideClient {
   OutsideClient(const OutsideClient&) = delete;
   OutsideClient& operator=(const OutsideClient&) = delete;
 
-  _XDisplay* display() const { return display_; }
+  _XDisplay* display() const { return _display; }
   int keycode(unsigned long keysym) const;
   void key(unsigned long keysym, bool down);
   void tap(unsigned long keysym);
@@ -83,7 +83,7 @@ class OutsideClient {
   void sync();
 
  private:
-  _XDisplay* display_ = nullptr;
+  _XDisplay* _display = nullptr;
 };
 
 // Runs xdotool with the given arguments on the test display; true on success.
@@ -100,9 +100,9 @@ class HookRecorder {
   void clear();
 
  private:
-  void add(std::string event);
-  mutable std::mutex mutex_;
-  std::vector<std::string> events_;
+  void _add(std::string event);
+  mutable std::mutex _mutex;
+  std::vector<std::string> _events;
 };
 
 }  // namespace quorvik::testing

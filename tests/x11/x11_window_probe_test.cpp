@@ -105,70 +105,70 @@ TEST(X11WindowProbeTest, AnswersNoCaretAndFailsWithoutAServer) {
 class X11WindowProbeWithoutWindowManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    session = std::make_unique<quorvik::testing::XvfbSession>(false);
-    display = XOpenDisplay(session->display_name().c_str());
-    ASSERT_NE(display, nullptr);
-    probe = std::make_unique<X11WindowProbe>(session->display_name());
+    _session = std::make_unique<quorvik::testing::XvfbSession>(false);
+    _display = XOpenDisplay(_session->display_name().c_str());
+    ASSERT_NE(_display, nullptr);
+    _probe = std::make_unique<X11WindowProbe>(_session->display_name());
   }
   void TearDown() override {
-    probe.reset();
-    if (display != nullptr) XCloseDisplay(display);
-    session.reset();
+    _probe.reset();
+    if (_display != nullptr) XCloseDisplay(_display);
+    _session.reset();
   }
 
-  Window make_window(Window parent, const char* name) {
-    const Window w = XCreateSimpleWindow(display, parent, 0, 0, 100, 100, 0, 0, 0);
-    if (name != nullptr) XStoreName(display, w, name);
-    XMapWindow(display, w);
-    XSync(display, False);
+  Window _make_window(Window parent, const char* name) {
+    const Window w = XCreateSimpleWindow(_display, parent, 0, 0, 100, 100, 0, 0, 0);
+    if (name != nullptr) XStoreName(_display, w, name);
+    XMapWindow(_display, w);
+    XSync(_display, False);
     return w;
   }
 
-  std::unique_ptr<quorvik::testing::XvfbSession> session;
-  Display* display = nullptr;
-  std::unique_ptr<X11WindowProbe> probe;
+  std::unique_ptr<quorvik::testing::XvfbSession> _session;
+  Display* _display = nullptr;
+  std::unique_ptr<X11WindowProbe> _probe;
 };
 
 TEST_F(X11WindowProbeWithoutWindowManagerTest, FocusOnTheRootIsNoWindow) {
   for (Window focus : {static_cast<Window>(PointerRoot), static_cast<Window>(None)}) {
-    XSetInputFocus(display, focus, RevertToNone, CurrentTime);
-    XSync(display, False);
-    EXPECT_EQ(probe->foreground_window().status, ForegroundStatus::no_window);
+    XSetInputFocus(_display, focus, RevertToNone, CurrentTime);
+    XSync(_display, False);
+    EXPECT_EQ(_probe->foreground_window().status, ForegroundStatus::no_window);
   }
 }
 
 TEST_F(X11WindowProbeWithoutWindowManagerTest, FocusInAChildWindowCountsForItsTopLevel) {
-  const Window top = make_window(DefaultRootWindow(display), "Game");
-  const Window child = make_window(top, nullptr);
-  XSetInputFocus(display, child, RevertToParent, CurrentTime);
-  XSync(display, False);
-  EXPECT_TRUE(has_title(*probe, "Game"));
+  const Window top = _make_window(DefaultRootWindow(_display), "Game");
+  const Window child = _make_window(top, nullptr);
+  XSetInputFocus(_display, child, RevertToParent, CurrentTime);
+  XSync(_display, False);
+  EXPECT_TRUE(has_title(*_probe, "Game"));
 }
 
 TEST_F(X11WindowProbeWithoutWindowManagerTest, AWindowWithoutTitleHasAnEmptyTitle) {
-  const Window untitled = make_window(DefaultRootWindow(display), nullptr);
-  XSetInputFocus(display, untitled, RevertToParent, CurrentTime);
-  XSync(display, False);
-  EXPECT_TRUE(has_title(*probe, ""));
+  const Window untitled = _make_window(DefaultRootWindow(_display), nullptr);
+  XSetInputFocus(_display, untitled, RevertToParent, CurrentTime);
+  XSync(_display, False);
+  EXPECT_TRUE(has_title(*_probe, ""));
 }
 
 TEST_F(X11WindowProbeWithoutWindowManagerTest, AnXErrorIsAFailedQueryNotACrash) {
   // An active window that does not exist (a window manager's stale entry).
-  const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  const Atom active = XInternAtom(_display, "_NET_ACTIVE_WINDOW", False);
   const unsigned long bogus = 0x3fffff0;
-  XChangeProperty(display, DefaultRootWindow(display), active, XA_WINDOW, 32, PropModeReplace,
+  XChangeProperty(_display, DefaultRootWindow(_display), active, XA_WINDOW, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&bogus), 1);
-  XSync(display, False);
-  const auto failed = probe->foreground_window();
+  XSync(_display, False);
+  const auto failed = _probe->foreground_window();
   EXPECT_EQ(failed.status, ForegroundStatus::failed);
   EXPECT_FALSE(failed.error.empty());
 
   // The probe keeps working once the entry is right again.
-  const Window top = make_window(DefaultRootWindow(display), "Back");
-  XChangeProperty(display, DefaultRootWindow(display), active, XA_WINDOW, 32, PropModeReplace,
+  const Window top = _make_window(DefaultRootWindow(_display), "Back");
+  XChangeProperty(_display, DefaultRootWindow(_display), active, XA_WINDOW, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&top), 1);
-  XSync(display, False);
-  EXPECT_TRUE(has_title(*probe, "Back"));
+  XSync(_display, False);
+  EXPECT_TRUE(has_title(*_probe, "Back"));
 }
 
 }  // namespace

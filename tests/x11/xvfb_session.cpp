@@ -75,7 +75,7 @@ XvfbSession::XvfbSession(bool with_window_manager) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   try {
-    server_ = spawn(
+    _server = spawn(
         {"Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
         {}, &actions);
   } catch (...) {
@@ -101,30 +101,30 @@ XvfbSession::XvfbSession(bool with_window_manager) {
   }
   close(fds[0]);
   if (number.empty() || number.back() != '\n') {
-    stop();
+    _stop();
     throw std::runtime_error("Xvfb did not start");
   }
   number.pop_back();
-  display_ = ":" + number;
-  if (with_window_manager) start_window_manager();
+  _display = ":" + number;
+  if (with_window_manager) _start_window_manager();
 }
 
-XvfbSession::~XvfbSession() { stop(); }
+XvfbSession::~XvfbSession() { _stop(); }
 
-void XvfbSession::start_window_manager() {
+void XvfbSession::_start_window_manager() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  window_manager_ =
-      spawn({"matchbox-window-manager", "-use_titlebar", "no"}, {"DISPLAY=" + display_}, &actions);
+  _window_manager =
+      spawn({"matchbox-window-manager", "-use_titlebar", "no"}, {"DISPLAY=" + _display}, &actions);
   posix_spawn_file_actions_destroy(&actions);
 
   // Ready once it announces itself on the root window.
-  Display* display = XOpenDisplay(display_.c_str());
+  Display* display = XOpenDisplay(_display.c_str());
   if (display == nullptr) {
-    stop();
-    throw std::runtime_error("cannot connect to " + display_);
+    _stop();
+    throw std::runtime_error("cannot connect to " + _display);
   }
   const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
   const auto deadline = Clock::now() + READY_DEADLINE;
@@ -145,14 +145,14 @@ void XvfbSession::start_window_manager() {
   }
   XCloseDisplay(display);
   if (!ready) {
-    stop();
+    _stop();
     throw std::runtime_error("matchbox-window-manager did not start");
   }
 }
 
-void XvfbSession::stop() {
-  end_process(window_manager_);
-  end_process(server_);
+void XvfbSession::_stop() {
+  end_process(_window_manager);
+  end_process(_server);
 }
 
 }  // namespace quorvik::testing

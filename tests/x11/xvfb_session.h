@@ -18,15 +18,15 @@ class XvfbSession {
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
 
-  const std::string& display_name() const { return display_; }
+  const std::string& display_name() const { return _display; }
 
  private:
-  void start_window_manager();
-  void stop();
+  void _start_window_manager();
+  void _stop();
 
-  std::string display_;
-  pid_t server_ = -1;
-  pid_t window_manager_ = -1;
+  std::string _display;
+  pid_t _server = -1;
+  pid_t _window_manager = -1;
 };
 
 }  // namespace quorvik::testing

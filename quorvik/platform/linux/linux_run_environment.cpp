@@ -10,9 +10,9 @@ namespace quorvik::platform {
 
 LinuxRunEnvironment::LinuxRunEnvironment() {
   std::error_code ec;
-  exe_ = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe_.clear();
-  packaged_ = !exe_.empty() && std::filesystem::exists(marker_for(exe_), ec);
+  _exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) _exe.clear();
+  _packaged = !_exe.empty() && std::filesystem::exists(marker_for(_exe), ec);
 }
 
 std::filesystem::path LinuxRunEnvironment::marker_for(const std::filesystem::path& exe) {

@@ -10,8 +10,8 @@ namespace quorvik::platform {
 class LinuxRunEnvironment : public RunEnvironment {
  public:
   LinuxRunEnvironment();
-  bool is_packaged() const override { return packaged_; }
-  std::filesystem::path executable_path() const override { return exe_; }
+  bool is_packaged() const override { return _packaged; }
+  std::filesystem::path executable_path() const override { return _exe; }
   std::optional<std::string> env(const std::string& name) const override;
   std::filesystem::path home_dir() const override;
 
@@ -19,8 +19,8 @@ class LinuxRunEnvironment : public RunEnvironment {
   static std::filesystem::path marker_for(const std::filesystem::path& exe);
 
  private:
-  std::filesystem::path exe_;
-  bool packaged_ = false;
+  std::filesystem::path _exe;
+  bool _packaged = false;
 };
 
 }  // namespace quorvik::platform

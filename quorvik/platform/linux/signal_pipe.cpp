@@ -40,8 +40,8 @@ SignalPipe::SignalPipe(std::span<const int> signal_numbers) {
     ::close(fds[1]);
     throw PlatformError("SignalPipe: another one is installed");
   }
-  read_fd_ = fds[0];
-  write_fd_ = fds[1];
+  _read_fd = fds[0];
+  _write_fd = fds[1];
   for (int signo : signal_numbers) {
     struct sigaction action {};
     action.sa_handler = on_signal;
@@ -50,30 +50,30 @@ SignalPipe::SignalPipe(std::span<const int> signal_numbers) {
     struct sigaction previous {};
     if (::sigaction(signo, &action, &previous) != 0) {
       const std::string text = errno_text("sigaction");
-      uninstall();
+      _uninstall();
       throw PlatformError(text);
     }
-    previous_.emplace_back(signo, previous);
+    _previous.emplace_back(signo, previous);
   }
 }
 
-SignalPipe::~SignalPipe() { uninstall(); }
+SignalPipe::~SignalPipe() { _uninstall(); }
 
-void SignalPipe::uninstall() {
-  for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) {
+void SignalPipe::_uninstall() {
+  for (auto it = _previous.rbegin(); it != _previous.rend(); ++it) {
     ::sigaction(it->first, &it->second, nullptr);
   }
-  previous_.clear();
-  int mine = write_fd_;
+  _previous.clear();
+  int mine = _write_fd;
   g_write_fd.compare_exchange_strong(mine, -1);
-  if (read_fd_ >= 0) ::close(read_fd_);
-  if (write_fd_ >= 0) ::close(write_fd_);
-  read_fd_ = write_fd_ = -1;
+  if (_read_fd >= 0) ::close(_read_fd);
+  if (_write_fd >= 0) ::close(_write_fd);
+  _read_fd = _write_fd = -1;
 }
 
 int SignalPipe::take_signal() {
   unsigned char byte = 0;
-  const ssize_t n = ::read(read_fd_, &byte, 1);
+  const ssize_t n = ::read(_read_fd, &byte, 1);
   return n == 1 ? static_cast<int>(byte) : 0;
 }
 

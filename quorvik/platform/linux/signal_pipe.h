@@ -24,20 +24,20 @@ class SignalPipe {
   SignalPipe& operator=(const SignalPipe&) = delete;
 
   // Non-blocking, close-on-exec read end; readable when a signal arrived.
-  int read_fd() const { return read_fd_; }
+  int read_fd() const { return _read_fd; }
   // Reads one pending signal number; 0 when none is pending.
   int take_signal();
 
   // SIGINT, SIGTERM and SIGHUP: Ctrl+C, kill, and the end of the terminal or
   // desktop session.
-  static constexpr std::array<int, 3> kTerminationSignals = {SIGINT, SIGTERM, SIGHUP};
+  static constexpr std::array<int, 3> TERMINATION_SIGNALS = {SIGINT, SIGTERM, SIGHUP};
 
  private:
-  void uninstall();
+  void _uninstall();
 
-  int read_fd_ = -1;
-  int write_fd_ = -1;
-  std::vector<std::pair<int, struct sigaction>> previous_;
+  int _read_fd = -1;
+  int _write_fd = -1;
+  std::vector<std::pair<int, struct sigaction>> _previous;
 };
 
 }  // namespace quorvik::platform

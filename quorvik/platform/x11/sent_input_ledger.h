@@ -39,14 +39,14 @@ class SentInputLedger {
   std::size_t pending() const;
 
  private:
-  void drop_expired(Clock::time_point now);
+  void _drop_expired(Clock::time_point now);
 
   struct Entry {
     SentInput input;
     Clock::time_point sent;
   };
-  mutable std::mutex mutex_;
-  std::deque<Entry> entries_;
+  mutable std::mutex _mutex;
+  std::deque<Entry> _entries;
 };
 
 }  // namespace quorvik::platform

@@ -41,10 +41,10 @@ int on_io_error(Display* display) {
 
 int handle_x11_error(Display* display, XErrorEvent* event) {
   if (X11ErrorTrap* trap = current_trap; trap != nullptr && is_ours(display)) {
-    if (trap->error_code_ == 0) {
-      trap->error_code_ = event->error_code;
-      trap->request_code_ = event->request_code;
-      trap->display_ = display;
+    if (trap->_error_code == 0) {
+      trap->_error_code = event->error_code;
+      trap->_request_code = event->request_code;
+      trap->_display = display;
     }
     return 0;
   }
@@ -93,24 +93,24 @@ bool x11_display_lost(Display* display) {
   return lost_displays.count(display) != 0;
 }
 
-X11ErrorTrap::X11ErrorTrap() : outer_(current_trap) { current_trap = this; }
+X11ErrorTrap::X11ErrorTrap() : _outer(current_trap) { current_trap = this; }
 
 X11ErrorTrap::~X11ErrorTrap() {
-  current_trap = outer_;
-  if (outer_ != nullptr && error_code_ != 0 && outer_->error_code_ == 0) {
-    outer_->error_code_ = error_code_;
-    outer_->request_code_ = request_code_;
-    outer_->display_ = display_;
+  current_trap = _outer;
+  if (_outer != nullptr && _error_code != 0 && _outer->_error_code == 0) {
+    _outer->_error_code = _error_code;
+    _outer->_request_code = _request_code;
+    _outer->_display = _display;
   }
 }
 
-bool X11ErrorTrap::failed() const { return error_code_ != 0; }
+bool X11ErrorTrap::failed() const { return _error_code != 0; }
 
 std::string X11ErrorTrap::message() const {
-  if (error_code_ == 0) return {};
+  if (_error_code == 0) return {};
   char text[128] = {};
-  XGetErrorText(display_, error_code_, text, sizeof text);
-  return std::string(text) + " (request " + std::to_string(request_code_) + ")";
+  XGetErrorText(_display, _error_code, text, sizeof text);
+  return std::string(text) + " (request " + std::to_string(_request_code) + ")";
 }
 
 }  // namespace quorvik::platform

@@ -39,10 +39,10 @@ class X11ErrorTrap {
   std::string message() const;
 
  private:
-  X11ErrorTrap* outer_;
-  int error_code_ = 0;
-  int request_code_ = 0;
-  Display* display_ = nullptr;
+  X11ErrorTrap* _outer;
+  int _error_code = 0;
+  int _request_code = 0;
+  Display* _display = nullptr;
 
   friend int handle_x11_error(Display*, XErrorEvent*);
 };

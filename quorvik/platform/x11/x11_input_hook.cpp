@@ -212,21 +212,21 @@ struct X11InputHook::Listener {
 };
 
 X11InputHook::X11InputHook(std::shared_ptr<SentInputLedger> ledger, std::string display_name)
-    : ledger_(std::move(ledger)), display_name_(std::move(display_name)) {}
+    : _ledger(std::move(ledger)), _display_name(std::move(display_name)) {}
 
 X11InputHook::~X11InputHook() { stop(); }
 
 bool X11InputHook::running() const {
-  const std::lock_guard lock(mutex_);
-  return listener_ != nullptr;
+  const std::lock_guard lock(_mutex);
+  return _listener != nullptr;
 }
 
 void X11InputHook::start(InputHookCallbacks callbacks) {
-  const std::lock_guard lock(mutex_);
-  if (listener_) return;
+  const std::lock_guard lock(_mutex);
+  if (_listener) return;
 
   const std::string wayland = env_or_empty("WAYLAND_DISPLAY");
-  const std::string name = display_name_.empty() ? env_or_empty("DISPLAY") : display_name_;
+  const std::string name = _display_name.empty() ? env_or_empty("DISPLAY") : _display_name;
   if (name.empty()) {
     if (!wayland.empty()) {
       throw PlatformError(
@@ -296,7 +296,7 @@ void X11InputHook::start(InputHookCallbacks callbacks) {
   listener->find_xtest_devices();
   listener->keymap_changes.watch(display);
   listener->keymap = X11Keymap::load(display);
-  listener->ledger = ledger_;
+  listener->ledger = _ledger;
   listener->callbacks = std::move(callbacks);
 
   int fds[2] = {-1, -1};
@@ -310,14 +310,14 @@ void X11InputHook::start(InputHookCallbacks callbacks) {
     raw_listener->run();
     if (raw_listener->delete_on_exit) delete raw_listener;
   });
-  listener_ = std::move(listener);
+  _listener = std::move(listener);
 }
 
 void X11InputHook::stop() {
   std::unique_ptr<Listener> listener;
   {
-    const std::lock_guard lock(mutex_);
-    listener = std::move(listener_);
+    const std::lock_guard lock(_mutex);
+    listener = std::move(_listener);
   }
   if (!listener) return;
   const char wake = 'q';

@@ -32,10 +32,10 @@ class X11InputHook : public InputHook {
  private:
   struct Listener;
 
-  std::shared_ptr<SentInputLedger> ledger_;
-  std::string display_name_;
-  mutable std::mutex mutex_;  // guards listener_ (start and stop)
-  std::unique_ptr<Listener> listener_;
+  std::shared_ptr<SentInputLedger> _ledger;
+  std::string _display_name;
+  mutable std::mutex _mutex;  // guards _listener (start and stop)
+  std::unique_ptr<Listener> _listener;
 };
 
 }  // namespace quorvik::platform

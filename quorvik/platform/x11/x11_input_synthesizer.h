@@ -38,41 +38,41 @@ class X11InputSynthesizer : public InputSynthesizer {
   bool sync();
 
  private:
-  bool connect();                           // under mutex_
-  void follow_mapping_changes();            // under mutex_
-  // queue_*: the request goes out at the next flush(); send_*: at once.
-  void queue_key(int keycode, bool down);     // under mutex_
-  void queue_button(int number, bool down);   // under mutex_
-  bool flush();                               // under mutex_; false when the server is gone
-  bool send_key(int keycode, bool down);      // under mutex_
-  bool press_key(const KeyIdentity& key);
-  bool release_key(const KeyIdentity& key);
+  bool _connect();                           // under _mutex
+  void _follow_mapping_changes();            // under _mutex
+  // _queue_*: the request goes out at the next _flush(); _send_*: at once.
+  void _queue_key(int keycode, bool down);     // under _mutex
+  void _queue_button(int number, bool down);   // under _mutex
+  bool _flush();                               // under _mutex; false when the server is gone
+  bool _send_key(int keycode, bool down);      // under _mutex
+  bool _press_key(const KeyIdentity& key);
+  bool _release_key(const KeyIdentity& key);
   // Queue the key's events; the caller has connected and flushes.
-  bool queue_press_locked(const KeyIdentity& key);
+  bool _queue_press_locked(const KeyIdentity& key);
   // The stroke that types the key now (Caps Lock considered); nullopt when
   // no key makes it. Queues the key down (with Shift around it when due).
-  std::optional<KeyStroke> stroke_for_press(const KeyIdentity& key);  // under mutex_
-  bool queue_stroke_down(const KeyStroke& stroke);                     // under mutex_
-  bool queue_release_locked(const KeyIdentity& key);
+  std::optional<KeyStroke> _stroke_for_press(const KeyIdentity& key);  // under _mutex
+  bool _queue_stroke_down(const KeyStroke& stroke);                     // under _mutex
+  bool _queue_release_locked(const KeyIdentity& key);
 
-  std::shared_ptr<SentInputLedger> ledger_;
-  std::string display_name_;
-  std::mutex mutex_;
-  _XDisplay* display_ = nullptr;
-  X11Keymap keymap_;
-  X11KeymapChanges keymap_changes_;
+  std::shared_ptr<SentInputLedger> _ledger;
+  std::string _display_name;
+  std::mutex _mutex;
+  _XDisplay* _display = nullptr;
+  X11Keymap _keymap;
+  X11KeymapChanges _keymap_changes;
   // Keys we hold down, with the stroke that pressed them, so the release
   // lifts the same key even if the mapping changed in between.
-  std::map<std::string, KeyStroke> held_;
+  std::map<std::string, KeyStroke> _held;
   // Characters no key of the layout makes, each lent a spare keycode. The
   // loan lasts until we are destroyed: a window may read the mapping only
   // when it handles the key event, well after we sent it.
-  std::map<char32_t, int> lent_;
-  std::optional<KeyStroke> lend_keycode(char32_t character);  // under mutex_
-  int shift_keycode_ = 0;
+  std::map<char32_t, int> _lent;
+  std::optional<KeyStroke> _lend_keycode(char32_t character);  // under _mutex
+  int _shift_keycode = 0;
   // Caps Lock, as the server's XKB state notices tell it: a letter typed
   // while it is on needs Shift turned around to come out as asked.
-  bool caps_lock_ = false;
+  bool _caps_lock = false;
 };
 
 // The X button number of a mouse button (1 left, 2 middle, 3 right, 8 and 9

@@ -21,7 +21,7 @@ struct SpecialKeysyms {
 // Keys whose program name differs from their keysym's name, or that several
 // keysyms share (both Shift keys are "shift"). The first keysym is pressed.
 const std::vector<SpecialKeysyms>& special_table() {
-  static const std::vector<SpecialKeysyms> table = {
+  static const std::vector<SpecialKeysyms> TABLE = {
       {"space", {XK_space}},
       {"tab", {XK_Tab, XK_ISO_Left_Tab}},
       {"enter", {XK_Return, XK_KP_Enter}},
@@ -37,7 +37,7 @@ const std::vector<SpecialKeysyms>& special_table() {
       {"page_down", {XK_Next}},
       {"print_screen", {XK_Print}},
   };
-  return table;
+  return TABLE;
 }
 
 bool is_printable(char32_t ch) { return ch >= 0x20 && ch != 0x7f && !(ch >= 0x80 && ch < 0xa0); }
@@ -85,12 +85,12 @@ X11Keymap X11Keymap::load(Display* display) {
   KeySym* syms =
       XGetKeyboardMapping(display, static_cast<KeyCode>(min_keycode), count, &per_keycode);
   if (syms == nullptr) return map;
-  map.min_keycode_ = min_keycode;
-  map.levels_.resize(static_cast<std::size_t>(count));
-  map.unmapped_.assign(static_cast<std::size_t>(count), true);
+  map._min_keycode = min_keycode;
+  map._levels.resize(static_cast<std::size_t>(count));
+  map._unmapped.assign(static_cast<std::size_t>(count), true);
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < per_keycode; ++k) {
-      if (syms[i * per_keycode + k] != NoSymbol) map.unmapped_[static_cast<std::size_t>(i)] = false;
+      if (syms[i * per_keycode + k] != NoSymbol) map._unmapped[static_cast<std::size_t>(i)] = false;
     }
     KeySym lower = per_keycode > 0 ? syms[i * per_keycode] : NoSymbol;
     KeySym upper = per_keycode > 1 ? syms[i * per_keycode + 1] : NoSymbol;
@@ -103,16 +103,16 @@ X11Keymap X11Keymap::load(Display* display) {
       lower = l;
       upper = u;
     }
-    map.levels_[static_cast<std::size_t>(i)] = {lower, upper};
+    map._levels[static_cast<std::size_t>(i)] = {lower, upper};
   }
   XFree(syms);
 
   // Prefer a key's first level over any key's second, then the lowest keycode.
   for (int level = 0; level < 2; ++level) {
     for (int i = 0; i < count; ++i) {
-      const KeySym sym = map.levels_[static_cast<std::size_t>(i)][level];
+      const KeySym sym = map._levels[static_cast<std::size_t>(i)][level];
       if (sym == NoSymbol) continue;
-      const auto& key_levels = map.levels_[static_cast<std::size_t>(i)];
+      const auto& key_levels = map._levels[static_cast<std::size_t>(i)];
       KeySym lower = NoSymbol;
       KeySym upper = NoSymbol;
       XConvertCase(key_levels[0], &lower, &upper);
@@ -120,39 +120,39 @@ X11Keymap X11Keymap::load(Display* display) {
       const KeyStroke stroke{min_keycode + i, level == 1, alphabetic};
       const KeyIdentity id = identity_for_keysym(sym, stroke.keycode);
       if (id.kind() == KeyIdentity::Kind::character) {
-        map.by_character_.emplace(id.character(), stroke);
+        map._by_character.emplace(id.character(), stroke);
       } else {
-        map.by_special_.emplace(id.special_name(), stroke);
+        map._by_special.emplace(id.special_name(), stroke);
       }
     }
   }
   // Keys named by their own keysym ("shift" is Shift_L) come before their
   // companions, whatever their keycodes.
   for (const auto& entry : special_table()) {
-    if (auto s = map.stroke_for_keysym(entry.syms.front())) map.by_special_[entry.name] = *s;
+    if (auto s = map.stroke_for_keysym(entry.syms.front())) map._by_special[entry.name] = *s;
   }
   return map;
 }
 
 std::optional<KeyIdentity> X11Keymap::identity(int keycode) const {
-  const int index = keycode - min_keycode_;
-  if (index < 0 || index >= static_cast<int>(levels_.size())) return std::nullopt;
-  return identity_for_keysym(levels_[static_cast<std::size_t>(index)][0], keycode);
+  const int index = keycode - _min_keycode;
+  if (index < 0 || index >= static_cast<int>(_levels.size())) return std::nullopt;
+  return identity_for_keysym(_levels[static_cast<std::size_t>(index)][0], keycode);
 }
 
 std::optional<KeyStroke> X11Keymap::stroke(const KeyIdentity& key) const {
   switch (key.kind()) {
     case KeyIdentity::Kind::character: {
-      const auto it = by_character_.find(key.character());
-      if (it != by_character_.end()) return it->second;
+      const auto it = _by_character.find(key.character());
+      if (it != _by_character.end()) return it->second;
       // Characters whose key has a name of its own (space).
       const xkb_keysym_t sym = xkb_utf32_to_keysym(static_cast<uint32_t>(key.character()));
       if (sym != XKB_KEY_NoSymbol) return stroke_for_keysym(sym);
       return std::nullopt;
     }
     case KeyIdentity::Kind::special: {
-      const auto it = by_special_.find(key.special_name());
-      if (it != by_special_.end()) return it->second;
+      const auto it = _by_special.find(key.special_name());
+      if (it != _by_special.end()) return it->second;
       // A key without keysym, named by its keycode.
       constexpr std::string_view prefix = "keycode_";
       const std::string& name = key.special_name();
@@ -173,13 +173,13 @@ std::optional<KeyStroke> X11Keymap::stroke(const KeyIdentity& key) const {
 
 std::optional<KeyStroke> X11Keymap::stroke_for_keysym(KeySym sym) const {
   for (int level = 0; level < 2; ++level) {
-    for (std::size_t i = 0; i < levels_.size(); ++i) {
-      if (levels_[i][level] != sym) continue;
+    for (std::size_t i = 0; i < _levels.size(); ++i) {
+      if (_levels[i][level] != sym) continue;
       KeySym lower = NoSymbol;
       KeySym upper = NoSymbol;
-      XConvertCase(levels_[i][0], &lower, &upper);
-      return KeyStroke{min_keycode_ + static_cast<int>(i), level == 1,
-                       lower != upper && levels_[i][1] == upper};
+      XConvertCase(_levels[i][0], &lower, &upper);
+      return KeyStroke{_min_keycode + static_cast<int>(i), level == 1,
+                       lower != upper && _levels[i][1] == upper};
     }
   }
   return std::nullopt;
@@ -187,8 +187,8 @@ std::optional<KeyStroke> X11Keymap::stroke_for_keysym(KeySym sym) const {
 
 std::vector<int> X11Keymap::spare_keycodes() const {
   std::vector<int> spare;
-  for (std::size_t i = levels_.size(); i-- > 0;) {
-    if (unmapped_[i]) spare.push_back(min_keycode_ + static_cast<int>(i));
+  for (std::size_t i = _levels.size(); i-- > 0;) {
+    if (_unmapped[i]) spare.push_back(_min_keycode + static_cast<int>(i));
   }
   return spare;
 }
@@ -200,7 +200,7 @@ void X11KeymapChanges::watch(Display* display) {
   int major = XkbMajorVersion;
   int minor = XkbMinorVersion;
   if (!XkbQueryExtension(display, &opcode, &event_base, &error_base, &major, &minor)) return;
-  xkb_event_type_ = event_base;
+  _xkb_event_type = event_base;
   const unsigned int mask = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
   XkbSelectEvents(display, XkbUseCoreKbd, mask, mask);
 }
@@ -211,7 +211,7 @@ bool X11KeymapChanges::is_change(XEvent& event) const {
     XRefreshKeyboardMapping(&event.xmapping);
     return true;
   }
-  if (xkb_event_type_ == 0 || event.type != xkb_event_type_) return false;
+  if (_xkb_event_type == 0 || event.type != _xkb_event_type) return false;
   auto& xkb = reinterpret_cast<XkbEvent&>(event);
   if (xkb.any.xkb_type == XkbMapNotify) {
     XkbRefreshKeyboardMapping(&xkb.map);

@@ -47,7 +47,7 @@ class X11Keymap {
   // One round trip. An empty map when the request fails.
   static X11Keymap load(_XDisplay* display);
 
-  bool empty() const { return levels_.empty(); }
+  bool empty() const { return _levels.empty(); }
   // The hook's identity of a keycode; nullopt outside the display's range.
   std::optional<KeyIdentity> identity(int keycode) const;
   // Keycode (and Shift) that produces a keyboard identity; nullopt when no key
@@ -60,12 +60,12 @@ class X11Keymap {
   std::optional<KeyStroke> stroke_for_keysym(KeySym sym) const;
 
  private:
-  int min_keycode_ = 0;
+  int _min_keycode = 0;
   // Levels 1 and 2 (unshifted, shifted) of the first group, per keycode.
-  std::vector<std::array<KeySym, 2>> levels_;
-  std::vector<bool> unmapped_;  // no keysym in any group
-  std::map<char32_t, KeyStroke> by_character_;
-  std::map<std::string, KeyStroke, std::less<>> by_special_;
+  std::vector<std::array<KeySym, 2>> _levels;
+  std::vector<bool> _unmapped;  // no keysym in any group
+  std::map<char32_t, KeyStroke> _by_character;
+  std::map<std::string, KeyStroke, std::less<>> _by_special;
 };
 
 // Tells which events announce a new keyboard mapping. Xlib turns on XKB for
@@ -78,10 +78,10 @@ class X11KeymapChanges {
   // the mapping up to date as a side effect.
   bool is_change(_XEvent& event) const;
   // The XKB event type, 0 when the server has no XKB.
-  int xkb_event_type() const { return xkb_event_type_; }
+  int xkb_event_type() const { return _xkb_event_type; }
 
  private:
-  int xkb_event_type_ = 0;
+  int _xkb_event_type = 0;
 };
 
 }  // namespace quorvik::platform

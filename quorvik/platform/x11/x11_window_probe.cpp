@@ -50,78 +50,78 @@ std::optional<Property> read_property(Display* display, Window window, Atom name
 
 }  // namespace
 
-X11WindowProbe::X11WindowProbe(std::string display_name) : display_name_(std::move(display_name)) {}
+X11WindowProbe::X11WindowProbe(std::string display_name) : _display_name(std::move(display_name)) {}
 
 X11WindowProbe::~X11WindowProbe() {
-  const std::lock_guard lock(mutex_);
-  if (display_ != nullptr) {
-    close_x11_display(display_);
+  const std::lock_guard lock(_mutex);
+  if (_display != nullptr) {
+    close_x11_display(_display);
   }
 }
 
-bool X11WindowProbe::connect(std::string& error) {
-  if (display_ != nullptr && x11_display_lost(display_)) {
-    close_x11_display(display_);
-    display_ = nullptr;
+bool X11WindowProbe::_connect(std::string& error) {
+  if (_display != nullptr && x11_display_lost(_display)) {
+    close_x11_display(_display);
+    _display = nullptr;
   }
-  if (display_ != nullptr) return true;
-  display_ = XOpenDisplay(display_name_.empty() ? nullptr : display_name_.c_str());
-  if (display_ == nullptr) {
+  if (_display != nullptr) return true;
+  _display = XOpenDisplay(_display_name.empty() ? nullptr : _display_name.c_str());
+  if (_display == nullptr) {
     error = "cannot connect to the X server";
     return false;
   }
-  register_x11_display(display_);
-  root_ = DefaultRootWindow(display_);
-  net_active_window_ = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
-  net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
-  utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
-  XSelectInput(display_, root_, PropertyChangeMask);
-  active_known_ = false;
-  watched_ = None;
-  title_known_ = false;
+  register_x11_display(_display);
+  _root = DefaultRootWindow(_display);
+  _net_active_window = XInternAtom(_display, "_NET_ACTIVE_WINDOW", False);
+  _net_wm_name = XInternAtom(_display, "_NET_WM_NAME", False);
+  _utf8_string = XInternAtom(_display, "UTF8_STRING", False);
+  XSelectInput(_display, _root, PropertyChangeMask);
+  _active_known = false;
+  _watched = None;
+  _title_known = false;
   return true;
 }
 
-void X11WindowProbe::read_root_notices() {
+void X11WindowProbe::_read_root_notices() {
   // This connection asks for nothing but property notices: of the root window
   // and of the window we watch.
-  while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+  while (XEventsQueued(_display, QueuedAfterReading) > 0) {
     XEvent event;
-    XNextEvent(display_, &event);
+    XNextEvent(_display, &event);
     if (event.type != PropertyNotify) continue;
     const XPropertyEvent& p = event.xproperty;
-    if (p.window == root_ && p.atom == net_active_window_) {
-      active_known_ = false;
-    } else if (p.window == watched_ && watched_ != None &&
-               (p.atom == net_wm_name_ || p.atom == XA_WM_NAME)) {
-      title_known_ = false;
+    if (p.window == _root && p.atom == _net_active_window) {
+      _active_known = false;
+    } else if (p.window == _watched && _watched != None &&
+               (p.atom == _net_wm_name || p.atom == XA_WM_NAME)) {
+      _title_known = false;
     }
   }
 }
 
-std::optional<unsigned long> X11WindowProbe::active_window(bool& failed) {
-  read_root_notices();
-  if (active_known_) return active_;
-  const auto p = read_property(display_, root_, net_active_window_, XA_WINDOW, 1, failed);
+std::optional<unsigned long> X11WindowProbe::_active_window(bool& failed) {
+  _read_root_notices();
+  if (_active_known) return _active;
+  const auto p = read_property(_display, _root, _net_active_window, XA_WINDOW, 1, failed);
   if (failed) return std::nullopt;
-  active_.reset();
+  _active.reset();
   if (p && p->format == 32 && p->items >= 1) {
-    active_ = static_cast<Window>(*reinterpret_cast<const unsigned long*>(p->bytes.data()));
+    _active = static_cast<Window>(*reinterpret_cast<const unsigned long*>(p->bytes.data()));
   }
-  active_known_ = true;
-  return active_;
+  _active_known = true;
+  return _active;
 }
 
-unsigned long X11WindowProbe::focus_top_level(bool& failed) {
+unsigned long X11WindowProbe::_focus_top_level(bool& failed) {
   X11ErrorTrap trap;
   Window focus = None;
   int revert = 0;
-  XGetInputFocus(display_, &focus, &revert);
+  XGetInputFocus(_display, &focus, &revert);
   if (trap.failed()) {
     failed = true;
     return None;
   }
-  if (focus == None || focus == PointerRoot || focus == root_) return None;
+  if (focus == None || focus == PointerRoot || focus == _root) return None;
   // Walk up to the child of the root window: the top-level window.
   Window window = focus;
   for (int depth = 0; depth < 64; ++depth) {
@@ -129,7 +129,7 @@ unsigned long X11WindowProbe::focus_top_level(bool& failed) {
     Window parent = None;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display_, window, &root, &parent, &children, &count) || trap.failed()) {
+    if (!XQueryTree(_display, window, &root, &parent, &children, &count) || trap.failed()) {
       failed = true;
       return None;
     }
@@ -140,15 +140,15 @@ unsigned long X11WindowProbe::focus_top_level(bool& failed) {
   return window;
 }
 
-std::optional<std::string> X11WindowProbe::title_of(unsigned long window, bool& failed) {
+std::optional<std::string> X11WindowProbe::_title_of(unsigned long window, bool& failed) {
   // Titles are short; 1024 longs (4 KiB) cover any a person would set.
-  if (const auto p = read_property(display_, window, net_wm_name_, utf8_string_, 1024, failed)) {
+  if (const auto p = read_property(_display, window, _net_wm_name, _utf8_string, 1024, failed)) {
     return p->bytes;
   }
   if (failed) return std::nullopt;
   X11ErrorTrap trap;
   XTextProperty text{};
-  if (!XGetWMName(display_, window, &text) || trap.failed()) {
+  if (!XGetWMName(_display, window, &text) || trap.failed()) {
     if (trap.failed()) failed = true;
     if (text.value != nullptr) XFree(text.value);
     return std::nullopt;
@@ -157,7 +157,7 @@ std::optional<std::string> X11WindowProbe::title_of(unsigned long window, bool& 
   char** list = nullptr;
   int count = 0;
   // Converts STRING (Latin-1) and COMPOUND_TEXT titles to UTF-8.
-  if (Xutf8TextPropertyToTextList(display_, &text, &list, &count) >= Success && list != nullptr) {
+  if (Xutf8TextPropertyToTextList(_display, &text, &list, &count) >= Success && list != nullptr) {
     if (count > 0 && list[0] != nullptr) title = list[0];
     XFreeStringList(list);
   } else if (text.value != nullptr) {
@@ -168,10 +168,10 @@ std::optional<std::string> X11WindowProbe::title_of(unsigned long window, bool& 
 }
 
 ForegroundWindow X11WindowProbe::foreground_window() {
-  const std::lock_guard lock(mutex_);
+  const std::lock_guard lock(_mutex);
   ForegroundWindow result;
   std::string error;
-  if (!connect(error)) {
+  if (!_connect(error)) {
     result.status = ForegroundStatus::failed;
     result.error = error;
     return result;
@@ -180,36 +180,36 @@ ForegroundWindow X11WindowProbe::foreground_window() {
   X11ErrorTrap trap;
   Window window = None;
   bool from_window_manager = false;
-  if (const auto active = active_window(failed)) {
+  if (const auto active = _active_window(failed)) {
     window = *active;
     from_window_manager = true;
   } else if (!failed) {
-    window = focus_top_level(failed);
+    window = _focus_top_level(failed);
   }
   std::optional<std::string> title;
   if (!failed && window != None) {
     if (from_window_manager) {
-      if (window != watched_) {
+      if (window != _watched) {
         // Watch the new active window's properties before reading its title,
         // so that no later change of it goes unnoticed. The old one is left
         // alone: it may be gone, and its notices are ignored from now on.
-        XSelectInput(display_, window, PropertyChangeMask);
-        watched_ = window;
-        title_known_ = false;
+        XSelectInput(_display, window, PropertyChangeMask);
+        _watched = window;
+        _title_known = false;
       }
-      if (!title_known_) {
-        title_ = title_of(window, failed);
-        title_known_ = !failed;
+      if (!_title_known) {
+        _title = _title_of(window, failed);
+        _title_known = !failed;
       }
-      title = title_;
+      title = _title;
     } else {
-      title = title_of(window, failed);
+      title = _title_of(window, failed);
     }
   }
-  if (failed || trap.failed() || x11_display_lost(display_)) {
-    active_known_ = false;  // ask again next time
-    watched_ = None;
-    title_known_ = false;
+  if (failed || trap.failed() || x11_display_lost(_display)) {
+    _active_known = false;  // ask again next time
+    _watched = None;
+    _title_known = false;
     result.status = ForegroundStatus::failed;
     result.error = trap.failed() ? trap.message() : "the X server did not answer";
     return result;

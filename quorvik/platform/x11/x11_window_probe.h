@@ -35,31 +35,31 @@ class X11WindowProbe : public WindowProbe {
   CaretState caret() override;
 
  private:
-  bool connect(std::string& error);  // under mutex_
+  bool _connect(std::string& error);  // under _mutex
   // The active window: nullopt when the window manager publishes none.
   // Windows and atoms are Xlib's XIDs (unsigned long).
-  std::optional<unsigned long> active_window(bool& failed);
+  std::optional<unsigned long> _active_window(bool& failed);
   // Drops the remembered active window when the root window says it changed.
-  void read_root_notices();
-  unsigned long focus_top_level(bool& failed);
-  std::optional<std::string> title_of(unsigned long window, bool& failed);
+  void _read_root_notices();
+  unsigned long _focus_top_level(bool& failed);
+  std::optional<std::string> _title_of(unsigned long window, bool& failed);
 
-  std::string display_name_;
-  std::mutex mutex_;
-  _XDisplay* display_ = nullptr;
-  unsigned long root_ = 0;
-  unsigned long net_active_window_ = 0;
-  unsigned long net_wm_name_ = 0;
-  unsigned long utf8_string_ = 0;
+  std::string _display_name;
+  std::mutex _mutex;
+  _XDisplay* _display = nullptr;
+  unsigned long _root = 0;
+  unsigned long _net_active_window = 0;
+  unsigned long _net_wm_name = 0;
+  unsigned long _utf8_string = 0;
   // The window manager's active window, remembered between queries until a
   // PropertyNotify of the root window says it changed.
-  bool active_known_ = false;
-  std::optional<unsigned long> active_;
+  bool _active_known = false;
+  std::optional<unsigned long> _active;
   // The window whose property notices we receive, and its title, remembered
   // until a notice of one of its name properties says it changed.
-  unsigned long watched_ = 0;
-  bool title_known_ = false;
-  std::optional<std::string> title_;
+  unsigned long _watched = 0;
+  bool _title_known = false;
+  std::optional<std::string> _title;
 };
 
 }  // namespace quorvik::platform
