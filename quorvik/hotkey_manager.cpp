@@ -16,16 +16,7 @@ std::shared_ptr<spdlog::logger> logger() {
   return LOG;
 }
 
-// The text of the exception being handled.
-std::string current_error() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
+using logging::current_error;
 
 // The hook's way of saying "an event without a key".
 bool is_missing(const KeyIdentity& key) {

@@ -1,5 +1,6 @@
 #include "quorvik/logging.h"
 
+#include <exception>
 #include <mutex>
 
 #include <spdlog/sinks/stdout_sinks.h>
@@ -15,6 +16,16 @@ std::shared_ptr<spdlog::logger> get(const std::string& name) {
   logger->set_level(spdlog::level::warn);
   spdlog::register_logger(logger);
   return logger;
+}
+
+std::string current_error() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
 }
 
 }  // namespace quorvik::logging

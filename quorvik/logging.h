@@ -13,4 +13,8 @@ namespace quorvik::logging {
 // The logger of that name, created on first use with the default sink/level.
 std::shared_ptr<spdlog::logger> get(const std::string& name);
 
+// The text of the exception being handled, for a log line or a message;
+// call it only inside a catch block.
+std::string current_error();
+
 }  // namespace quorvik::logging

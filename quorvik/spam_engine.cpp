@@ -36,16 +36,7 @@ std::shared_ptr<spdlog::logger> logger() {
   return LOG;
 }
 
-// The text of the exception being handled.
-std::string current_error() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
+using logging::current_error;
 
 // A release outside any run (the engine's end): a backend that throws counts
 // as a failed release, and says why in the log.
