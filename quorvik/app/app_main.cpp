@@ -1,6 +1,7 @@
 #include "quorvik/app/app_main.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSessionManager>
@@ -10,6 +11,9 @@
 #include <exception>
 #include <memory>
 
+#include "quorvik/app/command_line.h"
+#include "quorvik/app/control_client.h"
+#include "quorvik/app/control_handler.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/app/signal_watcher.h"
@@ -23,6 +27,7 @@
 #include "quorvik/version.h"
 #ifdef _WIN32
 #include "quorvik/platform/win32/win32_autostart_store.h"
+#include "quorvik/platform/win32/win32_console.h"
 #include "quorvik/platform/win32/win32_input_hook.h"
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
 #include "quorvik/platform/win32/win32_run_environment.h"
@@ -103,13 +108,42 @@ QuorvikAppDeps make_platform_deps() {
   return deps;
 }
 
-}  // namespace
+QStringList arguments_of(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
 
-int main(int argc, char** argv) {
-  QApplication::setApplicationName(QStringLiteral("Quorvik"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quorvik"));
-  QApplication::setApplicationVersion(QString::fromUtf8(quorvik::VERSION));
-  QApplication::setDesktopFileName(QStringLiteral("quorvik"));
+// A run with options other than Qt's own: no window, no display.
+int run_command_line(int& argc, char** argv, const CommandLine& line) {
+#ifdef _WIN32
+  // The exe has no console: print into the one it was started from.
+  platform::attach_parent_console();
+#endif
+  switch (line.kind) {
+    case CommandLine::Kind::help:
+      std::fputs(usage_text().toLocal8Bit().constData(), stdout);
+      return EXIT_OK;
+    case CommandLine::Kind::version:
+      std::printf("Quorvik %s\n", quorvik::VERSION);
+      return EXIT_OK;
+    case CommandLine::Kind::invalid:
+      std::fprintf(stderr, "quorvik: %s\nTry 'quorvik --help' for the options.\n",
+                   line.error.toLocal8Bit().constData());
+      return EXIT_USAGE;
+    case CommandLine::Kind::control:
+    case CommandLine::Kind::window:
+      break;
+  }
+  const QCoreApplication core(argc, argv);
+  // Read again through Qt: on Windows that is the UTF-16 command line, so a
+  // profile name keeps every character.
+  const CommandLine exact = parse_command_line(QCoreApplication::arguments());
+  return run_control_command(exact.kind == CommandLine::Kind::control ? exact : line);
+}
+
+// The window: the one instance, or a later start that shows the running one.
+int run_window(int& argc, char** argv) {
   QApplication application(argc, argv);
   // The window hides to the tray and message boxes may close while it is
   // hidden: only the shutdown ends the program.
@@ -154,8 +188,10 @@ int main(int argc, char** argv) {
   QuorvikApp app(std::move(deps));
   QObject::connect(&app, &QuorvikApp::shut_down, &application, &QApplication::quit,
                    Qt::QueuedConnection);
-  QObject::connect(&instance, &SingleInstance::activation_requested, &app,
-                   &QuorvikApp::bring_to_front);
+  // Later starts and the command line reach the window through the socket.
+  ControlHandler control(app);
+  instance.set_request_handler(
+      [&control](const control::Request& request) { return control.handle(request); });
 
   // SIGINT, SIGTERM, SIGHUP: the same orderly shutdown as the close button.
   std::unique_ptr<SignalWatcher> termination;
@@ -179,6 +215,20 @@ int main(int argc, char** argv) {
   start_ui_dump_if_asked(&app.window());
   if (screenshot_run) take_screenshot_and_close(app, screenshot);
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("Quorvik"));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(quorvik::VERSION));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvik"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quorvik"));
+  // The options decide, before any Qt application exists, whether this run
+  // needs a display at all.
+  const CommandLine line = parse_command_line(arguments_of(argc, argv));
+  if (line.kind == CommandLine::Kind::window) return run_window(argc, argv);
+  return run_command_line(argc, argv, line);
 }
 
 }  // namespace quorvik::app

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -52,6 +53,14 @@ void run_guarded(const char* what, F&& work) {
   } catch (...) {
     logger()->error("{} failed", what);
   }
+}
+
+// Seconds since the start of the current run; nullopt while none runs.
+std::optional<double> run_uptime(const EngineStats& stats, bool running) {
+  if (!stats.session_start_time || !running) return std::nullopt;
+  const double now =
+      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return now - *stats.session_start_time;
 }
 
 }  // namespace
@@ -311,8 +320,10 @@ void QuorvikApp::_on_engine_state_change(EngineState state) {
 }
 
 void QuorvikApp::_on_pause_change(bool paused, const std::string& reason) {
-  _poster->post("pause update",
-                [this, paused, reason] { _status_card->set_paused(paused, reason); });
+  _poster->post("pause update", [this, paused, reason] {
+    _status_card->set_paused(paused, reason);
+    _pause_reason = paused ? std::optional<std::string>(reason) : std::nullopt;
+  });
 }
 
 // --- work on the UI thread ---
@@ -383,13 +394,8 @@ void QuorvikApp::_update_ui_state(EngineState state) {
 
 void QuorvikApp::_update_stats() {
   const EngineStats stats = _spam_engine->stats();
-  std::optional<double> uptime;
-  if (stats.session_start_time && _spam_engine->is_running()) {
-    const double now =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    uptime = now - *stats.session_start_time;
-  }
-  _stats_card->update_stats(stats.total_keypresses, stats.total_clicks, uptime);
+  _stats_card->update_stats(stats.total_keypresses, stats.total_clicks,
+                            run_uptime(stats, _spam_engine->is_running()));
   // Asked only while we send input, so an idle window makes no such query.
   const bool blocked = _deps.input_blocked && _spam_engine->is_running() && _deps.input_blocked();
   _status_card->set_input_notice(blocked ? INPUT_BLOCKED_TEXT : "");
@@ -601,6 +607,32 @@ void QuorvikApp::_on_session_end(SessionEnd& session) {
   if (may_ask && *may_ask && !released) session.release();
   _stop_everything();
   _finish_shutdown();
+}
+
+// --- command-line control ---
+
+control::StatusSnapshot QuorvikApp::status_snapshot() const {
+  control::StatusSnapshot status;
+  const bool running = _spam_engine->is_running();
+  const EngineStats stats = _spam_engine->stats();
+  if (running) {
+    status.state = _pause_reason ? "paused" : "running";
+    status.pause_reason = _pause_reason;
+  }
+  status.profile = _config_manager->active_profile();
+  status.keys = stats.total_keypresses;
+  status.clicks = stats.total_clicks;
+  const std::optional<double> uptime = run_uptime(stats, running);
+  status.uptime_s = uptime && *uptime > 0 ? static_cast<std::int64_t>(*uptime) : 0;
+  return status;
+}
+
+bool QuorvikApp::select_profile(const std::string& name) {
+  const std::vector<std::string> names = _config_manager->profiles();
+  if (std::find(names.begin(), names.end(), name) == names.end()) return false;
+  _on_profile_select(name);
+  _refresh_profile_card();
+  return true;
 }
 
 SaveChoice QuorvikApp::_ask_save_failure(const QString& message, bool offer_keep_running) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "quorvik/app/control_protocol.h"
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/config_store.h"
 #include "quorvik/key_identity.h"
@@ -128,6 +129,15 @@ class QuorvikApp : public QObject {
   // Why the global hotkeys could not be started; empty when they run.
   const std::string& hotkeys_unavailable_reason() const { return _hotkeys_unavailable; }
 
+  // --- command-line control (control_handler.h) ---
+  // The state, pause reason, profile and counters that the status and
+  // statistics cards show.
+  control::StatusSnapshot status_snapshot() const;
+  // The profile menu's choice of a profile, also while repetition runs; the
+  // card then shows it. False, and nothing changes, for a name that is no
+  // profile.
+  bool select_profile(const std::string& name);
+
   // Read access for the program's entry and for tests.
   MainWindow& window() { return *_window; }
   ConfigManager& config_manager() { return *_config_manager; }
@@ -234,6 +244,8 @@ class QuorvikApp : public QObject {
   std::optional<Binding> _capturing;  // the binding whose capture runs
 
   std::string _hotkeys_unavailable;
+  // The reason word of the pause the status card shows; nullopt while none.
+  std::optional<std::string> _pause_reason;
   bool _shut_down = false;
 };
 
