@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""The program end to end from its command line: a copy of the built quorvik
+runs on a private Xvfb with its home, settings and runtime folders in a
+scratch folder, and a second quorvik process drives it with --status, --start,
+--profile, --stop, --toggle and --quit.
+
+    python3 cli_control_e2e.py <path of the built quorvik>
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+DEADLINE_S = 20.0
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(what, probe, deadline_s=DEADLINE_S):
+    """Polls probe() until it returns something true; returns that."""
+    end = time.monotonic() + deadline_s
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Session:
+    def __init__(self, binary, scratch):
+        self.scratch = scratch
+        # A development run keeps its settings beside the program.
+        self.program = os.path.join(scratch, "quorvik")
+        shutil.copy2(binary, self.program)
+        self.config = os.path.join(scratch, "config.json")
+        home = os.path.join(scratch, "home")
+        runtime = os.path.join(scratch, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ)
+        self.env.update({
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_RUNTIME_DIR": runtime,
+            "USER": "cli-e2e",
+            "QT_QPA_PLATFORM": "xcb",
+        })
+        self.env.pop("DISPLAY", None)
+        self.xvfb = None
+        self.app = None
+
+    def start_x(self):
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
+             "-screen", "0", "1024x768x24"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise Failure("Xvfb did not start")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+
+    def run(self, *args, display=True):
+        env = dict(self.env)
+        if display:
+            env["DISPLAY"] = self.display
+        done = subprocess.run([self.program, *args], env=env, capture_output=True, text=True,
+                              timeout=60)
+        return done.returncode, done.stdout, done.stderr
+
+    def status(self):
+        code, out, err = self.run("--status", "--json")
+        check(code == 0, "--status --json failed: %d %s" % (code, err))
+        lines = out.splitlines()
+        check(len(lines) == 1, "--status --json printed %r" % out)
+        return json.loads(lines[0])
+
+    def park_pointer(self):
+        """Moves the pointer to the screen's corner, off the centred window
+        and onto the bare root window (no window manager runs)."""
+        env = dict(self.env)
+        env["DISPLAY"] = self.display
+        subprocess.run(["xdotool", "mousemove", "0", "0"], env=env, check=True, timeout=30)
+
+    def start_app(self):
+        env = dict(self.env)
+        env["DISPLAY"] = self.display
+        self.app = subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
+
+        def answers():
+            check(self.app.poll() is None, "quorvik ended at start-up")
+            return self.run("--status")[0] == 0
+        wait_for("the instance to answer", answers)
+
+    def quit_app(self):
+        code, _, err = self.run("--quit")
+        check(code == 0, "--quit failed: %d %s" % (code, err))
+        # --quit returns once the instance has let go of its lock.
+        self.app.wait(timeout=DEADLINE_S)
+        check(self.app.returncode == 0, "quorvik ended with %s" % self.app.returncode)
+        self.app = None
+
+    def close(self):
+        for process in (self.app, self.xvfb):
+            if process and process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+def benign(config, targets):
+    """A record that only clicks the left button: with the pointer moved off
+    the window (park_pointer), nothing it sends changes the window."""
+    config = dict(config)
+    config.update({
+        "key_slots": [],
+        "spam_spacebar": False,
+        "spam_left_click": True,
+        "spam_right_click": False,
+        "delay_ms": 20,
+        "target_windows": targets,
+        "pause_on_focus_loss": bool(targets),
+    })
+    return config
+
+
+def test_without_display_or_instance(s):
+    for args, expect in ((["--help"], "--toggle"), (["--version"], "Quorvik ")):
+        code, out, err = s.run(*args, display=False)
+        check(code == 0 and expect in out, "%s: %d %r %r" % (args, code, out, err))
+    for args in (["--frobnicate"], ["--start", "--stop"], ["--json"], ["--profile"]):
+        code, out, err = s.run(*args, display=False)
+        check(code == 2 and err.strip() and not out, "%s: %d %r %r" % (args, code, out, err))
+    code, out, err = s.run("--status", display=False)
+    check(code == 1 and "not running" in err and not out,
+          "--status without instance: %d %r %r" % (code, out, err))
+
+
+def test_control_of_a_running_instance(s):
+    # First run: the built-in profiles; quitting writes them.
+    s.start_app()
+    status = s.status()
+    check(status == {"state": "stopped", "pause_reason": None, "profile": "Default",
+                     "keys": 0, "clicks": 0, "uptime_s": 0}, "first status %r" % status)
+    code, _, err = s.run()  # a plain second start shows the running window
+    check(code == 0, "second start: %d %r" % (code, err))
+    s.quit_app()
+
+    with open(s.config, encoding="utf-8") as f:
+        settings = json.load(f)
+    default = settings["profiles"][0]["config"]
+    settings["profiles"] = [
+        {"name": "Default", "config": benign(default, ["Diablo IV"]), "is_default": True},
+        {"name": "Anywhere", "config": benign(default, []), "is_default": False},
+    ]
+    settings["current_config"] = benign(default, ["Diablo IV"])
+    settings["active_profile"] = "Default"
+    with open(s.config, "w", encoding="utf-8") as f:
+        json.dump(settings, f)
+
+    s.start_app()
+    s.park_pointer()
+    check(s.run("--start")[0] == 0, "--start")
+    # No window called "Diablo IV": the run pauses at once.
+    paused = wait_for("the pause", lambda: (lambda st: st if st["state"] == "paused" else None)(
+        s.status()))
+    check(paused["pause_reason"] == "focus" and paused["profile"] == "Default", repr(paused))
+    code, out, err = s.run("--status")
+    check(code == 0 and out.startswith("paused (") and "profile Default" in out, repr(out))
+
+    code, _, err = s.run("--profile", "No Such Profile")
+    check(code == 2 and "No Such Profile" in err, "unknown profile: %d %r" % (code, err))
+    after = s.status()
+    check(after["state"] == "paused" and after["profile"] == "Default", "changed: %r" % after)
+
+    # The profile menu's path while repeating: its targets apply at once.
+    check(s.run("--profile", "Anywhere")[0] == 0, "--profile Anywhere")
+    first = wait_for("clicks", lambda: (lambda st: st if (
+        st["state"] == "running" and st["clicks"] > 0) else None)(s.status()))
+    check(first["profile"] == "Anywhere" and first["pause_reason"] is None, repr(first))
+    wait_for("the clicks to grow", lambda: s.status()["clicks"] > first["clicks"])
+    wait_for("the uptime", lambda: s.status()["uptime_s"] >= 1)
+
+    check(s.run("--stop")[0] == 0, "--stop")
+    stopped = s.status()
+    check(stopped["state"] == "stopped" and stopped["uptime_s"] == 0, repr(stopped))
+    check(s.run("--stop")[0] == 0, "a second --stop")
+    check(s.run("--toggle")[0] == 0 and s.status()["state"] == "running", "--toggle on")
+    check(s.run("--toggle")[0] == 0 and s.status()["state"] == "stopped", "--toggle off")
+
+    s.quit_app()
+    with open(s.config, encoding="utf-8") as f:
+        saved = json.load(f)
+    check(saved["active_profile"] == "Anywhere", "saved %r" % saved["active_profile"])
+    code, out, err = s.run("--status")
+    check(code == 1 and "not running" in err, "after --quit: %d %r" % (code, err))
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    scratch = tempfile.mkdtemp(prefix="quorvik-cli-e2e-")
+    s = Session(binary, scratch)
+    try:
+        test_without_display_or_instance(s)
+        s.start_x()
+        test_control_of_a_running_instance(s)
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        return 1
+    finally:
+        s.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("cli control end to end: ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
