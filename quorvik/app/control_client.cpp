@@ -27,9 +27,15 @@ void print_error(const std::string& text) {
 
 // Starts a new instance apart from this process and waits until it answers.
 SingleInstance::Sent launch_and_send(SingleInstance& instance, const control::Request& request) {
-  const QString program = QCoreApplication::applicationFilePath();
-  if (!QProcess::startDetached(program, {})) {
-    print_error("Quorvik could not be started (" + program.toStdString() + ").");
+  QProcess process;
+  process.setProgram(QCoreApplication::applicationFilePath());
+  // The new instance outlives this run: it must not hold on to this run's
+  // output, or `status=$(quorvik --toggle --launch)` would wait for its end.
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  if (!process.startDetached()) {
+    print_error("Quorvik could not be started (" + process.program().toStdString() + ").");
     return SingleInstance::Sent{Status::not_running, std::nullopt};
   }
   const QDeadlineTimer deadline(LAUNCH_WAIT_MS);

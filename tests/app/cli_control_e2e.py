@@ -214,6 +214,43 @@ def test_control_of_a_running_instance(s):
     check(code == 1 and "not running" in err, "after --quit: %d %r" % (code, err))
 
 
+def test_launch(s):
+    code, out, err = s.run("--toggle")
+    check(code == 1 and "--launch" in err, "--toggle without instance: %d %r" % (code, err))
+    # The new instance is no child of this test: its lock file names it.
+    code, out, err = s.run("--toggle", "--launch")
+    s.app = LockHolder(os.path.join(s.env["XDG_RUNTIME_DIR"], "quorvik-cli-e2e.lock"))
+    check(code == 0, "--toggle --launch: %d %r" % (code, err))
+    check(s.status()["state"] in ("running", "paused"), "launched instance runs")
+    code, _, err = s.run("--quit")
+    check(code == 0, "--quit of the launched instance: %d %r" % (code, err))
+    wait_for("the launched instance to end", lambda: s.app.poll() is not None)
+    s.app = None
+
+
+class LockHolder:
+    """The process that holds a Qt lock file (its first line is the pid),
+    with the few calls of Popen that the session makes."""
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as f:
+            self.pid = int(f.readline())
+
+    def poll(self):
+        try:
+            with open("/proc/%d/stat" % self.pid, encoding="utf-8") as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+        except (FileNotFoundError, ProcessLookupError):
+            return 0
+        return 0 if state == "Z" else None  # ended, not yet reaped
+
+    def kill(self):
+        os.kill(self.pid, 9)
+
+    def wait(self):
+        wait_for("the end of %d" % self.pid, lambda: self.poll() is not None)
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="quorvik-cli-e2e-")
@@ -222,6 +259,7 @@ def main():
         test_without_display_or_instance(s)
         s.start_x()
         test_control_of_a_running_instance(s)
+        test_launch(s)
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)
         return 1
