@@ -13,7 +13,7 @@ namespace {
 using control::Command;
 using control::ErrorCode;
 
-auto logger() { return quorvik::logging::get("quorvik.control"); }
+auto logger() { return quorvik::logging::get("quorvik.control_handler"); }
 
 control::Handled failure(ErrorCode code, std::string message) {
   control::Handled handled;

@@ -523,6 +523,32 @@ class WindowsProgram(unittest.TestCase):
         self.assertTrue(first.is_running())
         self.assertEqual(len(windows_named("Quorvik")), 1)
 
+    def test_09_the_command_line_controls_the_running_program(self):
+        write_settings(**PLAIN)
+        self.start_quorvik()
+
+        def cli(*args):
+            return subprocess.run([WINE, Quorvik.exe, *args], capture_output=True, text=True,
+                                  timeout=60)
+
+        def status():
+            done = cli("--status", "--json")
+            self.assertEqual(done.returncode, 0, done.stderr)
+            return json.loads(done.stdout)
+
+        self.assertEqual(status()["state"], "stopped")
+        toggled = cli("--toggle")
+        self.assertEqual(toggled.returncode, 0, toggled.stderr)
+        # No game window is open: the run pauses for the focus.
+        paused = wait_for("the run to pause",
+                          lambda: (lambda s: s if s["state"] == "paused" else None)(status()))
+        self.assertEqual(paused["pause_reason"], "focus")
+        unknown = cli("--profile", "No Such Profile")
+        self.assertEqual(unknown.returncode, 2)
+        self.assertIn("No Such Profile", unknown.stderr)
+        self.assertEqual(cli("--toggle").returncode, 0)
+        self.assertEqual(status()["state"], "stopped")
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
