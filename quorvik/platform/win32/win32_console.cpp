@@ -23,13 +23,12 @@ void attach_parent_console() {
   const bool err_ok = leads_somewhere(STD_ERROR_HANDLE);
   if (out_ok && err_ok) return;
   if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-  FILE* stream = nullptr;
-  if (!out_ok && freopen_s(&stream, "CONOUT$", "w", stdout) == 0) {
+  if (!out_ok && std::freopen("CONOUT$", "w", stdout) != nullptr) {
     SetStdHandle(STD_OUTPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdout))));
   }
-  if (!err_ok && freopen_s(&stream, "CONOUT$", "w", stderr) == 0) {
+  if (!err_ok && std::freopen("CONOUT$", "w", stderr) != nullptr) {
     SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr))));
-    setvbuf(stderr, nullptr, _IONBF, 0);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
   }
 }
 
