@@ -1,11 +1,9 @@
 #include "quorvik/app/key_bindings.h"
 
-#include "quorvik/logging.h"
+#include <spdlog/fmt/fmt.h>
 
 namespace quorvik::app {
 namespace {
-
-auto logger() { return quorvik::logging::get("quorvik.key_bindings"); }
 
 CaptureFieldLook card_look(const char* capture_text, int width, bool has_enable_check,
                            const QString& no_key_text) {
@@ -174,27 +172,27 @@ QString key_taken_text(const std::string& key_name, const KeyOwner& owner) {
   return QStringLiteral("%1 is already %2").arg(QString::fromStdString(key_name), owner_text);
 }
 
-std::vector<ProfileHotkey> armed_profile_hotkeys(const HotkeyManager& manager,
-                                                 const std::vector<Profile>& profiles) {
-  std::vector<ProfileHotkey> armed;
+ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,
+                                          const std::vector<Profile>& profiles) {
+  ArmedProfileHotkeys out;
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     const Profile& profile = profiles[i];
     if (!profile.hotkey || profile.hotkey->empty()) continue;
     const auto key = key_named(profile.hotkey);
     if (!key) {
-      logger()->warn("Profile \"{}\": hotkey {} names no key; it is not armed", profile.name,
-                     *profile.hotkey);
+      out.left_out.push_back(
+          fmt::format("Profile \"{}\": hotkey {} names no key", profile.name, *profile.hotkey));
       continue;
     }
     const std::span<const Profile> earlier(profiles.data(), i);
     if (const auto owner = key_owner(*key, Binding::profile, profile.name, manager, earlier)) {
-      logger()->warn("Profile \"{}\": hotkey {} is not armed: {}", profile.name, *profile.hotkey,
-                     key_taken_text(*profile.hotkey, *owner).toStdString());
+      out.left_out.push_back(fmt::format("Profile \"{}\": {}", profile.name,
+                                         key_taken_text(*profile.hotkey, *owner).toStdString()));
       continue;
     }
-    armed.push_back({*key, profile.name});
+    out.armed.push_back({*key, profile.name});
   }
-  return armed;
+  return out;
 }
 
 }  // namespace quorvik::app

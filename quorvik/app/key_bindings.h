@@ -83,10 +83,14 @@ QString key_taken_text(const std::string& key_name, const KeyOwner& owner);
 
 // The profile hotkeys that are armed, in the store's order: every profile
 // hotkey that names a key and that no earlier profile and none of the four
-// bindings already has. Each one left out is logged as a warning (a
-// hand-edited settings file, or bindings of a profile chosen since).
-std::vector<ProfileHotkey> armed_profile_hotkeys(const HotkeyManager& manager,
-                                                 const std::vector<Profile>& profiles);
+// bindings already has; and why each other one is left out (a hand-edited
+// settings file, or the bindings of a profile chosen since), for the log.
+struct ArmedProfileHotkeys {
+  std::vector<ProfileHotkey> armed;
+  std::vector<std::string> left_out;
+};
+ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,
+                                          const std::vector<Profile>& profiles);
 
 // The texts the cards show for no key and while capturing.
 inline constexpr const char* NOT_SET_TEXT = "Not Set";

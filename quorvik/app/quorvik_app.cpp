@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -566,8 +567,17 @@ bool QuorvikApp::_switch_to_profile(const std::string& name) {
 }
 
 void QuorvikApp::_rearm_profile_hotkeys() {
-  _hotkey_manager->set_profile_hotkeys(
-      armed_profile_hotkeys(*_hotkey_manager, _config_manager->all_profiles()));
+  ArmedProfileHotkeys hotkeys =
+      armed_profile_hotkeys(*_hotkey_manager, _config_manager->all_profiles());
+  // Each clash is told once, not at every re-arming while it lasts.
+  for (const std::string& why : hotkeys.left_out) {
+    if (std::find(_profile_hotkeys_left_out.begin(), _profile_hotkeys_left_out.end(), why) ==
+        _profile_hotkeys_left_out.end()) {
+      logger()->warn("{}; that profile hotkey does nothing while this lasts", why);
+    }
+  }
+  _profile_hotkeys_left_out = std::move(hotkeys.left_out);
+  _hotkey_manager->set_profile_hotkeys(std::move(hotkeys.armed));
 }
 
 void QuorvikApp::_show_profile_hotkey() {

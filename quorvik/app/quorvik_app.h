@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/config_store.h"
@@ -259,6 +260,7 @@ class QuorvikApp : public QObject {
   std::optional<Binding> _capturing;  // the binding whose capture runs
   std::optional<CapturedKey> _key_before_capture;  // the manager's key when it began
   std::string _profile_capture_name;                // whose hotkey the capture sets
+  std::vector<std::string> _profile_hotkeys_left_out;  // clashes logged already
 
   std::string _hotkeys_unavailable;
   bool _shut_down = false;
