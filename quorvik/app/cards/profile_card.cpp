@@ -118,6 +118,7 @@ std::string ProfileCard::get_selected() const { return _profile_var.toStdString(
 
 std::vector<std::string> ProfileCard::values() const {
   std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(_dropdown->count()));
   for (int i = 0; i < _dropdown->count(); ++i)
     names.push_back(_dropdown->itemText(i).toStdString());
   return names;
