@@ -103,10 +103,13 @@ struct SpamConfig {
 const std::vector<std::string>& spam_config_field_names();
 
 // A named record. is_default marks the built-in profiles; nothing reads it.
+// hotkey names the key (key-name vocabulary of key_identity.h) that switches
+// to this profile from anywhere; nullopt: none.
 struct Profile {
   std::string name;
   SpamConfig config;
   bool is_default = false;
+  std::optional<std::string> hotkey = std::nullopt;
 
   bool operator==(const Profile&) const = default;
 };

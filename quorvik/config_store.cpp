@@ -22,6 +22,24 @@ auto logger() { return logging::get("quorvik.config_store"); }
 
 SpamConfig record_of(const Json& value) { return SpamConfig::from_dict(value); }
 
+// A profile's optional "hotkey" member: a key name, or null. Files written
+// before profiles had hotkeys lack it (no hotkey). A member of another type
+// is a hand edit gone wrong; it costs that profile its hotkey, not the whole
+// file its profiles.
+std::optional<std::string> hotkey_of(const Json& name, const Json& entry) {
+  const auto hotkey = entry.find("hotkey");
+  if (hotkey == entry.end() || hotkey->is_null()) return std::nullopt;
+  if (!hotkey->is_string()) {
+    logger()->warn("Profile {}: \"hotkey\" is neither a key name nor null; the profile has no "
+                   "hotkey",
+                   name.dump());
+    return std::nullopt;
+  }
+  std::string key = hotkey->get<std::string>();
+  if (key.empty()) return std::nullopt;
+  return key;
+}
+
 std::string utc_stamp() { return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::time(nullptr))); }
 
 std::string read_whole_file(const fs::path& p) {
@@ -85,7 +103,7 @@ const fs::path& DEFAULT_CONFIG_PATH(const RunEnvironment& env) {
 std::vector<Profile> builtin_profiles() {
   const SpamConfig defaults;
   return {
-      Profile{DEFAULT_PROFILE_NAME, defaults, true},
+      Profile{DEFAULT_PROFILE_NAME, defaults, true, std::nullopt},
       Profile{"Fast Gaming",
               defaults.with_updates({{"key_slots", std::vector<KeySlot>{{"1", std::nullopt},
                                                                         {"2", std::nullopt},
@@ -96,14 +114,14 @@ std::vector<Profile> builtin_profiles() {
                                      {"spam_spacebar", true},
                                      {"spam_left_click", true},
                                      {"spam_right_click", false}}),
-              true},
+              true, std::nullopt},
       Profile{"Clicks Only",
               defaults.with_updates({{"key_slots", Json::array()},
                                      {"delay_ms", 50},
                                      {"spam_spacebar", false},
                                      {"spam_left_click", true},
                                      {"spam_right_click", true}}),
-              true},
+              true, std::nullopt},
   };
 }
 
@@ -137,7 +155,8 @@ SettingsDocument parse_settings(std::string_view bytes) {
         if (!mark->is_boolean()) throw ConfigError("\"is_default\" must be true or false");
         is_default = mark->get<bool>();
       }
-      Profile profile{name->get<std::string>(), record_of(*config), is_default};
+      Profile profile{name->get<std::string>(), record_of(*config), is_default,
+                      hotkey_of(*name, entry)};
       // A later profile of the same name wins, at the earlier one's place.
       const auto same = std::find_if(doc.profiles.begin(), doc.profiles.end(),
                                      [&](const Profile& p) { return p.name == profile.name; });
@@ -183,6 +202,8 @@ std::string serialize_settings(const SettingsDocument& doc) {
     entry["name"] = p.name;
     entry["config"] = p.config.to_dict();
     entry["is_default"] = p.is_default;
+    // Only when set, so that a file without profile hotkeys keeps its old form.
+    if (p.hotkey) entry["hotkey"] = *p.hotkey;
     profiles.push_back(std::move(entry));
   }
   root["profiles"] = std::move(profiles);
@@ -237,8 +258,9 @@ void ConfigManager::replace_config(SpamConfig config) {
 }
 
 void ConfigManager::save_profile(const std::string& name, bool set_active) {
-  Profile profile{name, _current_config, false};
+  Profile profile{name, _current_config, false, std::nullopt};
   if (const auto it = _find(name); it != _profiles.end()) {
+    profile.hotkey = it->hotkey;  // saving over a profile keeps its hotkey
     *it = std::move(profile);
   } else {
     _profiles.push_back(std::move(profile));
@@ -253,6 +275,15 @@ bool ConfigManager::load_profile(const std::string& name) {
   _current_config = it->config;
   _active_profile = name;
   _notify_observers();
+  return true;
+}
+
+bool ConfigManager::set_profile_hotkey(const std::string& name,
+                                       const std::optional<std::string>& hotkey) {
+  const auto it = _find(name);
+  if (it == _profiles.end()) return false;
+  it->hotkey = hotkey && !hotkey->empty() ? hotkey : std::nullopt;
+  _save_deliberately();
   return true;
 }
 

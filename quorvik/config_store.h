@@ -98,6 +98,8 @@ class ConfigManager {
   // A new list of the profile names in the store's order.
   std::vector<std::string> profiles() const;
   const std::optional<std::string>& active_profile() const { return _active_profile; }
+  // The profiles themselves, in the store's order.
+  const std::vector<Profile>& all_profiles() const { return _profiles; }
   // The profile of that name, or nullopt.
   std::optional<Profile> profile(const std::string& name) const;
   // The reason the constructor could not write the built-in profiles, if it could not.
@@ -125,12 +127,18 @@ class ConfigManager {
   void replace_config(SpamConfig config);
 
   // Stores the current record under `name` (in place when the name exists,
-  // else at the end) with is_default false, makes it active if set_active,
+  // keeping that profile's hotkey, else at the end without a hotkey) with
+  // is_default false, makes it active if set_active,
   // then writes the file. Throws ConfigWriteError; the in-memory change stays.
   void save_profile(const std::string& name, bool set_active = true);
   // False when no profile has this name. Otherwise the profile's record
   // becomes current, the name active, observers are told. Does not write.
   bool load_profile(const std::string& name);
+  // False (nothing written) when no profile has this name. Otherwise sets or
+  // (nullopt or an empty name) clears the profile's hotkey and writes the
+  // file. The store does not judge the key: which binding owns a key is the
+  // window's decision. Throws ConfigWriteError; the change stays.
+  bool set_profile_hotkey(const std::string& name, const std::optional<std::string>& hotkey);
   // False (nothing written) when no profile has this name. Otherwise removes
   // it, clears the active name if it was this one, writes the file. The
   // current record stays. Throws ConfigWriteError; the removal stays.

@@ -36,12 +36,17 @@ std::string name_of(const std::optional<CapturedKey>& binding) {
 
 // One hold binding's step for a press or a release: a press of its key
 // while inactive starts it, a release while active ends it; anything else
-// passes the event on. The caller holds the lock.
+// passes the event on. The release is matched against the key that started
+// the hold (`held`), so that a binding moved to another key while it is down
+// (a profile chosen by its hotkey meanwhile) still ends when that key comes
+// up. The caller holds the lock.
 bool hold_step(const std::optional<CapturedKey>& binding, bool enabled, bool& active,
-               const KeyIdentity& event, bool button_event, bool pressed) {
-  if (!enabled || !matches(binding, event, button_event)) return false;
-  if (pressed == active) return false;  // already down on a press, or not down on a release
+               std::optional<CapturedKey>& held, const KeyIdentity& event, bool button_event,
+               bool pressed) {
+  if (!enabled || pressed == active) return false;  // already down on a press, or not on a release
+  if (!matches(pressed ? binding : (held ? held : binding), event, button_event)) return false;
   active = pressed;
+  held = pressed ? binding : std::nullopt;
   return true;
 }
 
@@ -73,11 +78,14 @@ bool remove_entry(List& list, HotkeyManager::CallbackId id) {
 }  // namespace
 
 // What one event asks for, decided under the lock and carried out after it
-// is released: plain callbacks, or callbacks that receive `key`.
+// is released: plain callbacks, callbacks that receive `key`, or callbacks
+// that receive `profile`.
 struct HotkeyManager::Outcome {
   std::vector<Callback> plain;
   std::vector<KeyCallback> keyed;
   std::optional<CapturedKey> key;
+  std::vector<ProfileCallback> profiled;
+  std::string profile;
 
   void run() const {
     for (const auto& callback : plain) {
@@ -91,6 +99,13 @@ struct HotkeyManager::Outcome {
     for (const auto& callback : keyed) {
       try {
         callback(*key);
+      } catch (...) {
+        // As above.
+      }
+    }
+    for (const auto& callback : profiled) {
+      try {
+        callback(profile);
       } catch (...) {
         // As above.
       }
@@ -201,6 +216,15 @@ void HotkeyManager::set_right_click_hold_enabled(bool enabled) {
   _right_click_hold_enabled = enabled;
 }
 
+void HotkeyManager::set_profile_hotkeys(std::vector<ProfileHotkey> hotkeys) {
+  const std::lock_guard lock(_lock);
+  _profile_hotkeys = std::move(hotkeys);
+}
+std::vector<ProfileHotkey> HotkeyManager::profile_hotkeys() const {
+  const std::lock_guard lock(_lock);
+  return _profile_hotkeys;
+}
+
 HotkeyManager::CallbackId HotkeyManager::on_toggle(Callback callback) {
   const std::lock_guard lock(_lock);
   return append(_toggle_callbacks, _next_callback_id, std::move(callback));
@@ -232,6 +256,10 @@ HotkeyManager::CallbackId HotkeyManager::on_right_click_hold_end(Callback callba
 HotkeyManager::CallbackId HotkeyManager::on_key_captured(KeyCallback callback) {
   const std::lock_guard lock(_lock);
   return append(_capture_callbacks, _next_callback_id, std::move(callback));
+}
+HotkeyManager::CallbackId HotkeyManager::on_profile_hotkey(ProfileCallback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_profile_hotkey_callbacks, _next_callback_id, std::move(callback));
 }
 HotkeyManager::CallbackId HotkeyManager::on_error(ErrorCallback callback) {
   const std::lock_guard lock(_lock);
@@ -319,6 +347,8 @@ void HotkeyManager::_store_capture_locked(const CapturedKey& key) {
     _focus_hold_key = key;
   } else if (_capture_target == CAPTURE_RIGHT_CLICK_HOLD) {
     _right_click_hold_key = key;
+  } else if (_capture_target == CAPTURE_PROFILE) {
+    // Which profile takes the key is the capture callbacks' decision.
   } else {
     _toggle_key = key;
   }
@@ -336,14 +366,14 @@ HotkeyManager::Outcome HotkeyManager::_dispatch_locked(const KeyIdentity& event,
     out.key = std::move(captured);
     return out;
   }
-  if (hold_step(_right_click_hold_key, _right_click_hold_enabled, _right_click_hold_active, event,
-                button_event, pressed)) {
+  if (hold_step(_right_click_hold_key, _right_click_hold_enabled, _right_click_hold_active,
+                _right_click_hold_held, event, button_event, pressed)) {
     out.plain = copy_callbacks(pressed ? _right_click_hold_start_callbacks
                                        : _right_click_hold_end_callbacks);
     return out;
   }
-  if (hold_step(_focus_hold_key, _focus_hold_enabled, _focus_hold_active, event, button_event,
-                pressed)) {
+  if (hold_step(_focus_hold_key, _focus_hold_enabled, _focus_hold_active, _focus_hold_held, event,
+                button_event, pressed)) {
     if (pressed) {
       out.keyed = copy_callbacks(_focus_hold_start_callbacks);
       out.key = _focus_hold_key;  // the binding itself, not a key made from the event
@@ -352,12 +382,23 @@ HotkeyManager::Outcome HotkeyManager::_dispatch_locked(const KeyIdentity& event,
     }
     return out;
   }
-  if (hold_step(_hold_key, _hold_key_enabled, _hold_active, event, button_event, pressed)) {
+  if (hold_step(_hold_key, _hold_key_enabled, _hold_active, _hold_held, event, button_event,
+                pressed)) {
     out.plain = copy_callbacks(pressed ? _hold_start_callbacks : _hold_end_callbacks);
     return out;
   }
-  if (pressed && matches(_toggle_key, event, button_event)) {
+  if (!pressed) return out;
+  if (matches(_toggle_key, event, button_event)) {
     out.plain = copy_callbacks(_toggle_callbacks);
+    return out;
+  }
+  // Last, so that a key the caller let slip into both sets stays what it was.
+  for (const ProfileHotkey& hotkey : _profile_hotkeys) {
+    if (hotkey.key.is_mouse == button_event && hotkey.key.key == event) {
+      out.profiled = copy_callbacks(_profile_hotkey_callbacks);
+      out.profile = hotkey.profile;
+      return out;
+    }
   }
   return out;
 }

@@ -3,8 +3,9 @@
 // hold) over the InputHook seam. Every key and mouse button event of the
 // desktop becomes at most one outcome: a toggle, the start or end of one hold
 // binding, or, in capture mode, a new binding taken from the key or button
-// just pressed. Outcomes are reported through callback lists; the manager
-// never acts on the engine itself.
+// just pressed. Besides the four, a set of profile hotkeys: a press of one
+// reports its profile's name. Outcomes are reported through callback lists;
+// the manager never acts on the engine itself.
 
 #include <cstdint>
 #include <functional>
@@ -26,11 +27,21 @@ inline constexpr std::string_view CAPTURE_TOGGLE = "toggle";
 inline constexpr std::string_view CAPTURE_HOLD = "hold";
 inline constexpr std::string_view CAPTURE_FOCUS_HOLD = "focus_hold";
 inline constexpr std::string_view CAPTURE_RIGHT_CLICK_HOLD = "right_click_hold";
+// A profile's hotkey: the manager stores nothing, the capture callbacks get
+// the key and the caller decides which profile takes it.
+inline constexpr std::string_view CAPTURE_PROFILE = "profile";
+
+// One profile hotkey: pressing `key` asks for the profile `profile`.
+struct ProfileHotkey {
+  CapturedKey key;
+  std::string profile;
+};
 
 class HotkeyManager {
  public:
   using Callback = std::function<void()>;
   using KeyCallback = std::function<void(const CapturedKey&)>;
+  using ProfileCallback = std::function<void(const std::string& profile)>;
   // Told, with a message meant for the user, when the global listening ends
   // by itself (the X server went away) or fails in a way the user should know.
   using ErrorCallback = std::function<void(const std::string& message)>;
@@ -77,6 +88,10 @@ class HotkeyManager {
   void set_focus_hold_enabled(bool enabled);
   void set_right_click_hold_key(const std::optional<CapturedKey>& key);
   void set_right_click_hold_enabled(bool enabled);
+  // Replaces the whole set of profile hotkeys. The caller hands over a set
+  // without clashes; should two entries share a key, the first one answers.
+  void set_profile_hotkeys(std::vector<ProfileHotkey> hotkeys);
+  std::vector<ProfileHotkey> profile_hotkeys() const;
 
   // Registration: appends; callbacks run in the order of registration, on
   // the listener thread that delivered the event, with the lock released.
@@ -89,6 +104,9 @@ class HotkeyManager {
   CallbackId on_right_click_hold_start(Callback callback);
   CallbackId on_right_click_hold_end(Callback callback);
   CallbackId on_key_captured(KeyCallback callback);  // gets the new binding
+  // A profile hotkey was pressed (every press event of its key, as with the
+  // toggle); gets the profile's name.
+  CallbackId on_profile_hotkey(ProfileCallback callback);
   // Error callbacks run on the thread where the failure was found (a listener
   // thread, or the caller of stop), with the lock released; every failure is
   // also logged. A throwing error callback is skipped like any other.
@@ -97,8 +115,9 @@ class HotkeyManager {
   bool remove_toggle_callback(CallbackId id);
   bool remove_capture_callback(CallbackId id);
 
-  // Turns capture mode on (again) with that target word. A word outside the
-  // four captures into the toggle binding.
+  // Turns capture mode on (again) with that target word. CAPTURE_PROFILE
+  // stores nothing (the capture callbacks alone get the key); a word outside
+  // the five captures into the toggle binding.
   void start_capture(std::string target = std::string(CAPTURE_TOGGLE));
   // Turns capture mode off; changes no binding and not the target word.
   void cancel_capture();
@@ -148,8 +167,13 @@ class HotkeyManager {
   bool _hold_active = false;
   bool _focus_hold_active = false;
   bool _right_click_hold_active = false;
+  // The key that started each active hold; its release ends the hold.
+  std::optional<CapturedKey> _hold_held;
+  std::optional<CapturedKey> _focus_hold_held;
+  std::optional<CapturedKey> _right_click_hold_held;
   bool _capturing = false;
   std::string _capture_target{CAPTURE_TOGGLE};
+  std::vector<ProfileHotkey> _profile_hotkeys;
 
   CallbackId _next_callback_id = 1;
   CallbackList<Callback> _toggle_callbacks;
@@ -160,6 +184,7 @@ class HotkeyManager {
   CallbackList<Callback> _right_click_hold_start_callbacks;
   CallbackList<Callback> _right_click_hold_end_callbacks;
   CallbackList<KeyCallback> _capture_callbacks;
+  CallbackList<ProfileCallback> _profile_hotkey_callbacks;
   CallbackList<ErrorCallback> _error_callbacks;
 };
 

@@ -1,5 +1,7 @@
 #include "quorvik/app/key_bindings.h"
 
+#include <spdlog/fmt/fmt.h>
+
 namespace quorvik::app {
 namespace {
 
@@ -36,6 +38,37 @@ CaptureFieldLook right_click_hold_look() {
   return look;
 }
 
+// The profile card's row: "Hotkey:" [label] "Set" "Clear".
+CaptureFieldLook profile_hotkey_look() {
+  CaptureFieldLook look;
+  look.caption = QStringLiteral("Hotkey:");
+  look.capture_text = QStringLiteral("Set");
+  look.capture_width = 50;
+  look.capture_height = 26;
+  look.label_font_size = 12;
+  look.label_min_width = 70;
+  look.label_gap = 5;
+  look.small_label = true;
+  look.has_clear_button = true;
+  look.clear_text = QStringLiteral("Clear");
+  look.no_key_text = QString::fromLatin1(NOT_SET_TEXT);
+  look.prompt = QString::fromLatin1(SHORT_CAPTURE_PROMPT_TEXT);
+  look.label_name = QStringLiteral("profileHotkeyLabel");
+  look.button_name = QStringLiteral("profileHotkeySetButton");
+  look.clear_name = QStringLiteral("profileHotkeyClearButton");
+  look.note_name = QStringLiteral("profileHotkeyNote");
+  return look;
+}
+
+bool same_key(const CapturedKey& a, const CapturedKey& b) {
+  return a.is_mouse == b.is_mouse && a.key == b.key;
+}
+
+std::optional<CapturedKey> key_named(const std::optional<std::string>& name) {
+  if (!name || name->empty()) return std::nullopt;
+  return CapturedKey::from_name(*name);
+}
+
 std::array<BindingRow, BINDING_COUNT> make_table() {
   const QString not_set = QString::fromLatin1(NOT_SET_TEXT);
   return {{
@@ -43,7 +76,12 @@ std::array<BindingRow, BINDING_COUNT> make_table() {
        [](const SpamConfig& c) -> std::optional<std::string> { return c.toggle_key_name; },
        [](SpamConfig& c, const std::string& name) { c.toggle_key_name = name; }, nullptr,
        [](HotkeyManager& m, const CapturedKey& key) { m.set_toggle_key(key); }, nullptr,
-       QStringLiteral("Toggle Hotkey"), QString(),
+       [](const HotkeyManager& m) { return m.toggle_key(); },
+       // The toggle binding always has a key: none leaves it as it is.
+       [](HotkeyManager& m, const std::optional<CapturedKey>& key) {
+         if (key) m.set_toggle_key(*key);
+       },
+       QStringLiteral("the toggle key"), QStringLiteral("Toggle Hotkey"), QString(),
        // The toggle key is never "Not Set": an empty name shows an empty label.
        card_look("Change Key", 120, false, QString())},
       {Binding::hold, CAPTURE_HOLD, [](const SpamConfig& c) { return c.hold_key_name; },
@@ -51,7 +89,9 @@ std::array<BindingRow, BINDING_COUNT> make_table() {
        &SpamConfig::hold_key_enabled,
        [](HotkeyManager& m, const CapturedKey& key) { m.set_hold_key(key); },
        [](HotkeyManager& m, bool enabled) { m.set_hold_key_enabled(enabled); },
-       QStringLiteral("Hold-to-Spam Key"), QStringLiteral("Hold key to spam, release to stop"),
+       [](const HotkeyManager& m) { return m.hold_key(); },
+       [](HotkeyManager& m, const std::optional<CapturedKey>& key) { m.set_hold_key(key); },
+       QStringLiteral("the hold key"), QStringLiteral("Hold-to-Spam Key"), QStringLiteral("Hold key to spam, release to stop"),
        card_look("Set Key", 100, true, not_set)},
       {Binding::focus_hold, CAPTURE_FOCUS_HOLD,
        [](const SpamConfig& c) { return c.focus_hold_key_name; },
@@ -59,15 +99,27 @@ std::array<BindingRow, BINDING_COUNT> make_table() {
        &SpamConfig::focus_hold_enabled,
        [](HotkeyManager& m, const CapturedKey& key) { m.set_focus_hold_key(key); },
        [](HotkeyManager& m, bool enabled) { m.set_focus_hold_enabled(enabled); },
-       QStringLiteral("Focus Hold Key"), QStringLiteral("Hold to spam ONLY this key/button itself"),
+       [](const HotkeyManager& m) { return m.focus_hold_key(); },
+       [](HotkeyManager& m, const std::optional<CapturedKey>& key) { m.set_focus_hold_key(key); },
+       QStringLiteral("the focus hold key"), QStringLiteral("Focus Hold Key"), QStringLiteral("Hold to spam ONLY this key/button itself"),
        card_look("Set Key", 100, true, not_set)},
       {Binding::right_click_hold, CAPTURE_RIGHT_CLICK_HOLD,
        [](const SpamConfig& c) { return c.right_click_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
        &SpamConfig::right_click_hold_enabled,
        [](HotkeyManager& m, const CapturedKey& key) { m.set_right_click_hold_key(key); },
-       [](HotkeyManager& m, bool enabled) { m.set_right_click_hold_enabled(enabled); }, QString(),
-       QString(), right_click_hold_look()},
+       [](HotkeyManager& m, bool enabled) { m.set_right_click_hold_enabled(enabled); },
+       [](const HotkeyManager& m) { return m.right_click_hold_key(); },
+       [](HotkeyManager& m, const std::optional<CapturedKey>& key) {
+         m.set_right_click_hold_key(key);
+       },
+       QStringLiteral("the right-click hold key"), QString(), QString(), right_click_hold_look()},
+      {Binding::profile, CAPTURE_PROFILE,
+       [](const SpamConfig&) -> std::optional<std::string> { return std::nullopt; },
+       [](SpamConfig&, const std::string&) {}, nullptr,
+       [](HotkeyManager&, const CapturedKey&) {}, nullptr, nullptr, nullptr,
+       QStringLiteral("the hotkey of profile \"%1\""), QString(), QString(),
+       profile_hotkey_look()},
   }};
 }
 
@@ -87,6 +139,60 @@ const BindingRow& binding_row_for_target(std::string_view target) {
     if (row.target == target) return row;
   }
   return binding_row(Binding::toggle);
+}
+
+}  // namespace quorvik::app
+
+namespace quorvik::app {
+
+std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
+                                  const std::string& taker_profile, const HotkeyManager& manager,
+                                  std::span<const Profile> profiles) {
+  const bool taker_is_profile = taker == Binding::profile;
+  if (taker_is_profile) {
+    for (const BindingRow& row : binding_table()) {
+      if (!row.manager_key) continue;
+      if (const auto held = row.manager_key(manager); held && same_key(*held, key)) {
+        return KeyOwner{row.binding, {}};
+      }
+    }
+  }
+  for (const Profile& profile : profiles) {
+    if (taker_is_profile && profile.name == taker_profile) continue;
+    if (const auto held = key_named(profile.hotkey); held && same_key(*held, key)) {
+      return KeyOwner{Binding::profile, profile.name};
+    }
+  }
+  return std::nullopt;
+}
+
+QString key_taken_text(const std::string& key_name, const KeyOwner& owner) {
+  QString owner_text = binding_row(owner.binding).owner_text;
+  if (owner.binding == Binding::profile) owner_text = owner_text.arg(QString::fromStdString(owner.profile));
+  return QStringLiteral("%1 is already %2").arg(QString::fromStdString(key_name), owner_text);
+}
+
+ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,
+                                          const std::vector<Profile>& profiles) {
+  ArmedProfileHotkeys out;
+  for (std::size_t i = 0; i < profiles.size(); ++i) {
+    const Profile& profile = profiles[i];
+    if (!profile.hotkey || profile.hotkey->empty()) continue;
+    const auto key = key_named(profile.hotkey);
+    if (!key) {
+      out.left_out.push_back(
+          fmt::format("Profile \"{}\": hotkey {} names no key", profile.name, *profile.hotkey));
+      continue;
+    }
+    const std::span<const Profile> earlier(profiles.data(), i);
+    if (const auto owner = key_owner(*key, Binding::profile, profile.name, manager, earlier)) {
+      out.left_out.push_back(fmt::format("Profile \"{}\": {}", profile.name,
+                                         key_taken_text(*profile.hotkey, *owner).toStdString()));
+      continue;
+    }
+    out.armed.push_back({*key, profile.name});
+  }
+  return out;
 }
 
 }  // namespace quorvik::app

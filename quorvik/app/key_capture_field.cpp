@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
@@ -15,9 +16,13 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
     : QWidget(parent), _look(std::move(look)) {
   // Takes the focus only from the program, while it captures.
   setFocusPolicy(Qt::NoFocus);
-  auto* row = new QHBoxLayout(this);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+  auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
+  column->addLayout(row);
 
   if (_look.has_enable_check) {
     _enable_check = new QCheckBox(_look.enable_text, this);
@@ -27,6 +32,13 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
     connect(_enable_check, &QCheckBox::clicked, this,
             [this] { Q_EMIT enabled_toggled(_enable_check->isChecked()); });
     row->addWidget(_enable_check);
+    row->addSpacing(_look.enable_gap);
+  }
+
+  if (!_look.caption.isEmpty()) {
+    auto* caption = new QLabel(_look.caption, this);
+    caption->setObjectName(QStringLiteral("captionLabel"));
+    row->addWidget(caption);
     row->addSpacing(_look.enable_gap);
   }
 
@@ -47,12 +59,31 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
     Q_EMIT capture_requested();
   });
   row->addWidget(_capture_btn);
+  if (_look.has_clear_button) {
+    _clear_btn = new QPushButton(_look.clear_text, this);
+    _clear_btn->setObjectName(_look.clear_name);
+    _clear_btn->setFixedSize(_look.capture_width, _look.capture_height);
+    connect(_clear_btn, &QPushButton::clicked, this, [this] {
+      _show_note(QString());
+      Q_EMIT clear_requested();
+    });
+    row->addSpacing(5);
+    row->addWidget(_clear_btn);
+  }
   row->addStretch(1);
+
+  _note = new QLabel(this);
+  _note->setObjectName(_look.note_name);
+  _note->setWordWrap(true);
+  _note->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::PAUSED)));
+  _note->hide();
+  column->addWidget(_note);
 
   set_key(std::nullopt);
 }
 
 void KeyCaptureField::set_key(const std::optional<std::string>& name) {
+  _show_note(QString());
   _finish(name && !name->empty() ? QString::fromStdString(*name) : _look.no_key_text);
 }
 
@@ -75,12 +106,14 @@ std::optional<std::string> KeyCaptureField::key_name() const {
 void KeyCaptureField::begin_capture() {
   if (_key_label->text() != _look.prompt) _shown_before_capture = _key_label->text();
   _capturing = true;
+  _show_note(QString());
   _key_label->setText(_look.prompt);
   // The field takes the focus before its button is disabled, so that the
   // focus (and the key that ends the capture) stays here.
   setFocusPolicy(Qt::StrongFocus);
   if (_capture_btn->hasFocus() || window()->isActiveWindow()) setFocus(Qt::OtherFocusReason);
   _capture_btn->setEnabled(false);
+  if (_clear_btn) _clear_btn->setEnabled(false);
 }
 
 void KeyCaptureField::end_capture() {
@@ -88,9 +121,31 @@ void KeyCaptureField::end_capture() {
 }
 
 void KeyCaptureField::cancel_capture() {
-  _capture_btn->setEnabled(true);
   _capturing = false;
+  _update_buttons();
   setFocusPolicy(Qt::NoFocus);
+}
+
+void KeyCaptureField::refuse_capture(const QString& reason) {
+  _finish(_shown_before_capture);
+  _show_note(reason);
+}
+
+QString KeyCaptureField::note() const { return _note->isHidden() ? QString() : _note->text(); }
+
+void KeyCaptureField::set_available(bool available) {
+  _available = available;
+  _update_buttons();
+}
+
+void KeyCaptureField::_update_buttons() {
+  _capture_btn->setEnabled(_available && !_capturing);
+  if (_clear_btn) _clear_btn->setEnabled(_available && !_capturing);
+}
+
+void KeyCaptureField::_show_note(const QString& text) {
+  _note->setText(text);
+  _note->setVisible(!text.isEmpty());
 }
 
 void KeyCaptureField::_finish(const QString& text) {
@@ -98,8 +153,8 @@ void KeyCaptureField::_finish(const QString& text) {
   _shown_before_capture = text;
   const bool had_focus = hasFocus();
   _capturing = false;
-  _capture_btn->setEnabled(true);
-  if (had_focus) _capture_btn->setFocus(Qt::OtherFocusReason);
+  _update_buttons();
+  if (had_focus && _capture_btn->isEnabled()) _capture_btn->setFocus(Qt::OtherFocusReason);
   setFocusPolicy(Qt::NoFocus);
 }
 

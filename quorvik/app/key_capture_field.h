@@ -7,6 +7,10 @@
 // the field itself holds the keyboard focus (disabling the focused button
 // would otherwise hand the focus, and the next key, to the next widget); the
 // focus goes back to the button when the capture ends.
+//
+// A capture the controller refuses (the key belongs to another binding)
+// brings the name shown before back and says why in a note under the row,
+// which stays until the next capture or key shown.
 
 #include <QString>
 #include <QWidget>
@@ -27,6 +31,9 @@ struct CaptureFieldLook {
   bool has_enable_check = false;
   QString enable_text;       // the check box's text ("" or "Hold Key:")
   int enable_gap = 10;       // space after the check box
+  QString caption;           // a plain label before the key label ("" for none)
+  bool has_clear_button = false;  // a button after the capture button that clears the key
+  QString clear_text;
   int label_font_size = 18;  // bold
   int label_min_width = 80;
   int label_gap = 10;        // space after the label
@@ -37,6 +44,8 @@ struct CaptureFieldLook {
   QString check_name = QStringLiteral("enableCheck");
   QString label_name = QStringLiteral("keyLabel");
   QString button_name = QStringLiteral("captureButton");
+  QString clear_name = QStringLiteral("clearButton");
+  QString note_name = QStringLiteral("captureNote");
 };
 
 class KeyCaptureField : public QWidget {
@@ -63,6 +72,13 @@ class KeyCaptureField : public QWidget {
   void end_capture();
   // Only enables the button again; the label keeps its text.
   void cancel_capture();
+  // Ends a capture without a new key, as end_capture(), and shows why.
+  void refuse_capture(const QString& reason);
+  // The note under the row; empty when none shows.
+  QString note() const;
+  // Whether the capture (and clear) buttons may be used at all; a field with
+  // nothing to bind (no profile chosen) offers neither.
+  void set_available(bool available);
   bool is_capturing() const { return _capturing; }
 
   bool enabled_tick() const;
@@ -73,20 +89,29 @@ class KeyCaptureField : public QWidget {
   QLabel* key_label() const { return _key_label; }
   QPushButton* capture_button() const { return _capture_btn; }
   QCheckBox* enable_check() const { return _enable_check; }
+  QPushButton* clear_button() const { return _clear_btn; }
+  QLabel* note_label() const { return _note; }
 
  Q_SIGNALS:
   // The user pressed the capture button; the field already shows the prompt.
   void capture_requested();
   // The user toggled the enable check box.
   void enabled_toggled(bool enabled);
+  // The user pressed the clear button; the field shows the key until told.
+  void clear_requested();
 
  private:
   void _finish(const QString& text);
+  void _show_note(const QString& text);
+  void _update_buttons();
 
   CaptureFieldLook _look;
   QCheckBox* _enable_check = nullptr;
   QLabel* _key_label = nullptr;
   QPushButton* _capture_btn = nullptr;
+  QPushButton* _clear_btn = nullptr;
+  QLabel* _note = nullptr;
+  bool _available = true;
   QString _shown_before_capture;
   bool _capturing = false;
 };

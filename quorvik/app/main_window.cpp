@@ -168,6 +168,8 @@ KeyCaptureField* MainWindow::capture_field(Binding binding) const {
       return _focus_hold_card->capture_field();
     case Binding::right_click_hold:
       return _actions_card->right_click_hold_field();
+    case Binding::profile:
+      return _profile_card->hotkey_field();
   }
   return nullptr;
 }

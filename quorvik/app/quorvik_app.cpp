@@ -140,6 +140,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   }
   _window->build(content);
   _connect_window();
+  _set_up_profile_hotkeys();
 
   // 11. The global listeners.
   _start_listeners();
@@ -310,8 +311,8 @@ void QuorvikApp::_on_key_captured(const CapturedKey& key) {
   // before a new capture could change it.
   std::string target = _hotkey_manager->capture_target();
   std::string name = key.name;
-  _poster->post("key capture", [this, target = std::move(target), name = std::move(name)] {
-    _apply_captured_key(target, name);
+  _poster->post("key capture", [this, target = std::move(target), name = std::move(name), key] {
+    _apply_captured_key(target, name, key);
   });
 }
 
@@ -366,10 +367,12 @@ KeyCaptureField* QuorvikApp::capture_field(Binding binding) const {
   return _window->capture_field(binding);
 }
 
-void QuorvikApp::_apply_captured_key(const std::string& target, const std::string& name) {
+void QuorvikApp::_apply_captured_key(const std::string& target, const std::string& name,
+                                     const std::optional<CapturedKey>& key) {
   // The manager stored the key in the binding of this target word (any other
   // word is the toggle binding); the window follows it.
   const BindingRow& row = binding_row_for_target(target);
+  if (_settle_capture_conflicts(row, name, key)) return;
   capture_field(row.binding)->set_key(name);
   SpamConfig config = _config_manager->config();
   row.set_key_name(config, name);
@@ -378,6 +381,7 @@ void QuorvikApp::_apply_captured_key(const std::string& target, const std::strin
     _capturing.reset();
     _capture_guard->finish();
   }
+  _rearm_profile_hotkeys();
 }
 
 void QuorvikApp::_update_ui_state(EngineState state) {
@@ -469,6 +473,7 @@ void QuorvikApp::_on_capture_start(Binding binding) {
   // its binding again. The manager then captures for the new target only.
   if (_capturing && *_capturing != binding) capture_field(*_capturing)->end_capture();
   _capturing = binding;
+  _remember_capture_start(binding);
   KeyCaptureField* field = capture_field(binding);
   if (!field->is_capturing()) field->begin_capture();
   // Without the global hook the window's own input ends the capture.
@@ -504,7 +509,7 @@ void QuorvikApp::_on_focus_settings_change() {
 }
 
 void QuorvikApp::_on_profile_select(const std::string& name) {
-  if (_config_manager->load_profile(name)) _update_ui_from_config();
+  if (!_switch_to_profile(name)) _show_profile_hotkey();
 }
 
 void QuorvikApp::_on_profile_save(const std::string& name) {
@@ -535,6 +540,137 @@ void QuorvikApp::_on_profile_delete(const std::string& name) {
 
 void QuorvikApp::_refresh_profile_card() {
   _profile_card->set_profiles(_config_manager->profiles(), _config_manager->active_profile());
+  _show_profile_hotkey();
+  _rearm_profile_hotkeys();
+}
+
+// --- profile hotkeys ---
+
+void QuorvikApp::_set_up_profile_hotkeys() {
+  _hotkey_manager->on_profile_hotkey([this](const std::string& name) { _on_profile_hotkey(name); });
+  connect(_profile_card->hotkey_field(), &KeyCaptureField::clear_requested, this,
+          [this] { _on_profile_hotkey_clear(); });
+  _rearm_profile_hotkeys();
+  _show_profile_hotkey();
+}
+
+void QuorvikApp::_on_profile_hotkey(const std::string& name) {
+  _poster->post("profile hotkey", [this, name] {
+    if (!_shut_down) _switch_to_profile(name);
+  });
+}
+
+bool QuorvikApp::_switch_to_profile(const std::string& name) {
+  if (!_config_manager->load_profile(name)) return false;
+  _update_ui_from_config();
+  // A running engine, toggled or held, goes on with the profile's record from
+  // its next cycle; each key of a cycle is released within that cycle, so the
+  // switch leaves none down.
+  if (_spam_engine->is_running()) _spam_engine->update_config(_config_manager->config());
+  _refresh_profile_card();
+  return true;
+}
+
+void QuorvikApp::_rearm_profile_hotkeys() {
+  ArmedProfileHotkeys hotkeys =
+      armed_profile_hotkeys(*_hotkey_manager, _config_manager->all_profiles());
+  // Each clash is told once, not at every re-arming while it lasts.
+  for (const std::string& why : hotkeys.left_out) {
+    if (std::find(_profile_hotkeys_left_out.begin(), _profile_hotkeys_left_out.end(), why) ==
+        _profile_hotkeys_left_out.end()) {
+      logger()->warn("{}; that profile hotkey does nothing while this lasts", why);
+    }
+  }
+  _profile_hotkeys_left_out = std::move(hotkeys.left_out);
+  _hotkey_manager->set_profile_hotkeys(std::move(hotkeys.armed));
+}
+
+void QuorvikApp::_show_profile_hotkey() {
+  // A capture of a hotkey belongs to the profile shown when it began.
+  if (_capturing == Binding::profile &&
+      _profile_card->get_selected() != _profile_capture_name) {
+    _hotkey_manager->cancel_capture();
+    _end_capture_of(Binding::profile);
+  }
+  const auto profile = _config_manager->profile(_profile_card->get_selected());
+  if (_capturing == Binding::profile) {
+    _profile_card->hotkey_field()->replace_key(profile ? profile->hotkey : std::nullopt);
+    return;
+  }
+  _profile_card->set_hotkey(profile ? profile->hotkey : std::nullopt, profile.has_value());
+}
+
+void QuorvikApp::_remember_capture_start(Binding binding) {
+  const BindingRow& row = binding_row(binding);
+  _key_before_capture =
+      row.manager_key ? row.manager_key(*_hotkey_manager) : std::optional<CapturedKey>();
+  if (binding == Binding::profile) _profile_capture_name = _profile_card->get_selected();
+}
+
+void QuorvikApp::_end_capture_of(Binding binding) {
+  if (_capturing != binding) return;
+  _capturing.reset();
+  _capture_guard->finish();
+}
+
+bool QuorvikApp::_settle_capture_conflicts(const BindingRow& row, const std::string& name,
+                                           const std::optional<CapturedKey>& captured) {
+  const std::optional<CapturedKey> key = captured ? captured : CapturedKey::from_name(name);
+  const bool for_profile = row.binding == Binding::profile;
+  KeyCaptureField* field = capture_field(row.binding);
+  const auto refuse = [&](const QString& reason) {
+    logger()->warn("Key capture refused: {}", reason.toStdString());
+    // The manager stored the key already (a profile capture stores nothing):
+    // the binding gets the key it had back.
+    if (row.restore_key) row.restore_key(*_hotkey_manager, _key_before_capture);
+    field->refuse_capture(reason);
+    _end_capture_of(row.binding);
+    return true;
+  };
+  if (key) {
+    if (const auto owner = key_owner(*key, row.binding, _profile_capture_name, *_hotkey_manager,
+                                     _config_manager->all_profiles())) {
+      return refuse(key_taken_text(name, *owner));
+    }
+  }
+  if (!for_profile) return false;
+
+  // A profile hotkey is kept by its name: one that names no key could not
+  // come back at the next start.
+  if (!key || !CapturedKey::from_name(name)) {
+    return refuse(QString::fromLatin1(KEY_NOT_STORABLE_TEXT).arg(QString::fromStdString(name)));
+  }
+  _end_capture_of(row.binding);
+  try {
+    if (!_config_manager->set_profile_hotkey(_profile_capture_name, name)) {
+      logger()->warn("Profile \"{}\" is gone; its hotkey {} is not kept", _profile_capture_name,
+                     name);
+    }
+  } catch (const std::exception& e) {
+    // Kept in memory; it reaches the file at the next write.
+    _report_error(tr("Profile Hotkey"),
+                  tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+                      .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())),
+                  false);
+  }
+  _show_profile_hotkey();
+  _rearm_profile_hotkeys();
+  return true;
+}
+
+void QuorvikApp::_on_profile_hotkey_clear() {
+  const std::string name = _profile_card->get_selected();
+  try {
+    _config_manager->set_profile_hotkey(name, std::nullopt);
+  } catch (const std::exception& e) {
+    _report_error(tr("Profile Hotkey"),
+                  tr("Clearing the hotkey of profile \"%1\" could not be written to the settings "
+                     "file:\n%2")
+                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())),
+                  false);
+  }
+  _show_profile_hotkey();
+  _rearm_profile_hotkeys();
 }
 
 // --- showing and shutting down ---

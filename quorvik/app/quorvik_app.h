@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "quorvik/app/control_protocol.h"
 #include "quorvik/app/key_bindings.h"
@@ -184,8 +185,10 @@ class QuorvikApp : public QObject {
   void _on_engine_state_change(EngineState state);
   void _on_pause_change(bool paused, const std::string& reason);
 
-  // The capture update, on the UI thread.
-  void _apply_captured_key(const std::string& target, const std::string& name);
+  // The capture update, on the UI thread. `key` is the key captured; without
+  // it the key is the one the name stands for.
+  void _apply_captured_key(const std::string& target, const std::string& name,
+                           const std::optional<CapturedKey>& key = std::nullopt);
 
   // Card signals, on the UI thread.
   void _on_actions_change();
@@ -209,6 +212,29 @@ class QuorvikApp : public QObject {
   void _connect_window();
   void _start_listeners();
   void _refresh_profile_card();
+
+  // Profile hotkeys. A press reaches _on_profile_hotkey on the listener
+  // thread, which posts _switch_to_profile.
+  void _set_up_profile_hotkeys();
+  void _on_profile_hotkey(const std::string& name);
+  // Loads the profile as a pick in the profile card does, and hands a running
+  // engine the new record; false when no profile has this name.
+  bool _switch_to_profile(const std::string& name);
+  // Arms the profile hotkeys that no binding of the record and no earlier
+  // profile already has; after every change of either.
+  void _rearm_profile_hotkeys();
+  // The profile card shows the shown profile's hotkey.
+  void _show_profile_hotkey();
+  // What a capture needs to know later: the key the binding had, and for a
+  // profile hotkey whose it is.
+  void _remember_capture_start(Binding binding);
+  // A captured key that another binding has is refused (the binding keeps
+  // its key and the field says who has it); a profile hotkey that is free is
+  // stored with its profile. True when the capture is dealt with here.
+  bool _settle_capture_conflicts(const BindingRow& row, const std::string& name,
+                                 const std::optional<CapturedKey>& key);
+  void _end_capture_of(Binding binding);
+  void _on_profile_hotkey_clear();
   // Writes the settings file; on failure asks to retry until it works or
   // the user gives up. False when the file was not written.
   bool _save_settings_interactively();
@@ -242,6 +268,9 @@ class QuorvikApp : public QObject {
   QTimer* _stats_timer = nullptr;  // the pending statistics update
   CaptureGuard* _capture_guard = nullptr;
   std::optional<Binding> _capturing;  // the binding whose capture runs
+  std::optional<CapturedKey> _key_before_capture;  // the manager's key when it began
+  std::string _profile_capture_name;                // whose hotkey the capture sets
+  std::vector<std::string> _profile_hotkeys_left_out;  // clashes logged already
 
   std::string _hotkeys_unavailable;
   // The reason word of the pause the status card shows; nullopt while none.

@@ -463,3 +463,100 @@ TEST_F(ConfigPathTest, AFolderThatCannotBeMadeIsReportedByTheFirstWrite) {
 
 }  // namespace
 }  // namespace quorvik
+
+namespace quorvik {
+namespace {
+
+// The optional "hotkey" member of a profile: what a file says, what the store
+// makes of it, and what it writes back. Files without the member (all written
+// before profiles had hotkeys) must read as before and be written as before.
+struct HotkeyFileCase {
+  const char* what;
+  Json hotkeys;  // per profile "A", "B": the member's value, or a missing marker
+  std::vector<std::optional<std::string>> read;
+  std::vector<std::optional<std::string>> written;  // nullopt: no member
+};
+
+Json file_with_hotkeys(const Json& hotkeys) {
+  Json profiles = Json::array();
+  const std::vector<std::string> names = {"A", "B"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Json entry = {{"name", names[i]}, {"config", SpamConfig{}.to_dict()}, {"is_default", false}};
+    if (hotkeys[i] != "<missing>") entry["hotkey"] = hotkeys[i];
+    profiles.push_back(entry);
+  }
+  return {{"current_config", SpamConfig{}.to_dict()}, {"active_profile", "A"},
+          {"profiles", profiles}};
+}
+
+TEST(ProfileHotkeyFile, ReadsOldAndNewFilesAndKeepsHandEditedClashes) {
+  const std::optional<std::string> none;
+  const std::vector<HotkeyFileCase> cases = {
+      {"old file without the member", {"<missing>", "<missing>"}, {none, none}, {none, none}},
+      {"one hotkey, one null", {"F8", nullptr}, {"F8", none}, {"F8", none}},
+      {"a mouse button and a character", {"MOUSE_4", "q"}, {"MOUSE_4", "q"}, {"MOUSE_4", "q"}},
+      // Hand edits: two profiles on one key, and one on the toggle key "F6".
+      // The file keeps them; which one acts is decided when they are armed.
+      {"two profiles share a key", {"F8", "F8"}, {"F8", "F8"}, {"F8", "F8"}},
+      {"a profile has the toggle key", {"F6", "<missing>"}, {"F6", none}, {"F6", none}},
+      {"an empty name is no hotkey", {"", "F9"}, {none, "F9"}, {none, "F9"}},
+      // Another type costs that profile its hotkey, not the file its profiles.
+      {"a number is no hotkey", {7, "F9"}, {none, "F9"}, {none, "F9"}},
+  };
+  for (const HotkeyFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SettingsDocument doc = parse_settings(file_with_hotkeys(c.hotkeys).dump(2));
+    ASSERT_EQ(doc.profiles.size(), 2u);
+    const Json written = Json::parse(serialize_settings(doc));
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(doc.profiles[i].hotkey, c.read[i]) << i;
+      const Json& entry = written["profiles"][i];
+      if (c.written[i]) {
+        EXPECT_EQ(entry.value("hotkey", Json()), Json(*c.written[i])) << i;
+      } else {
+        EXPECT_FALSE(entry.contains("hotkey")) << i << ": " << entry.dump();
+      }
+    }
+    // And what is written reads back the same.
+    EXPECT_EQ(parse_settings(serialize_settings(doc)), doc);
+  }
+}
+
+TEST(ProfileHotkeyFile, AFileWithoutHotkeysIsWrittenByteForByteAsBefore) {
+  const std::string bytes =
+      serialize_settings(parse_settings(file_with_hotkeys({"<missing>", "<missing>"}).dump(2)));
+  EXPECT_EQ(bytes.find("hotkey"), std::string::npos);
+  SettingsDocument doc = parse_settings(bytes);
+  EXPECT_EQ(serialize_settings(doc), bytes);
+}
+
+TEST_F(ConfigStoreTest, ProfileHotkeysFollowSavingDeletingAndClearing) {
+  {
+    ConfigManager store(_file);
+    EXPECT_TRUE(store.set_profile_hotkey("Fast Gaming", std::string("F8")));
+    EXPECT_FALSE(store.set_profile_hotkey("No Such", std::string("F9")));
+  }
+  ConfigManager store(_file);  // written at once, read back
+  ASSERT_TRUE(store.profile("Fast Gaming"));
+  EXPECT_EQ(store.profile("Fast Gaming")->hotkey, "F8");
+
+  // Saving over a profile keeps its hotkey; a new profile starts without one.
+  store.update_config({{"delay_ms", 99}});
+  store.save_profile("Fast Gaming");
+  store.save_profile("Copy");
+  EXPECT_EQ(store.profile("Fast Gaming")->hotkey, "F8");
+  EXPECT_EQ(store.profile("Fast Gaming")->config.delay_ms, 99);
+  EXPECT_EQ(store.profile("Copy")->hotkey, std::nullopt);
+
+  EXPECT_TRUE(store.set_profile_hotkey("Copy", std::string("MOUSE_5")));
+  EXPECT_TRUE(store.set_profile_hotkey("Fast Gaming", std::nullopt));
+  EXPECT_EQ(ConfigManager(_file).profile("Fast Gaming")->hotkey, std::nullopt);
+  EXPECT_EQ(ConfigManager(_file).profile("Copy")->hotkey, "MOUSE_5");
+
+  // Deleting a profile takes its hotkey with it, also from the file.
+  EXPECT_TRUE(store.delete_profile("Copy"));
+  EXPECT_EQ(slurp(_file).find("hotkey"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvik

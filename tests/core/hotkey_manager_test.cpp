@@ -39,6 +39,7 @@ class Recorder {
     manager.on_right_click_hold_start([this] { _add("rclick+"); });
     manager.on_right_click_hold_end([this] { _add("rclick-"); });
     manager.on_key_captured([this](const CapturedKey& k) { _add("captured " + k.name); });
+    manager.on_profile_hotkey([this](const std::string& p) { _add("profile " + p); });
   }
   Log log() const {
     const std::lock_guard lock(_mutex);
@@ -539,6 +540,78 @@ TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
   EXPECT_LE(toggles.load(), rounds);
   EXPECT_FALSE(_manager.is_hold_active());
   EXPECT_FALSE(_manager.is_right_click_hold_active());
+}
+
+TEST_F(HotkeyManagerTest, AProfileHotkeyReportsItsProfileAndNothingElse) {
+  _manager.set_hold_key(named("F7"));
+  _manager.set_hold_key_enabled(true);
+  _manager.set_profile_hotkeys({{named("F8"), "Boss"}, {named("MOUSE_5"), "Clicks"}});
+  ASSERT_EQ(_manager.profile_hotkeys().size(), 2u);
+
+  _press("F8");
+  _press("F8");  // a repeated press asks again, as the toggle does
+  _release("F8");
+  _press("MOUSE_5");
+  _release("MOUSE_5");
+  _press("F6");
+  _release("F6");
+  EXPECT_EQ(_recorder.log(), (Log{"profile Boss", "profile Boss", "profile Clicks", "toggle"}));
+  EXPECT_FALSE(_manager.is_hold_active());
+
+  // A key in both sets stays what it was (the caller keeps the sets apart):
+  // the hold and the toggle come first.
+  _manager.set_profile_hotkeys({{named("F6"), "Clash"}, {named("F7"), "Clash"}});
+  _press("F6");
+  _press("F7");
+  _release("F7");
+  EXPECT_EQ(_recorder.log(),
+            (Log{"profile Boss", "profile Boss", "profile Clicks", "toggle", "toggle", "hold+",
+                 "hold-"}));
+
+  _manager.set_profile_hotkeys({});
+  _press("F8");
+  EXPECT_EQ(_recorder.log().size(), 7u);
+}
+
+TEST_F(HotkeyManagerTest, ProfileCaptureReportsTheKeyAndStoresNothing) {
+  _manager.set_profile_hotkeys({{named("F8"), "Boss"}});
+  _manager.start_capture(std::string(CAPTURE_PROFILE));
+  _press("F8");  // the capture takes it: no profile is asked for
+  EXPECT_FALSE(_manager.is_capturing());
+  EXPECT_EQ(_manager.capture_target(), "profile");
+  _manager.start_capture(std::string(CAPTURE_PROFILE));
+  _press("MOUSE_4");
+  EXPECT_EQ(_recorder.log(), (Log{"captured F8", "captured MOUSE_4"}));
+  // No binding took either key.
+  EXPECT_EQ(_manager.toggle_key(), named("F6"));
+  EXPECT_EQ(_manager.hold_key(), std::nullopt);
+  EXPECT_EQ(_manager.focus_hold_key(), std::nullopt);
+  EXPECT_EQ(_manager.right_click_hold_key(), std::nullopt);
+  ASSERT_EQ(_manager.profile_hotkeys().size(), 1u);
+  EXPECT_EQ(_manager.profile_hotkeys()[0].key, named("F8"));
+}
+
+TEST_F(HotkeyManagerTest, AHoldEndsOnTheReleaseOfTheKeyThatStartedIt) {
+  // A profile chosen while a hold key is down may move the binding to
+  // another key; the release of the key held must still end the hold.
+  _manager.set_hold_key(named("F7"));
+  _manager.set_hold_key_enabled(true);
+  _manager.set_focus_hold_key(named("MOUSE_4"));
+  _manager.set_focus_hold_enabled(true);
+  _press("F7");
+  _press("MOUSE_4");
+  _manager.set_hold_key(named("F9"));
+  _manager.set_focus_hold_key(named("MOUSE_5"));
+  _release("F9");  // not the key that is down
+  _release("F7");
+  _release("MOUSE_4");
+  EXPECT_EQ(_recorder.log(), (Log{"hold+", "focus+ MOUSE_4", "hold-", "focus-"}));
+  EXPECT_FALSE(_manager.is_hold_active());
+  EXPECT_FALSE(_manager.is_focus_hold_active());
+  // From now on the new keys are the bindings.
+  _press("F9");
+  _release("F9");
+  EXPECT_EQ(_recorder.log().back(), "hold-");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QInputDialog>
 #include <QPushButton>
 
+#include "quorvik/app/key_bindings.h"
+#include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -46,7 +48,11 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
                       QString::fromLatin1(theme::DANGER_HOVER));
   layout->addWidget(_delete_btn);
   layout->addStretch(1);
-  _add_block(row, 0, 15);
+  _add_block(row, 0, 8);
+
+  _hotkey_field = new KeyCaptureField(binding_row(Binding::profile).look, this);
+  _hotkey_field->setObjectName(QStringLiteral("profileHotkeyField"));
+  _add_block(_hotkey_field, 0, 15);
 
   _set_values(profiles);
   if (active && !active->empty()) {
@@ -103,10 +109,16 @@ void ProfileCard::set_profiles(const std::vector<std::string>& profiles,
   }
 }
 
+void ProfileCard::set_hotkey(const std::optional<std::string>& name, bool available) {
+  _hotkey_field->set_key(name);
+  _hotkey_field->set_available(available);
+}
+
 std::string ProfileCard::get_selected() const { return _profile_var.toStdString(); }
 
 std::vector<std::string> ProfileCard::values() const {
   std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(_dropdown->count()));
   for (int i = 0; i < _dropdown->count(); ++i)
     names.push_back(_dropdown->itemText(i).toStdString());
   return names;

@@ -1,6 +1,8 @@
 #pragma once
-// Picks, saves and deletes named profiles. The card reports the user's choice
-// by name; the controller talks to the store and then calls set_profiles().
+// Picks, saves and deletes named profiles, and shows the shown profile's
+// hotkey in a key-capture field (binding table row Binding::profile). The
+// card reports the user's choice by name; the controller talks to the store
+// and then calls set_profiles() and set_hotkey().
 
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@ class QComboBox;
 class QPushButton;
 
 namespace quorvik::app {
+
+class KeyCaptureField;
 
 class ProfileCard : public Card {
   Q_OBJECT
@@ -31,6 +35,13 @@ class ProfileCard : public Card {
   std::string get_selected() const;
   // The menu's values, in order.
   std::vector<std::string> values() const;
+
+  // Shows the shown profile's hotkey (nullopt: "Not Set") and ends a capture
+  // of it; `available` false (no stored profile shown) offers no capture.
+  void set_hotkey(const std::optional<std::string>& name, bool available);
+  // The field's capture_requested() and clear_requested() are the user's
+  // asks to set and to clear the shown profile's hotkey.
+  KeyCaptureField* hotkey_field() const { return _hotkey_field; }
 
   static constexpr const char* DEFAULT_VALUE = "Default";
 
@@ -53,6 +64,7 @@ class ProfileCard : public Card {
   QComboBox* _dropdown = nullptr;      // objectName "profileDropdown"
   QPushButton* _save_btn = nullptr;    // objectName "saveProfileButton"
   QPushButton* _delete_btn = nullptr;  // objectName "deleteProfileButton"
+  KeyCaptureField* _hotkey_field = nullptr;
 };
 
 }  // namespace quorvik::app
