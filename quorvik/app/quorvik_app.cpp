@@ -334,14 +334,14 @@ void QuorvikApp::_toggle_spam() {
   if (_spam_engine->is_running()) {
     _spam_engine->stop();
   } else {
-    _sync_config_from_ui();
+    _prepare_run();
     _spam_engine->start(_config_manager->config());
   }
 }
 
 void QuorvikApp::_start_hold_spam() {
   if (_shut_down) return;
-  _sync_config_from_ui();
+  _prepare_run();
   _spam_engine->start_hold(_config_manager->config());
 }
 
@@ -349,7 +349,7 @@ void QuorvikApp::_stop_hold_spam() { _spam_engine->stop_hold(); }
 
 void QuorvikApp::_start_focus_hold_spam(const CapturedKey& key) {
   if (_shut_down) return;
-  _sync_config_from_ui();
+  _prepare_run();
   _spam_engine->start_focus_hold(key, _config_manager->config());
 }
 
@@ -357,7 +357,7 @@ void QuorvikApp::_stop_focus_hold_spam() { _spam_engine->stop_focus_hold(); }
 
 void QuorvikApp::_start_right_click_hold_spam() {
   if (_shut_down) return;
-  _sync_config_from_ui();
+  _prepare_run();
   _spam_engine->start_right_click_hold(_config_manager->config());
 }
 
@@ -386,8 +386,6 @@ void QuorvikApp::_apply_captured_key(const std::string& target, const std::strin
 
 void QuorvikApp::_update_ui_state(EngineState state) {
   const bool running = state == EngineState::RUNNING;
-  // A new run starts without the failure of the last one.
-  if (running) _status_card->set_engine_error("");
   _status_card->set_enabled(running);
   _tray_icon->update_status(running);
   _window->show_running(running);
@@ -465,6 +463,14 @@ void QuorvikApp::_update_ui_from_config() {
 }
 
 // --- card callbacks ---
+
+// Every start asked on this thread reads the cards first, and clears the failure
+// of the last run here rather than when the engine reports the new run: a
+// worker that fails at once may report before its run's state change arrives.
+void QuorvikApp::_prepare_run() {
+  _status_card->set_engine_error("");
+  _sync_config_from_ui();
+}
 
 void QuorvikApp::_on_actions_change() { _sync_config_from_ui(); }
 

@@ -162,6 +162,7 @@ class QuorvikApp : public QObject {
 
   // Reads the thirteen card-held fields into the store (one update).
   void _sync_config_from_ui();
+  void _prepare_run();
   // The capture field that shows a binding.
   KeyCaptureField* capture_field(Binding binding) const;
   // Writes the store's record into the cards, the detector and the bindings.
