@@ -667,9 +667,8 @@ bool SpamEngine::_try_click(Run& run, const MouseButton& button, const SpamConfi
   run.begin_action();
   const auto length = _press_length(config, interval_ms);
   if (length > std::chrono::nanoseconds::zero()) {
-    return _try_press_hold_release(
-        run, KeyIdentity::mouse(button),
-        [&](Run::Clock::time_point down) { run.hold_from(down, length); });
+    return _try_press_hold_release(run, KeyIdentity::mouse(button),
+                                   [&] { _hold_for(run, length); });
   }
   return _guarded(run, [&] { return run.shared->synthesizer->click(button); });
 }
@@ -679,13 +678,11 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const 
   Shared& shared = *run.shared;
   run.begin_action();
   if (config.humanize_timing) {
-    return _try_press_hold_release(
-        run, key, [&](Run::Clock::time_point) { run.hold_ms(run.timing.key_hold_ms()); });
+    return _try_press_hold_release(run, key, [&] { run.hold_ms(run.timing.key_hold_ms()); });
   }
   if (const auto length = _press_length(config, interval_ms);
       length > std::chrono::nanoseconds::zero()) {
-    return _try_press_hold_release(
-        run, key, [&](Run::Clock::time_point down) { run.hold_from(down, length); });
+    return _try_press_hold_release(run, key, [&] { _hold_for(run, length); });
   }
   // No hold: both halves in one call, which the backend may send at once.
   InputSynthesizer::TapResult tap;
@@ -709,11 +706,19 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const 
   return tap.pressed && tap.released;
 }
 
+void SpamEngine::_hold_for(Run& run, std::chrono::nanoseconds length) {
+  // Counted from when the press reached the system, not from when it was
+  // sent: a display server that is slow to take it must not shorten the
+  // hold the game sees. A failed sync (the display is gone) counts from now;
+  // the release that follows fails and is dealt with as every failed release.
+  _guarded(run, [&] { return run.shared->synthesizer->sync(); });
+  run.hold_from(Run::Clock::now(), length);
+}
+
 bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key,
-                                         const std::function<void(Run::Clock::time_point)>& hold) {
+                                         const std::function<void()>& hold) {
   Shared& shared = *run.shared;
   if (!_guarded(run, [&] { return shared.synthesizer->press(key); })) return false;
-  const auto down = Run::Clock::now();
   std::uint64_t id;
   {
     std::lock_guard lock(shared.held_lock);
@@ -722,7 +727,7 @@ bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key,
   }
   // A stop cuts the hold short (every hold is a wait on the stop signal);
   // the release follows at once either way.
-  hold(down);
+  hold();
   const bool released = _guarded(run, [&] { return shared.synthesizer->release(key); });
   {
     std::lock_guard lock(shared.held_lock);

@@ -31,8 +31,9 @@
 // moves the chain on (the hold adds to the interval). Without it, a press
 // holds its key or button for the record's press_length_ms (0: a tap, press
 // and release in one call, as fast as the backend can), counted from the
-// moment it went down; that hold lies inside the interval, which stays the
-// delay. A press length at or over the delay is cut to the delay, so the
+// moment the press reached the system (InputSynthesizer::sync), so that the
+// game sees the whole length; that hold lies inside the interval, which stays
+// the delay. A press length at or over the delay is cut to the delay, so the
 // release always comes before the next press, and a slot delay of 0 keeps
 // the tap. Every hold is a wait on the stop signal: a stop releases at once.
 
@@ -212,11 +213,12 @@ class SpamEngine {
                                      double interval_ms);
   static bool _try_click(Run& run, const MouseButton& button, const SpamConfig& config,
                          double interval_ms);
-  // Down, the hold (given the moment the key went down), up; the key is
-  // tracked as held in between, so a stop or the engine's end releases it.
-  static bool _try_press_hold_release(
-      Run& run, const KeyIdentity& key,
-      const std::function<void(std::chrono::steady_clock::time_point down)>& hold);
+  // Down, the hold, up; the key is tracked as held in between, so that a
+  // stop or the engine's end releases it.
+  static bool _try_press_hold_release(Run& run, const KeyIdentity& key,
+                                      const std::function<void()>& hold);
+  // The hold of a press of set length.
+  static void _hold_for(Run& run, std::chrono::nanoseconds length);
   // How long a press holds its key or button with humanized timing off: the
   // record's press length, at most the interval; zero means a plain tap.
   static std::chrono::nanoseconds _press_length(const SpamConfig& config, double interval_ms);

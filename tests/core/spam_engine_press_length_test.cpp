@@ -68,11 +68,11 @@ class SpamPressLengthTest : public EngineTest {};
 // Keys, Space and both clicks are held for the press length; the presses
 // still come one delay apart, because the hold lies inside the interval.
 TEST_F(SpamPressLengthTest, KeysAndClicksAreHeldInsideTheInterval) {
-  constexpr std::int64_t DELAY = 100;
-  constexpr std::int64_t LENGTH = 50;
+  constexpr std::int64_t delay = 100;
+  constexpr std::int64_t length = 50;
   _make_engine();
-  SpamConfig config = plain_config({{"a"}, {"b"}}, true, true, true, DELAY);
-  config.press_length_ms = LENGTH;
+  SpamConfig config = plain_config({{"a"}, {"b"}}, true, true, true, delay);
+  config.press_length_ms = length;
   ASSERT_TRUE(_engine->start(config));
   ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 2; }));
   ASSERT_TRUE(_engine->stop());
@@ -86,13 +86,13 @@ TEST_F(SpamPressLengthTest, KeysAndClicksAreHeldInsideTheInterval) {
     SCOPED_TRACE(i);
     EXPECT_EQ(strokes[i].key, cycle[i % cycle.size()]);
     // Counted from the moment the key went down: never shorter.
-    EXPECT_GE(ms_between(strokes[i].down, strokes[i].up), static_cast<double>(LENGTH));
+    EXPECT_GE(ms_between(strokes[i].down, strokes[i].up), static_cast<double>(length));
     if (i > 0) intervals.push_back(ms_between(strokes[i - 1].down, strokes[i].down));
   }
   // One delay from press to press; a hold added to the delay would make 150.
   // The median shrugs off a moment the machine was busy.
-  EXPECT_GE(median(intervals), DELAY - 5.0);
-  EXPECT_LT(median(intervals), DELAY + LENGTH / 2.0);
+  EXPECT_GE(median(intervals), delay - 5.0);
+  EXPECT_LT(median(intervals), delay + length / 2.0);
 }
 
 // A press length at or over the delay holds for the delay only, so the key

@@ -33,6 +33,8 @@ struct WindowEvent {
   // The key as the program names it (KeyIdentity::text), from the mapping
   // in force when the event arrived.
   std::string key;
+  // The X server's time stamp of the event, in milliseconds.
+  unsigned long time = 0;
   bool operator==(const WindowEvent&) const = default;
 };
 
