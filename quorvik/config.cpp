@@ -54,7 +54,7 @@ std::optional<std::int64_t> read_slot_delay(const Json& slot) {
   return read_integer(*it, "a slot's delay_ms");
 }
 
-// Sets one of the sixteen fields other than key_slots. False for an unknown name.
+// Sets one of the seventeen fields other than key_slots. False for an unknown name.
 bool assign_field(SpamConfig& c, std::string_view name, const Json& v) {
   if (name == "spam_spacebar") {
     c.spam_spacebar = read_bool(v, name);
@@ -89,6 +89,9 @@ bool assign_field(SpamConfig& c, std::string_view name, const Json& v) {
   } else if (name == "timing_variance") {
     if (!v.is_number()) throw ConfigError("timing_variance must be a number");
     c.timing_variance = v.get<double>();
+  } else if (name == "press_length_ms") {
+    // Kept as written, like the delays: the engine reads 0 or less as a tap.
+    c.press_length_ms = read_integer(v, name);
   } else {
     return false;
   }
@@ -140,7 +143,8 @@ const std::vector<std::string>& spam_config_field_names() {
                                                  "target_windows",
                                                  "pause_on_focus_loss",
                                                  "humanize_timing",
-                                                 "timing_variance"};
+                                                 "timing_variance",
+                                                 "press_length_ms"};
   return NAMES;
 }
 
@@ -172,6 +176,7 @@ Json SpamConfig::to_dict() const {
   out["pause_on_focus_loss"] = pause_on_focus_loss;
   out["humanize_timing"] = humanize_timing;
   out["timing_variance"] = timing_variance;
+  out["press_length_ms"] = press_length_ms;
   return out;
 }
 

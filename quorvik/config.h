@@ -1,5 +1,5 @@
 #pragma once
-// The configuration records: one key slot, the seventeen-field SpamConfig and
+// The configuration records: one key slot, the eighteen-field SpamConfig and
 // a named Profile, with their JSON form and the reader that also migrates the
 // two older forms of the settings file.
 //
@@ -74,6 +74,13 @@ struct SpamConfig {
   bool pause_on_focus_loss = true;
   bool humanize_timing = true;
   double timing_variance = 0.35;
+  // How long a key or mouse button stays down at each press while humanized
+  // timing is off, in milliseconds: 0 (or less) releases at once, as a tap.
+  // The hold lies inside the delay that follows the press and never reaches
+  // past the next press (see SpamEngine). Added after the first settings files
+  // were written: a record without it reads as 0, so old files keep their
+  // meaning. Humanized timing draws hold times of its own and ignores it.
+  std::int64_t press_length_ms = 0;
 
   bool operator==(const SpamConfig&) const = default;
 
@@ -91,7 +98,7 @@ struct SpamConfig {
   // "delay_ms" or without "key".
   SpamConfig with_updates(const Changes& changes) const;
 
-  // The JSON form: all seventeen members, always, in field order; absent
+  // The JSON form: all eighteen members, always, in field order; absent
   // values as null.
   Json to_dict() const;
   // Reads the JSON form (and the older "keys" forms). Throws ConfigError for a

@@ -38,6 +38,13 @@ class InputSynthesizer {
   // Backends that can send both in one go (one write to the display server)
   // override it; whatever they do, the result says which half succeeded, so
   // that a key pressed and not released can be released later.
+  // Returns once the input sent so far has reached the system's input
+  // stream, where games see it (X11: a round trip to the server), so that a
+  // press held for a set time is held that long there too. False when that
+  // could not be made sure. The default suits backends whose calls deliver
+  // before they return.
+  virtual bool sync() { return true; }
+
   struct TapResult {
     bool pressed = false;
     bool released = false;

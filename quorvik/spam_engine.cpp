@@ -145,6 +145,16 @@ struct SpamEngine::Run {
     return stop->wait_until(*due);
   }
 
+  // A press of set length: the key went down at `down` and stays down for
+  // `length`, counted from that moment so that the hold is never shorter than
+  // asked. It lies inside the interval of the action and leaves the chain
+  // alone: the next action stays due one delay after this one.
+  bool hold_from(Clock::time_point down, std::chrono::nanoseconds length) {
+    const auto until = down + length;
+    if (until <= Clock::now()) return stop->is_set();
+    return stop->wait_until(until);
+  }
+
   // A humanized key hold: part of the action, so it moves the chain on too.
   bool hold_ms(double ms) {
     begin_action();
@@ -642,37 +652,72 @@ bool SpamEngine::_pause_gate(Run& run) {
   return true;
 }
 
-bool SpamEngine::_try_click(Run& run, const MouseButton& button) {
+std::chrono::nanoseconds SpamEngine::_press_length(const SpamConfig& config, double interval_ms) {
+  // Humanized timing draws its own holds; a set length applies without it.
+  if (config.humanize_timing) return std::chrono::nanoseconds::zero();
+  // The release comes at the latest when the next press is due, so a length
+  // at or over the delay holds for the whole interval, and a delay of zero
+  // keeps the plain tap.
+  return std::min(wait_duration_ms(static_cast<double>(config.press_length_ms)),
+                  wait_duration_ms(interval_ms));
+}
+
+bool SpamEngine::_try_click(Run& run, const MouseButton& button, const SpamConfig& config,
+                            double interval_ms) {
   run.begin_action();
+  const auto length = _press_length(config, interval_ms);
+  if (length > std::chrono::nanoseconds::zero()) {
+    return _try_press_hold_release(run, KeyIdentity::mouse(button),
+                                   [&] { _hold_for(run, length); });
+  }
   return _guarded(run, [&] { return run.shared->synthesizer->click(button); });
 }
 
-bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key,
-                                        const SpamConfig& config) {
+bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config,
+                                        double interval_ms) {
   Shared& shared = *run.shared;
   run.begin_action();
-  if (!config.humanize_timing) {
-    // No hold: both halves in one call, which the backend may send at once.
-    InputSynthesizer::TapResult tap;
-    try {
-      tap = shared.synthesizer->tap(key);
-    } catch (...) {
-      // As in _guarded: a failed call, reported once per run. Whether the
-      // press went out is unknown, so the key counts as down.
-      _input_failed(run);
-      tap.pressed = true;
-    }
-    if (tap.pressed && !tap.released) {
-      // Retried once at stop, and at the end; one entry per key is enough.
-      std::lock_guard lock(shared.held_lock);
-      auto& list = shared.held_keys;
-      if (std::none_of(list.begin(), list.end(),
-                       [&](const HeldKey& h) { return h.release_failed && h.key == key; })) {
-        list.push_back(HeldKey{shared.next_held_id++, key, true});
-      }
-    }
-    return tap.pressed && tap.released;
+  if (config.humanize_timing) {
+    return _try_press_hold_release(run, key, [&] { run.hold_ms(run.timing.key_hold_ms()); });
   }
+  if (const auto length = _press_length(config, interval_ms);
+      length > std::chrono::nanoseconds::zero()) {
+    return _try_press_hold_release(run, key, [&] { _hold_for(run, length); });
+  }
+  // No hold: both halves in one call, which the backend may send at once.
+  InputSynthesizer::TapResult tap;
+  try {
+    tap = shared.synthesizer->tap(key);
+  } catch (...) {
+    // As in _guarded: a failed call, reported once per run. Whether the
+    // press went out is unknown, so the key counts as down.
+    _input_failed(run);
+    tap.pressed = true;
+  }
+  if (tap.pressed && !tap.released) {
+    // Retried once at stop, and at the end; one entry per key is enough.
+    std::lock_guard lock(shared.held_lock);
+    auto& list = shared.held_keys;
+    if (std::none_of(list.begin(), list.end(),
+                     [&](const HeldKey& h) { return h.release_failed && h.key == key; })) {
+      list.push_back(HeldKey{shared.next_held_id++, key, true});
+    }
+  }
+  return tap.pressed && tap.released;
+}
+
+void SpamEngine::_hold_for(Run& run, std::chrono::nanoseconds length) {
+  // Counted from when the press reached the system, not from when it was
+  // sent: a display server that is slow to take it must not shorten the
+  // hold the game sees. A failed sync (the display is gone) counts from now;
+  // the release that follows fails and is dealt with as every failed release.
+  _guarded(run, [&] { return run.shared->synthesizer->sync(); });
+  run.hold_from(Run::Clock::now(), length);
+}
+
+bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key,
+                                         const std::function<void()>& hold) {
+  Shared& shared = *run.shared;
   if (!_guarded(run, [&] { return shared.synthesizer->press(key); })) return false;
   std::uint64_t id;
   {
@@ -680,8 +725,9 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key,
     id = shared.next_held_id++;
     shared.held_keys.push_back(HeldKey{id, key, false});
   }
-  // A stop cuts the hold short; the release follows at once either way.
-  if (config.humanize_timing) run.hold_ms(run.timing.key_hold_ms());
+  // A stop cuts the hold short (every hold is a wait on the stop signal);
+  // the release follows at once either way.
+  hold();
   const bool released = _guarded(run, [&] { return shared.synthesizer->release(key); });
   {
     std::lock_guard lock(shared.held_lock);
@@ -699,22 +745,22 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key,
 }
 
 bool SpamEngine::_try_press_key_humanized(Run& run, const std::string& text,
-                                          const SpamConfig& config) {
+                                          const SpamConfig& config, double interval_ms) {
   // Only a text of exactly one character is pressable.
   const std::optional<KeyIdentity> key = KeyIdentity::from_text(text);
   if (!key) return false;
-  return _try_press_and_release(run, *key, config);
+  return _try_press_and_release(run, *key, config, interval_ms);
 }
 
 bool SpamEngine::_try_press_special_key_humanized(Run& run, const KeyIdentity& key,
-                                                  const SpamConfig& config) {
-  return _try_press_and_release(run, key, config);
+                                                  const SpamConfig& config, double interval_ms) {
+  return _try_press_and_release(run, key, config, interval_ms);
 }
 
-bool SpamEngine::_try_press_captured_key(Run& run, const CapturedKey& key,
-                                         const SpamConfig& config) {
+bool SpamEngine::_try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config,
+                                         double interval_ms) {
   if (key.key.is_mouse()) return false;
-  return _try_press_and_release(run, key.key, config);
+  return _try_press_and_release(run, key.key, config, interval_ms);
 }
 
 void SpamEngine::_spam_loop(Run& run) {
@@ -733,9 +779,9 @@ void SpamEngine::_spam_loop(Run& run) {
       record = shared.config;
     }
     const SpamConfig& config = *record;
+    const auto global_base = static_cast<double>(config.delay_ms);
     const auto global_delay = [&] {
-      return run.timing.delay_ms(static_cast<double>(config.delay_ms), config.humanize_timing,
-                                 config.timing_variance);
+      return run.timing.delay_ms(global_base, config.humanize_timing, config.timing_variance);
     };
 
     std::int64_t keys = 0;
@@ -744,8 +790,8 @@ void SpamEngine::_spam_loop(Run& run) {
     for (const KeySlot& slot : config.key_slots) {
       if (stop.is_set()) return;
       if (_check_pause_and_skip(run)) break;
-      if (_try_press_key_humanized(run, slot.key, config)) ++keys;
       const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
+      if (_try_press_key_humanized(run, slot.key, config, base)) ++keys;
       if (run.wait_step_ms(
               run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
         return;
@@ -764,16 +810,18 @@ void SpamEngine::_spam_loop(Run& run) {
       return Step::done;
     };
     Step step = action(
-        config.spam_spacebar, [&] { return _try_press_special_key_humanized(run, SPACE, config); },
-        keys);
+        config.spam_spacebar,
+        [&] { return _try_press_special_key_humanized(run, SPACE, config, global_base); }, keys);
     if (step == Step::end) return;
     if (step == Step::abandon) continue;
     step = action(
-        config.spam_left_click, [&] { return _try_click(run, MouseButton::left()); }, clicks);
+        config.spam_left_click,
+        [&] { return _try_click(run, MouseButton::left(), config, global_base); }, clicks);
     if (step == Step::end) return;
     if (step == Step::abandon) continue;
     step = action(
-        config.spam_right_click, [&] { return _try_click(run, MouseButton::right()); }, clicks);
+        config.spam_right_click,
+        [&] { return _try_click(run, MouseButton::right(), config, global_base); }, clicks);
     if (step == Step::end) return;
     if (step == Step::abandon) continue;
 
@@ -811,6 +859,8 @@ void SpamEngine::_focus_spam_loop(Run& run) {
     if (!key) return;  // the focus hold was released; stop() follows
     const SpamConfig& config = *record;
 
+    const auto base = static_cast<double>(config.delay_ms);
+
     std::int64_t keys = 0;
     std::int64_t clicks = 0;
     if (stop.is_set()) return;
@@ -818,12 +868,12 @@ void SpamEngine::_focus_spam_loop(Run& run) {
 
     if (key->is_mouse) {
       // A key flagged as a button that holds no button produces no input.
-      if (key->key.is_mouse() && _try_click(run, key->key.button())) ++clicks;
-    } else if (_try_press_captured_key(run, *key, config)) {
+      if (key->key.is_mouse() && _try_click(run, key->key.button(), config, base)) ++clicks;
+    } else if (_try_press_captured_key(run, *key, config, base)) {
       ++keys;
     }
-    if (run.wait_step_ms(run.timing.delay_ms(static_cast<double>(config.delay_ms),
-                                             config.humanize_timing, config.timing_variance))) {
+    if (run.wait_step_ms(
+            run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
       return;
     }
 
@@ -850,12 +900,13 @@ void SpamEngine::_right_click_spam_loop(Run& run) {
     }
     const SpamConfig& config = *record;
 
+    const auto base = static_cast<double>(config.delay_ms);
     std::int64_t clicks = 0;
     if (stop.is_set()) return;
     if (_check_pause_and_skip(run)) continue;
-    if (_try_click(run, MouseButton::right())) ++clicks;
-    if (run.wait_step_ms(run.timing.delay_ms(static_cast<double>(config.delay_ms),
-                                             config.humanize_timing, config.timing_variance))) {
+    if (_try_click(run, MouseButton::right(), config, base)) ++clicks;
+    if (run.wait_step_ms(
+            run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
       return;
     }
 

@@ -26,6 +26,16 @@
 // not add to the intervals. A run that falls behind by more than one delay
 // (a slow call, a busy machine) starts a fresh chain instead of catching up
 // in a burst; a pause starts a fresh chain too.
+//
+// Presses. With humanized timing a key is held for a drawn hold time that
+// moves the chain on (the hold adds to the interval). Without it, a press
+// holds its key or button for the record's press_length_ms (0: a tap, press
+// and release in one call, as fast as the backend can), counted from the
+// moment the press reached the system (InputSynthesizer::sync), so that the
+// game sees the whole length; that hold lies inside the interval, which stays
+// the delay. A press length at or over the delay is cut to the delay, so the
+// release always comes before the next press, and a slot delay of 0 keeps
+// the tap. Every hold is a wait on the stop signal: a stop releases at once.
 
 #include <chrono>
 #include <cstdint>
@@ -191,12 +201,27 @@ class SpamEngine {
   static bool _guarded(Run& run, F&& call);
   // In a handler: reports the exception being handled (once per run).
   static void _input_failed(Run& run);
-  static bool _try_press_key_humanized(Run& run, const std::string& text, const SpamConfig& config);
+  // The press operations. `interval_ms` is the base of the delay that
+  // follows the press: a set press length never holds past it.
+  static bool _try_press_key_humanized(Run& run, const std::string& text, const SpamConfig& config,
+                                       double interval_ms);
   static bool _try_press_special_key_humanized(Run& run, const KeyIdentity& key,
-                                               const SpamConfig& config);
-  static bool _try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config);
-  static bool _try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config);
-  static bool _try_click(Run& run, const MouseButton& button);
+                                               const SpamConfig& config, double interval_ms);
+  static bool _try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config,
+                                      double interval_ms);
+  static bool _try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config,
+                                     double interval_ms);
+  static bool _try_click(Run& run, const MouseButton& button, const SpamConfig& config,
+                         double interval_ms);
+  // Down, the hold, up; the key is tracked as held in between, so that a
+  // stop or the engine's end releases it.
+  static bool _try_press_hold_release(Run& run, const KeyIdentity& key,
+                                      const std::function<void()>& hold);
+  // The hold of a press of set length.
+  static void _hold_for(Run& run, std::chrono::nanoseconds length);
+  // How long a press holds its key or button with humanized timing off: the
+  // record's press length, at most the interval; zero means a plain tap.
+  static std::chrono::nanoseconds _press_length(const SpamConfig& config, double interval_ms);
 
   std::shared_ptr<Shared> _shared;
   StopSignalFactory _stop_signal_factory;

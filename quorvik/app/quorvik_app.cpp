@@ -260,6 +260,7 @@ void QuorvikApp::_connect_window() {
   _capture_guard = new CaptureGuard(&w, &w);
   connect(_capture_guard, &CaptureGuard::window_press, this,
           [this](const KeyIdentity& key) { _on_window_press(key); });
+  _connect_press_length();
   _update_ui_state(_spam_engine->state());
 }
 
@@ -435,6 +436,7 @@ void QuorvikApp::_update_ui_from_config() {
   // 1, 2. The cards that show a whole record.
   _actions_card->set_config(config);
   _focus_card->set_config(config);
+  _show_press_length(config);
   // 3. Targets first: setting them switches focus checking on for a
   //    non-empty list; the flag then applies the user's choice.
   _pause_detector->set_target_windows(config.target_windows);
@@ -512,6 +514,27 @@ void QuorvikApp::_on_focus_settings_change() {
   const SpamConfig config = _config_manager->config();
   _pause_detector->set_target_windows(config.target_windows);
   _pause_detector->set_check_focus(config.pause_on_focus_loss);
+}
+
+void QuorvikApp::_connect_press_length() {
+  connect(_settings_card, &SettingsCard::press_length_changed, this,
+          [this](qint64 ms) { _on_press_length_change(ms); });
+  // The humanize tick decides whether the length is used; the card follows
+  // it as soon as the user toggles it.
+  connect(_focus_card, &FocusSettingsCard::changed, this,
+          [this] { _settings_card->set_press_length_in_use(!_focus_card->get_humanize()); });
+  _show_press_length(_config_manager->config());
+}
+
+void QuorvikApp::_on_press_length_change(std::int64_t ms) {
+  SpamConfig config = _config_manager->config();
+  config.press_length_ms = ms;
+  _config_manager->replace_config(std::move(config));
+}
+
+void QuorvikApp::_show_press_length(const SpamConfig& config) {
+  _settings_card->set_press_length_ms(config.press_length_ms);
+  _settings_card->set_press_length_in_use(!config.humanize_timing);
 }
 
 void QuorvikApp::_on_profile_select(const std::string& name) {

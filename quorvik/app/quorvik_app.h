@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -207,6 +208,14 @@ class QuorvikApp : public QObject {
   void _on_profile_select(const std::string& name);
   void _on_profile_save(const std::string& name);
   void _on_profile_delete(const std::string& name);
+
+  // The press length of the settings card: the user's choice goes into the
+  // store at once (the cards' sync leaves the field as stored); the card
+  // shows the store's value and, while humanized timing is on, that the
+  // length is not used.
+  void _connect_press_length();
+  void _on_press_length_change(std::int64_t ms);
+  void _show_press_length(const SpamConfig& config);
 
   void _install_bindings_from_config();
   void _register_handlers();

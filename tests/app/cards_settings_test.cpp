@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,24 @@ T* child(QWidget& card, const char* name) {
 }
 
 using Names = std::vector<std::string>;
+
+// Opens a combo box's list with the mouse and clicks the item with `text`.
+void choose_with_mouse(QComboBox* combo, const QString& text) {
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* view = combo->view();
+  QVERIFY(QTest::qWaitFor([&] { return view->isVisible(); }));
+  const int row = combo->findText(text);
+  QVERIFY2(row >= 0, qPrintable(text));
+  const QRect rect = view->visualRect(combo->model()->index(row, 0));
+  const QPoint item(view->viewport()->width() / 2, rect.center().y());
+  // The list ignores a release that comes within a double-click interval of
+  // its opening (the release of the click that opened it); a user's pick
+  // comes later, after the pointer moved onto the item.
+  QTest::mouseMove(view->viewport(), item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item,
+                    QApplication::doubleClickInterval() + 100);
+  QVERIFY(QTest::qWaitFor([&] { return !view->isVisible(); }));
+}
 
 // Answers the next modal "Save Profile" dialog: types the text and accepts,
 // or rejects it when text is nullopt.
@@ -303,6 +323,91 @@ class SettingsCardsTest : public QObject {
     answer_save_dialog(QStringLiteral("\u00dcber \u5b9f\u9a13"), &seen);
     save->click();
     QCOMPARE(saved.back(), std::string("\u00dcber \u5b9f\u9a13"));
+  }
+
+  void press_length_is_chosen_by_keyboard_and_mouse() {
+    SettingsCard card;
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto* combo = child<QComboBox>(card, "pressLengthCombo");
+    QVERIFY(combo);
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
+    QCOMPARE(offered, (QStringList{"0 ms", "16 ms", "33 ms", "50 ms"}));
+    QCOMPARE(card.press_length_ms(), std::int64_t{0});
+    std::vector<qint64> reports;
+    QObject::connect(&card, &SettingsCard::press_length_changed,
+                     [&](qint64 ms) { reports.push_back(ms); });
+
+    // Keyboard: the arrows step through the lengths.
+    combo->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return combo->hasFocus(); }));
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(card.press_length_ms(), std::int64_t{33});
+    QCOMPARE(reports, (std::vector<qint64>{16, 33}));
+
+    choose_with_mouse(combo, "50 ms");
+    QCOMPARE(card.press_length_ms(), std::int64_t{50});
+    QCOMPARE(reports.back(), qint64{50});
+
+    // Shown by the program: no report.
+    reports.clear();
+    card.set_press_length_ms(16);
+    QCOMPARE(combo->currentText(), QStringLiteral("16 ms"));
+    QVERIFY(reports.empty());
+  }
+
+  void press_length_not_offered_is_shown_and_kept() {
+    SettingsCard card;
+    auto* combo = child<QComboBox>(card, "pressLengthCombo");
+    std::vector<qint64> reports;
+    QObject::connect(&card, &SettingsCard::press_length_changed,
+                     [&](qint64 ms) { reports.push_back(ms); });
+    // A hand-edited file's 25 ms: shown as it is, in order among the others.
+    card.set_press_length_ms(25);
+    QCOMPARE(card.press_length_ms(), std::int64_t{25});
+    QCOMPARE(combo->currentText(), QStringLiteral("25 ms"));
+    QCOMPARE(combo->itemText(2), QStringLiteral("25 ms"));
+    QCOMPARE(combo->count(), 5);
+    QVERIFY(reports.empty());
+    // Shown again (the same record read back): still there, still one.
+    card.set_press_length_ms(25);
+    QCOMPARE(combo->count(), 5);
+    // Another record's length: the odd one leaves the menu.
+    card.set_press_length_ms(50);
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->findText("25 ms"), -1);
+    card.set_press_length_ms(-5);
+    QCOMPARE(combo->itemText(0), QStringLiteral("-5 ms"));
+    QCOMPARE(card.press_length_ms(), std::int64_t{-5});
+  }
+
+  void press_length_is_disabled_while_humanized_timing_is_on() {
+    SettingsCard card;
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto* combo = child<QComboBox>(card, "pressLengthCombo");
+    auto* note = child<QLabel>(card, "pressLengthNote");
+    QVERIFY(note);
+    QVERIFY(combo->isEnabled());
+    QVERIFY(!note->isVisible());
+
+    card.set_press_length_in_use(false);
+    QVERIFY(!combo->isEnabled());
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("(Not used while humanized timing is on)"));
+    std::vector<qint64> reports;
+    QObject::connect(&card, &SettingsCard::press_length_changed,
+                     [&](qint64 ms) { reports.push_back(ms); });
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QVERIFY(reports.empty());
+    QCOMPARE(card.press_length_ms(), std::int64_t{0});
+
+    card.set_press_length_in_use(true);
+    QVERIFY(combo->isEnabled());
+    QVERIFY(!note->isVisible());
   }
 
   void texts_of_the_cards() {

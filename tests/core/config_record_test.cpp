@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quorvik/config.h"
@@ -119,7 +120,7 @@ TEST(ConfigRecord, DefaultRecordIsWrittenWithEveryMemberInOrder) {
       R"("focus_hold_key_name":null,"focus_hold_enabled":false,)"
       R"("right_click_hold_key_name":null,"right_click_hold_enabled":false,)"
       R"("target_windows":["Diablo IV"],"pause_on_focus_loss":true,"humanize_timing":true,)"
-      R"("timing_variance":0.35})";
+      R"("timing_variance":0.35,"press_length_ms":0})";
   EXPECT_EQ(SpamConfig{}.to_dict().dump(), expected);
 }
 
@@ -140,7 +141,8 @@ TEST(ConfigRecord, WrittenFormReadsBackEqual) {
                      .target_windows = {},
                      .pause_on_focus_loss = false,
                      .humanize_timing = false,
-                     .timing_variance = 0.1 + 0.2};
+                     .timing_variance = 0.1 + 0.2,
+                     .press_length_ms = 33};
   const Json written = c.to_dict();
   EXPECT_EQ(written["key_slots"][0].dump(), R"({"key":"a","delay_ms":0})");
   EXPECT_EQ(written["target_windows"].dump(), "[]");
@@ -190,12 +192,58 @@ TEST(ConfigRecord, WithUpdatesRefusesBadChangesAndMakesNoRecord) {
   EXPECT_EQ(base, SpamConfig{.delay_ms = 77});
 }
 
-TEST(ConfigRecord, FieldNamesAreTheSeventeenInOrder) {
+TEST(ConfigRecord, FieldNamesAreTheEighteenInOrder) {
   std::vector<std::string> written;
   const Json dict = SpamConfig{}.to_dict();
   for (const auto& [name, value] : dict.items()) written.push_back(name);
   EXPECT_EQ(spam_config_field_names(), written);
-  EXPECT_EQ(written.size(), 17u);
+  EXPECT_EQ(written.size(), 18u);
+  EXPECT_EQ(written.back(), "press_length_ms");
+}
+
+// A record as the program wrote it before the press length existed: every
+// other member, none of them default, and no "press_length_ms".
+constexpr const char* RECORD_WITHOUT_PRESS_LENGTH =
+    R"({"key_slots":[{"key":"q","delay_ms":40}],"spam_spacebar":false,"spam_left_click":true,)"
+    R"("spam_right_click":false,"delay_ms":20,"toggle_key_name":"F7","toggle_key_code":null,)"
+    R"("hold_key_name":"F8","hold_key_enabled":true,"focus_hold_key_name":null,)"
+    R"("focus_hold_enabled":false,"right_click_hold_key_name":null,)"
+    R"("right_click_hold_enabled":false,"target_windows":["Game"],"pause_on_focus_loss":false,)"
+    R"("humanize_timing":false,"timing_variance":0.2})";
+
+TEST(ConfigRecord, ARecordWrittenBeforeThePressLengthReadsAsATapAndGainsTheMember) {
+  const SpamConfig old = read(RECORD_WITHOUT_PRESS_LENGTH);
+  EXPECT_EQ(old.press_length_ms, 0);
+  EXPECT_EQ(old.delay_ms, 20);
+  EXPECT_FALSE(old.humanize_timing);
+  // Written back, it is the old record with the new member at the end.
+  Json expected = Json::parse(RECORD_WITHOUT_PRESS_LENGTH);
+  expected["press_length_ms"] = 0;
+  EXPECT_EQ(old.to_dict().dump(), expected.dump());
+}
+
+// What a file may hold for the press length, and what the record keeps.
+// Like the delays, the record checks no range: a negative length is kept as
+// written (the engine treats it as 0), so a hand-edited file stays readable.
+TEST(ConfigRecord, PressLengthIsAnIntegerKeptAsWritten) {
+  const std::vector<std::pair<const char*, std::int64_t>> readable = {
+      {"0", 0}, {"16", 16}, {"33", 33}, {"50", 50}, {"7", 7}, {"-5", -5}, {"100000", 100000}};
+  for (const auto& [text, value] : readable) {
+    SCOPED_TRACE(text);
+    const SpamConfig c = read(std::string(R"({"press_length_ms": )") + text + "}");
+    EXPECT_EQ(c.press_length_ms, value);
+    EXPECT_EQ(SpamConfig::from_dict(c.to_dict()), c);
+    EXPECT_EQ(SpamConfig{}.with_updates({{"press_length_ms", Json::parse(text)}}), c);
+  }
+  const std::vector<const char*> refused = {
+      "null", "\"33\"", "33.0", "3.3e1", "true", "[33]", "9223372036854775808"};
+  for (const char* text : refused) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(read(std::string(R"({"press_length_ms": )") + text + "}"), ConfigError);
+    const SpamConfig base{.press_length_ms = 16};
+    EXPECT_THROW(base.with_updates({{"press_length_ms", Json::parse(text)}}), ConfigError);
+    EXPECT_EQ(base.press_length_ms, 16);
+  }
 }
 
 }  // namespace

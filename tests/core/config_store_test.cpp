@@ -461,6 +461,24 @@ TEST_F(ConfigPathTest, AFolderThatCannotBeMadeIsReportedByTheFirstWrite) {
   EXPECT_TRUE(store.initial_write_error());
 }
 
+// A settings file written before the press length existed (the built-in
+// profiles as they were then written) loads as it is, every record with a
+// press length of 0, and the next write adds the member and nothing else.
+TEST_F(ConfigStoreTest, AFileWrittenBeforeThePressLengthKeepsItsMeaning) {
+  const std::string old = fixture("first_run_before_press_length.json");
+  ASSERT_EQ(old.find("press_length_ms"), std::string::npos);
+  spit(_file, old);
+  ConfigManager store(_file);
+  EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
+  EXPECT_EQ(store.config(), SpamConfig{});
+  for (const std::string& name : BUILTIN_NAMES) {
+    EXPECT_EQ(store.profile(name)->config.press_length_ms, 0) << name;
+  }
+  EXPECT_EQ(slurp(_file), old);  // loading writes nothing
+  store.save();
+  EXPECT_EQ(slurp(_file), fixture("first_run.json"));
+}
+
 }  // namespace
 }  // namespace quorvik
 

@@ -113,6 +113,7 @@ void TestWindow::_pump() {
         e.type =
             event.type == KeyPress ? WindowEvent::Type::key_press : WindowEvent::Type::key_release;
         e.code = static_cast<int>(event.xkey.keycode);
+        e.time = event.xkey.time;
         char text[32] = {};
         KeySym sym = NoSymbol;
         const int n = XLookupString(&event.xkey, text, sizeof text - 1, &sym, nullptr);
@@ -128,6 +129,7 @@ void TestWindow::_pump() {
         e.type = event.type == ButtonPress ? WindowEvent::Type::button_press
                                            : WindowEvent::Type::button_release;
         e.code = static_cast<int>(event.xbutton.button);
+        e.time = event.xbutton.time;
         break;
       default:
         continue;

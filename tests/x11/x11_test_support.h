@@ -33,7 +33,12 @@ struct WindowEvent {
   // The key as the program names it (KeyIdentity::text), from the mapping
   // in force when the event arrived.
   std::string key;
-  bool operator==(const WindowEvent&) const = default;
+  // The X server's time stamp of the event, in milliseconds; not compared:
+  // two events are the same input whenever they came.
+  unsigned long time = 0;
+  bool operator==(const WindowEvent& o) const {
+    return type == o.type && code == o.code && text == o.text && keysym == o.keysym && key == o.key;
+  }
 };
 
 // A plain top-level window that counts the key and button events it gets.

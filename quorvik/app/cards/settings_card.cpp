@@ -1,8 +1,11 @@
 #include "quorvik/app/cards/settings_card.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "quorvik/app/theme.h"
 
@@ -57,8 +60,9 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
 
   connect(_startup_checkbox, &QCheckBox::clicked, this,
           [this](bool checked) { _on_startup_toggled(checked); });
-}
 
+  _add_press_length_block();
+}
 
 bool SettingsCard::is_startup_enabled() const { return _startup_checkbox->isChecked(); }
 
@@ -67,6 +71,97 @@ void SettingsCard::_on_startup_toggled(bool checked) {
   // A failed write puts the tick back to what it showed before the toggle.
   if (!ok) _startup_checkbox->setChecked(!checked);
   Q_EMIT startup_changed(_startup_checkbox->isChecked());
+}
+
+// ---- Press length ----
+
+const std::vector<std::int64_t>& SettingsCard::offered_press_lengths() {
+  // 16 ms is one frame at 60 fps; a press held 33 ms spans a whole frame and
+  // is seen by games that read the keyboard once a frame.
+  static const std::vector<std::int64_t> LENGTHS = {0, 16, 33, 50};
+  return LENGTHS;
+}
+
+QString SettingsCard::press_length_text(std::int64_t ms) {
+  return QStringLiteral("%1 ms").arg(static_cast<qint64>(ms));
+}
+
+QString SettingsCard::press_length_unused_text() {
+  return QStringLiteral("(Not used while humanized timing is on)");
+}
+
+void SettingsCard::_add_press_length_block() {
+  auto* block = new QFrame(this);
+  block->setProperty("transparent", true);
+  auto* layout = new QVBoxLayout(block);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+
+  auto* row = new QHBoxLayout();
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(QStringLiteral("Press length:"), block);
+  label->setObjectName(QStringLiteral("pressLengthLabel"));
+  _press_length_combo = new QComboBox(block);
+  _press_length_combo->setObjectName(QStringLiteral("pressLengthCombo"));
+  _press_length_combo->setToolTip(
+      QStringLiteral("How long each key press and click is held down when humanized timing is "
+                     "off. Games that read the keyboard once a frame miss shorter presses: "
+                     "33 ms is seen at 30 frames per second and above. The time is part of the "
+                     "delay, not added to it."));
+  label->setBuddy(_press_length_combo);
+  for (const std::int64_t ms : offered_press_lengths()) {
+    _press_length_combo->addItem(press_length_text(ms), QVariant::fromValue<qint64>(ms));
+  }
+  row->addWidget(label);
+  row->addWidget(_press_length_combo);
+  row->addStretch(1);
+  layout->addLayout(row);
+
+  _press_length_note = new QLabel(press_length_unused_text(), block);
+  _press_length_note->setObjectName(QStringLiteral("pressLengthNote"));
+  _press_length_note->setFont(theme::font(11));
+  _press_length_note->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::GRAY50)));
+  _press_length_note->setVisible(false);
+  layout->addWidget(_press_length_note, 0, Qt::AlignLeft);
+  _add_block(block, 0, 15);
+
+  // `activated` comes only from the user (mouse or keyboard), never from
+  // set_press_length_ms.
+  connect(_press_length_combo, &QComboBox::activated, this, [this](int index) {
+    Q_EMIT press_length_changed(_press_length_combo->itemData(index).toLongLong());
+  });
+}
+
+void SettingsCard::set_press_length_ms(std::int64_t ms) {
+  const auto& offered = offered_press_lengths();
+  // A length shown earlier that the menu does not offer goes, unless it is
+  // this one again.
+  for (int i = _press_length_combo->count() - 1; i >= 0; --i) {
+    const std::int64_t value = _press_length_combo->itemData(i).toLongLong();
+    if (value != ms && std::find(offered.begin(), offered.end(), value) == offered.end()) {
+      _press_length_combo->removeItem(i);
+    }
+  }
+  int index = _press_length_combo->findData(QVariant::fromValue<qint64>(ms));
+  if (index < 0) {
+    // In order of length among the offered ones.
+    index = 0;
+    while (index < _press_length_combo->count() &&
+           _press_length_combo->itemData(index).toLongLong() < ms) {
+      ++index;
+    }
+    _press_length_combo->insertItem(index, press_length_text(ms), QVariant::fromValue<qint64>(ms));
+  }
+  _press_length_combo->setCurrentIndex(index);
+}
+
+std::int64_t SettingsCard::press_length_ms() const {
+  return _press_length_combo->currentData().toLongLong();
+}
+
+void SettingsCard::set_press_length_in_use(bool in_use) {
+  _press_length_combo->setEnabled(in_use);
+  _press_length_note->setVisible(!in_use);
 }
 
 }  // namespace quorvik::app

@@ -1,13 +1,18 @@
 #pragma once
-// Application settings: the start-at-logon switch. The card reads and writes
-// the entry through the functions it is given, so it works the same over the
-// real startup manager and over a test's fakes.
+// Application settings: the start-at-logon switch and the press length. The
+// card reads and writes the start-at-logon entry through the functions it is
+// given, so it works the same over the real startup manager and over a
+// test's fakes. The press length it only shows and reports; the controller
+// stores it.
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "quorvik/app/cards/card.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
 namespace quorvik::app {
@@ -35,16 +40,35 @@ class SettingsCard : public Card {
   static QString startup_text();
   static QString unavailable_note_text();
 
+  // The press lengths the menu offers, in milliseconds.
+  static const std::vector<std::int64_t>& offered_press_lengths();
+  static QString press_length_text(std::int64_t ms);  // "33 ms"
+  static QString press_length_unused_text();
+  // Shows a press length; calls nothing. A length the menu does not offer
+  // (a hand-edited settings file) is added to the menu as it is, so that it
+  // is shown and kept rather than changed behind the user's back.
+  void set_press_length_ms(std::int64_t ms);
+  // The length the menu shows.
+  std::int64_t press_length_ms() const;
+  // The press length counts only while humanized timing is off: otherwise
+  // the menu is disabled and a note says why.
+  void set_press_length_in_use(bool in_use);
+
  Q_SIGNALS:
   // After every toggle by the user, with the tick as it then stands.
   void startup_changed(bool enabled);
+  // The user chose a press length in the menu (by mouse or keyboard).
+  void press_length_changed(qint64 ms);
 
  private:
   void _on_startup_toggled(bool checked);
+  void _add_press_length_block();
 
   StartupControl _startup;
-  QCheckBox* _startup_checkbox = nullptr;  // objectName "startupCheck"
-  QLabel* _startup_label = nullptr;        // objectName "startupNote"; only when not available
+  QCheckBox* _startup_checkbox = nullptr;    // objectName "startupCheck"
+  QLabel* _startup_label = nullptr;          // objectName "startupNote"; only when not available
+  QComboBox* _press_length_combo = nullptr;  // objectName "pressLengthCombo"
+  QLabel* _press_length_note = nullptr;      // objectName "pressLengthNote"; humanized only
 };
 
 }  // namespace quorvik::app

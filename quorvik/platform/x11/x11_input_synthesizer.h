@@ -33,9 +33,9 @@ class X11InputSynthesizer : public InputSynthesizer {
   // Both halves with one flush to the server.
   TapResult tap(const KeyIdentity& key) override;
 
-  // Waits until the X server has handled everything sent so far (tests and
-  // benchmarks); false when there is no connection.
-  bool sync();
+  // Waits until the X server has handled everything sent so far (a press of
+  // set length, tests and benchmarks); false when there is no connection.
+  bool sync() override;
 
  private:
   bool _connect();                           // under _mutex
