@@ -76,6 +76,7 @@ bool X11WindowProbe::_connect(std::string& error) {
   _net_wm_name = XInternAtom(_display, "_NET_WM_NAME", False);
   _utf8_string = XInternAtom(_display, "UTF8_STRING", False);
   XSelectInput(_display, _root, PropertyChangeMask);
+  _notices_read_at.reset();
   _active_known = false;
   _watched = None;
   _title_known = false;
@@ -83,6 +84,12 @@ bool X11WindowProbe::_connect(std::string& error) {
 }
 
 void X11WindowProbe::_read_root_notices() {
+  // The engine asks twice within microseconds (at the top of a cycle and
+  // before its action): one look at the socket serves the queries of a
+  // millisecond, a system call fewer per press.
+  const auto now = std::chrono::steady_clock::now();
+  if (_notices_read_at && now - *_notices_read_at < NOTICE_LOOK_INTERVAL) return;
+  _notices_read_at = now;
   // This connection asks for nothing but property notices: of the root window
   // and of the window we watch.
   while (XEventsQueued(_display, QueuedAfterReading) > 0) {
@@ -208,6 +215,7 @@ ForegroundWindow X11WindowProbe::foreground_window() {
   }
   if (failed || trap.failed() || x11_display_lost(_display)) {
     _active_known = false;  // ask again next time
+    _notices_read_at.reset();
     _watched = None;
     _title_known = false;
     result.status = ForegroundStatus::failed;
