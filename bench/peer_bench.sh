@@ -11,7 +11,11 @@
 # PEER_BENCH_PERF=<file> records a perf profile of Quorvik (all its threads,
 # user space and kernel, call graphs) while it repeats, for `perf report -i
 # <file>`; PEER_BENCH_PERF_CALLS=dwarf unwinds by debug information (our
-# build keeps no frame pointers), at a higher cost while recording.
+# build keeps no frame pointers), at a higher cost while recording; =none
+# records no call graphs.
+# PEER_BENCH_PERF_EVENTS=<list> records those events instead of CPU samples,
+# e.g. syscalls and scheduler switches to follow one toggle through the
+# threads with `perf script`.
 # PEER_BENCH_SYSCALLS=<file> writes `perf trace -s` (system calls per thread,
 # with counts and times) of the same stretch into <file>.
 # The machine may be shared: compare the two rows of one run, not runs.
@@ -99,7 +103,8 @@ watchers=()
 if [ -n "${PEER_BENCH_PERF:-}" ]; then
   calls="-g"
   [ "${PEER_BENCH_PERF_CALLS:-}" = dwarf ] && calls="--call-graph=dwarf,16384"
-  perf record -q $calls -e cpu-clock -o "$PEER_BENCH_PERF" -p "$app" >/dev/null 2>&1 &
+  [ "${PEER_BENCH_PERF_CALLS:-}" = none ] && calls=""
+  perf record -q $calls -e "${PEER_BENCH_PERF_EVENTS:-cpu-clock}" -o "$PEER_BENCH_PERF" -p "$app" >/dev/null 2>&1 &
   watchers+=($!); pids+=($!)
 fi
 if [ -n "${PEER_BENCH_SYSCALLS:-}" ]; then

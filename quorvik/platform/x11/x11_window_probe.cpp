@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 
 #include "quorvik/platform/x11/x11_error_trap.h"
 
@@ -77,6 +78,7 @@ bool X11WindowProbe::_connect(std::string& error) {
   _utf8_string = XInternAtom(_display, "UTF8_STRING", False);
   XSelectInput(_display, _root, PropertyChangeMask);
   _notices_read_at.reset();
+  _asked_server = true;
   _active_known = false;
   _watched = None;
   _title_known = false;
@@ -90,6 +92,15 @@ void X11WindowProbe::_read_root_notices() {
   const auto now = std::chrono::steady_clock::now();
   if (_notices_read_at && now - *_notices_read_at < NOTICE_LOOK_INTERVAL) return;
   _notices_read_at = now;
+  // Xlib's look reads the socket twice when nothing came; a poll that returns
+  // at once answers with one system call. Notices that came along with a
+  // reply are in Xlib's queue, which no poll sees: after a request with a
+  // reply, look the full way.
+  if (!_asked_server) {
+    pollfd fd{ConnectionNumber(_display), POLLIN, 0};
+    if (poll(&fd, 1, 0) == 0) return;  // an error too goes on: Xlib's read finds it
+  }
+  _asked_server = false;
   // This connection asks for nothing but property notices: of the root window
   // and of the window we watch.
   while (XEventsQueued(_display, QueuedAfterReading) > 0) {
@@ -109,6 +120,7 @@ void X11WindowProbe::_read_root_notices() {
 std::optional<unsigned long> X11WindowProbe::_active_window(bool& failed) {
   _read_root_notices();
   if (_active_known) return _active;
+  _asked_server = true;
   const auto p = read_property(_display, _root, _net_active_window, XA_WINDOW, 1, failed);
   if (failed) return std::nullopt;
   _active.reset();
@@ -120,6 +132,7 @@ std::optional<unsigned long> X11WindowProbe::_active_window(bool& failed) {
 }
 
 unsigned long X11WindowProbe::_focus_top_level(bool& failed) {
+  _asked_server = true;
   X11ErrorTrap trap;
   Window focus = None;
   int revert = 0;
@@ -148,6 +161,7 @@ unsigned long X11WindowProbe::_focus_top_level(bool& failed) {
 }
 
 std::optional<std::string> X11WindowProbe::_title_of(unsigned long window, bool& failed) {
+  _asked_server = true;
   // Titles are short; 1024 longs (4 KiB) cover any a person would set.
   if (const auto p = read_property(_display, window, _net_wm_name, _utf8_string, 1024, failed)) {
     return p->bytes;

@@ -56,6 +56,9 @@ class X11WindowProbe : public WindowProbe {
   unsigned long _net_active_window = 0;
   unsigned long _net_wm_name = 0;
   unsigned long _utf8_string = 0;
+  // A request with a reply went out since the last look: Xlib may hold
+  // notices that came with it.
+  bool _asked_server = false;
   // When the connection was last read for notices; empty: look next time.
   std::optional<std::chrono::steady_clock::time_point> _notices_read_at;
   // The window manager's active window, remembered between queries until a
