@@ -12,6 +12,7 @@
 
 // Xlib's own send, which extension libraries (XTest among them) use. Its
 // header, Xlibint.h, defines min and max as macros, so it is declared here.
+// NOLINTNEXTLINE(readability-identifier-naming): Xlib names it
 extern "C" void _XSend(Display* display, const char* data, long size);
 
 namespace quorvik::platform {
