@@ -48,12 +48,20 @@ shown_ns=$(date +%s%N)
 echo "start-up to window shown: $(( (shown_ns - start_ns) / 1000000 )) ms"
 
 sleep 2  # let the first paint and the listeners settle
-# CPU time of every thread in nanoseconds (schedstat), finer than clock ticks.
-cpu_ns() { cat /proc/"$app"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
-c0=$(cpu_ns); t0=$(date +%s%N)
+# CPU time of every thread in nanoseconds (schedstat), finer than clock ticks,
+# one line per thread. A thread that ends in between (Qt's pooled threads do)
+# would take its whole time out of a plain sum: compare thread by thread.
+cpu_by_thread() {
+  for f in /proc/"$app"/task/*/schedstat; do
+    read -r run _ <"$f" 2>/dev/null && echo "$(basename "$(dirname "$f")") $run"
+  done
+}
+cpu_by_thread >"$scratch/cpu0"; t0=$(date +%s%N)
 sleep "$idle"
-c1=$(cpu_ns); t1=$(date +%s%N)
-awk -v c="$(( c1 - c0 ))" -v ns="$(( t1 - t0 ))" \
+cpu_by_thread >"$scratch/cpu1"; t1=$(date +%s%N)
+c=$(awk 'NR == FNR { before[$1] = $2; next } { s += $2 - ($1 in before ? before[$1] : 0) }
+         END { print s + 0 }' "$scratch/cpu0" "$scratch/cpu1")
+awk -v c="$c" -v ns="$(( t1 - t0 ))" \
   'BEGIN { printf "CPU while idle over %.0f s: %.3f %% of one core (%.1f ms)\n", ns/1e9, 100*c/ns, c/1e6 }'
 awk '/VmRSS|VmHWM/ { printf "%s %.1f MB\n", $1, $2/1024 }' "/proc/$app/status"
 

@@ -9,7 +9,15 @@
 #   bash bench/peer_bench.sh [build folder] [delay ms] [presses per round] [rounds] [idle s]
 # QUORVIK_BIN=<path> measures that executable instead of the build folder's.
 # PEER_BENCH_PERF=<file> records a perf profile of Quorvik (all its threads,
-# user space, call graphs) while it repeats, for `perf report -i <file>`.
+# user space and kernel, call graphs) while it repeats, for `perf report -i
+# <file>`; PEER_BENCH_PERF_CALLS=dwarf unwinds by debug information (our
+# build keeps no frame pointers), at a higher cost while recording; =none
+# records no call graphs.
+# PEER_BENCH_PERF_EVENTS=<list> records those events instead of CPU samples,
+# e.g. syscalls and scheduler switches to follow one toggle through the
+# threads with `perf script`.
+# PEER_BENCH_SYSCALLS=<file> writes `perf trace -s` (system calls per thread,
+# with counts and times) of the same stretch into <file>.
 # The machine may be shared: compare the two rows of one run, not runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,13 +99,18 @@ sleep 1  # first paint, listeners
 
 echo "delay $delay ms, $presses presses x $rounds rounds, idle over $idle s; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/peer_recorder" header
+watchers=()
 if [ -n "${PEER_BENCH_PERF:-}" ]; then
-  perf record -q -g -e cpu-clock -o "$PEER_BENCH_PERF" -p "$app" >/dev/null 2>&1 & perf_pid=$!
-  pids+=($perf_pid)
+  calls="-g"
+  [ "${PEER_BENCH_PERF_CALLS:-}" = dwarf ] && calls="--call-graph=dwarf,16384"
+  [ "${PEER_BENCH_PERF_CALLS:-}" = none ] && calls=""
+  perf record -q $calls -e "${PEER_BENCH_PERF_EVENTS:-cpu-clock}" -o "$PEER_BENCH_PERF" -p "$app" >/dev/null 2>&1 &
+  watchers+=($!); pids+=($!)
+fi
+if [ -n "${PEER_BENCH_SYSCALLS:-}" ]; then
+  perf trace -s -o "$PEER_BENCH_SYSCALLS" -p "$app" >/dev/null 2>&1 & watchers+=($!); pids+=($!)
 fi
 "$build/bench/peer_recorder" quorvik "$app" "$delay" "$presses" "$rounds" "$idle"
-if [ -n "${PEER_BENCH_PERF:-}" ]; then
-  kill -INT "$perf_pid" 2>/dev/null || true
-  wait "$perf_pid" 2>/dev/null || true
-fi
+for w in "${watchers[@]}"; do kill -INT "$w" 2>/dev/null || true; done
+for w in "${watchers[@]}"; do wait "$w" 2>/dev/null || true; done
 "$build/bench/peer_recorder" xdotool "$delay" "$presses" "$rounds"

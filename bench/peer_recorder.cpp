@@ -16,6 +16,7 @@
 // the event is read, on the steady clock.
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -39,6 +40,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr const char* TITLE = "Peer Bench Game";
+
+// The window may not be viewable yet when we first ask for the focus (a busy
+// machine, the window manager still mapping it): that BadMatch is retried, not
+// fatal. Any other error ends the run as Xlib's default handler would.
+int tolerate_early_focus(Display* display, XErrorEvent* error) {
+  if (error->request_code == X_SetInputFocus && error->error_code == BadMatch) return 0;
+  char text[128] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "peer_recorder: X error %s (request %d)\n", text, error->request_code);
+  std::exit(2);
+}
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -74,6 +86,7 @@ struct Event {
 class Game {
  public:
   Game() {
+    XSetErrorHandler(&tolerate_early_focus);
     _display = XOpenDisplay(nullptr);
     if (_display == nullptr) {
       std::fprintf(stderr, "peer_recorder: no X display\n");

@@ -504,6 +504,12 @@ bool SpamEngine::_start_worker(Loop loop, const std::function<bool(Shared&)>& pr
   _worker_thread = std::move(worker);
 
   _notify_state_change(EngineState::RUNNING);
+  // The caller (the UI thread) would otherwise run on into the window's
+  // update for a slice of its own while the new worker waits for the
+  // processor: its first press came about a millisecond late. Stepping aside
+  // lets the worker take it now. After the observers, so that what they post
+  // comes before anything the worker reports.
+  std::this_thread::yield();
   return true;
 }
 

@@ -11,7 +11,7 @@ PACKAGES=(
   # window
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-symbola
   # X11 backends and their integration tests
-  libx11-dev libxi-dev libxtst-dev libxkbcommon-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
+  libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxkbcommon-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
   # Windows cross build and its tests
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine
   # quorvik.exe driven end to end under Wine

@@ -128,6 +128,38 @@ TEST_F(X11InputSynthesizerTest, LendsASpareKeycodeToACharacterNoKeyMakes) {
   XFree(syms);
 }
 
+TEST_F(X11InputSynthesizerTest, FollowsAMappingChangeOfAnotherClientBeforeTheNextPress) {
+  const KeyIdentity a = KeyIdentity::character(U'a');
+  const auto first = _synth.tap(a);
+  ASSERT_TRUE(first.pressed && first.released);
+  const auto before = _keys(2);
+  ASSERT_EQ(before.size(), 2u);
+  const int a_keycode = before[0].code;
+
+  // Another client turns that key into "ü"; its notice reaches us unasked.
+  Display* display = _window.display();
+  int per = 0;
+  KeySym* old = XGetKeyboardMapping(display, static_cast<KeyCode>(a_keycode), 1, &per);
+  ASSERT_NE(old, nullptr);
+  std::vector<KeySym> saved(old, old + per);
+  XFree(old);
+  std::vector<KeySym> changed(saved.size(), NoSymbol);
+  changed[0] = XK_udiaeresis;
+  if (changed.size() > 1) changed[1] = XK_Udiaeresis;
+  XChangeKeyboardMapping(display, a_keycode, per, changed.data(), 1);
+  XSync(display, False);
+
+  // The next press types "a" all the same: not by the key that now makes "ü".
+  const auto second = _synth.tap(a);
+  EXPECT_TRUE(second.pressed && second.released);
+  const auto after = _keys(4);
+  XChangeKeyboardMapping(display, a_keycode, per, saved.data(), 1);
+  XSync(display, False);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[2].key, "a");
+  EXPECT_NE(after[2].code, a_keycode);
+}
+
 TEST_F(X11InputSynthesizerTest, ReportsFailureForKeysItCannotMake) {
   EXPECT_FALSE(_synth.press(KeyIdentity::special("no_such_key")));
   EXPECT_FALSE(_synth.release(KeyIdentity::special("no_such_key")));

@@ -88,6 +88,11 @@ void close_x11_display(Display* display) {
   }
 }
 
+void mark_x11_display_lost(Display* display) {
+  const std::lock_guard lock(displays_mutex);
+  if (our_displays.count(display) != 0) lost_displays.insert(display);
+}
+
 bool x11_display_lost(Display* display) {
   const std::lock_guard lock(displays_mutex);
   return lost_displays.count(display) != 0;

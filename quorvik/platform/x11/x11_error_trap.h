@@ -21,7 +21,10 @@ void register_x11_display(Display* display);
 // Display record are left behind).
 void close_x11_display(Display* display);
 
-// Whether Xlib found the connection broken (the server went away). Such a
+// Records that the connection broke, found by a reader that bypasses Xlib
+// (XCB), so that it is closed like one whose loss Xlib reported.
+void mark_x11_display_lost(Display* display);
+// Whether the connection was found broken (the server went away). Such a
 // display only fails from then on; its owner closes and reopens it.
 bool x11_display_lost(Display* display);
 

@@ -1,13 +1,16 @@
 #include "quorvik/platform/x11/x11_input_hook.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <xcb/xcb.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -48,6 +51,13 @@ std::optional<MouseButton> button_for(int number) {
   }
 }
 
+// The parts of an XInput 2 raw event that the hook reads.
+struct RawInput {
+  int evtype = 0;
+  int detail = 0;  // keycode or button number
+  int sourceid = 0;
+};
+
 }  // namespace
 
 struct X11InputHook::Listener {
@@ -64,6 +74,8 @@ struct X11InputHook::Listener {
   Atom xtest_property = None;
   // Set (on the listener's own thread) when a callback stopped the hook.
   bool delete_on_exit = false;
+  // A request with a reply went out while events were handled (run()).
+  bool asked_server = false;
 
   ~Listener() {
     if (wake_read >= 0) close(wake_read);
@@ -74,6 +86,7 @@ struct X11InputHook::Listener {
   }
 
   void find_xtest_devices() {
+    asked_server = true;
     xtest_devices.clear();
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
@@ -104,12 +117,12 @@ struct X11InputHook::Listener {
   }
 
   // True when the event is one our own synthesiser sent.
-  bool is_ours(const XIRawEvent& raw, SentInput::Kind kind) {
+  bool is_ours(const RawInput& raw, SentInput::Kind kind) {
     if (!ledger || xtest_devices.count(raw.sourceid) == 0) return false;
     return ledger->consume({kind, raw.detail});
   }
 
-  void on_raw(const XIRawEvent& raw) {
+  void on_raw(const RawInput& raw) {
     switch (raw.evtype) {
       case XI_RawKeyPress:
       case XI_RawKeyRelease: {
@@ -130,6 +143,7 @@ struct X11InputHook::Listener {
         const auto button = button_for(raw.detail);
         if (!button || !callbacks.on_button) return;
         // Raw events carry no position; the pointer is where the press was.
+        asked_server = true;
         int x = 0;
         int y = 0;
         {
@@ -152,26 +166,66 @@ struct X11InputHook::Listener {
     }
   }
 
-  void dispatch(XEvent& event) {
+  // One event as the server sent it, read through XCB (run()).
+  void dispatch_wire(const xcb_generic_event_t& event) {
+    const auto* wire = reinterpret_cast<const unsigned char*>(&event);
+    if (keymap_changes.is_change_on_wire(wire)) {
+      asked_server = true;
+      keymap = X11Keymap::load(display);
+      return;
+    }
+    if ((event.response_type & 0x7f) != GenericEvent) return;
+    const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
+    if (generic.extension != xi_opcode) return;
+    guarded([&] {
+      if (generic.event_type == XI_HierarchyChanged) {
+        find_xtest_devices();
+        return;
+      }
+      // An XInput 2 raw event (xXIRawEvent): the device that produced it at
+      // byte 20, the keycode or button number at byte 16.
+      RawInput raw;
+      raw.evtype = generic.event_type;
+      std::uint32_t detail = 0;
+      std::uint16_t sourceid = 0;
+      std::memcpy(&detail, wire + 16, sizeof detail);
+      std::memcpy(&sourceid, wire + 20, sizeof sourceid);
+      raw.detail = static_cast<int>(detail);
+      raw.sourceid = sourceid;
+      on_raw(raw);
+    });
+  }
+
+  // One event that Xlib read before the XCB reading began (run()).
+  void dispatch_xlib(XEvent& event) {
     if (keymap_changes.is_change(event)) {
+      asked_server = true;
       keymap = X11Keymap::load(display);
       return;
     }
     if (event.type != GenericEvent || event.xcookie.extension != xi_opcode) return;
     if (!XGetEventData(display, &event.xcookie)) return;
-    try {
+    guarded([&] {
       if (event.xcookie.evtype == XI_HierarchyChanged) {
         find_xtest_devices();
-      } else {
-        on_raw(*static_cast<const XIRawEvent*>(event.xcookie.data));
+        return;
       }
+      const auto& xi = *static_cast<const XIRawEvent*>(event.xcookie.data);
+      on_raw({xi.evtype, xi.detail, xi.sourceid});
+    });
+    XFreeEventData(display, &event.xcookie);
+  }
+
+  template <typename F>
+  void guarded(F&& handle) {
+    try {
+      handle();
     } catch (const std::exception& e) {
       // Nothing here may end the listener; the event is lost, the log says why.
       quorvik::logging::get("quorvik.platform.x11")->error("A key event was lost: {}", e.what());
     } catch (...) {
       quorvik::logging::get("quorvik.platform.x11")->error("A key event was lost: unknown error");
     }
-    XFreeEventData(display, &event.xcookie);
   }
 
   // The listening has ended by itself: the log and the user hear why.
@@ -187,18 +241,45 @@ struct X11InputHook::Listener {
     }
   }
 
+  // Every key event of the desktop wakes this thread, our own synthetic ones
+  // included, so a wake-up costs as few system calls as it can: the events
+  // are read through XCB, one read per wake-up, and the queue is emptied
+  // without asking the socket again (Xlib's own reading asks it three times).
   void run() {
     pthread_setname_np(pthread_self(), "QuorvikX11Hook");
     const auto log = quorvik::logging::get("quorvik.platform.x11");
+    // What Xlib has read so far (while the listener was set up) goes first;
+    // from here on XCB alone reads events. Requests with replies still go
+    // through Xlib, whose error traps see their errors.
+    XEventsQueued(display, QueuedAfterReading);
+    while (QLength(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      dispatch_xlib(event);
+    }
+    XSetEventQueueOwner(display, XCBOwnsEventQueue);
+    xcb_connection_t* connection = XGetXCBConnection(display);
+    bool readable = false;
     for (;;) {
-      while (XPending(display) > 0) {
-        XEvent event;
-        XNextEvent(display, &event);
-        dispatch(event);
+      // After poll() found data: one read. Before sleeping: what a request
+      // with a reply (the pointer's position, the device list, the keymap)
+      // read into the queue while it waited.
+      xcb_generic_event_t* event =
+          readable ? xcb_poll_for_event(connection) : xcb_poll_for_queued_event(connection);
+      while (event != nullptr) {
+        dispatch_wire(*event);
+        std::free(event);
+        event = xcb_poll_for_queued_event(connection);
       }
+      if (xcb_connection_has_error(connection) != 0) mark_x11_display_lost(display);
       if (x11_display_lost(display)) {
         report(*log, "Global hotkeys stopped: the X server connection was lost");
         return;
+      }
+      if (asked_server) {
+        asked_server = false;
+        readable = false;
+        continue;
       }
       pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake_read, POLLIN, 0}};
       const int ready = poll(fds, 2, -1);
@@ -207,6 +288,7 @@ struct X11InputHook::Listener {
         return;
       }
       if (fds[1].revents != 0) return;
+      readable = ready > 0 && fds[0].revents != 0;
     }
   }
 };
@@ -296,6 +378,9 @@ void X11InputHook::start(InputHookCallbacks callbacks) {
   listener->find_xtest_devices();
   listener->keymap_changes.watch(display);
   listener->keymap = X11Keymap::load(display);
+  // Nothing sent so far stays outstanding: Xlib would otherwise ask the
+  // socket for its reply at every look for events.
+  XSync(display, False);
   listener->ledger = _ledger;
   listener->callbacks = std::move(callbacks);
 

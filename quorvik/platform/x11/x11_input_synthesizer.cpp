@@ -4,10 +4,16 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <poll.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include "quorvik/logging.h"
 #include "quorvik/platform/x11/x11_error_trap.h"
+
+// Xlib's own send, which extension libraries (XTest among them) use. Its
+// header, Xlibint.h, defines min and max as macros, so it is declared here.
+// NOLINTNEXTLINE(readability-identifier-naming): Xlib names it
+extern "C" void _XSend(Display* display, const char* data, long size);
 
 namespace quorvik::platform {
 
@@ -96,10 +102,26 @@ bool X11InputSynthesizer::_connect() {
   _keymap = X11Keymap::load(_display);
   const auto shift = _keymap.stroke_for_keysym(XK_Shift_L);
   _shift_keycode = shift ? shift->keycode : 0;
+  _asked_server = true;
   return true;
 }
 
+bool X11InputSynthesizer::_notices_may_wait() {
+  // Xlib's look for events reads the socket twice when nothing came (once
+  // more for the replies of the XTest requests, which have none), before
+  // every press. A poll that returns at once answers with one system call.
+  // Replies that Xlib waited for may have brought notices along into its
+  // queue, which no poll sees: after such a request, look the full way.
+  if (_asked_server) {
+    _asked_server = false;
+    return true;
+  }
+  pollfd fd{ConnectionNumber(_display), POLLIN, 0};
+  return poll(&fd, 1, 0) != 0;  // an error too: Xlib's read then finds it
+}
+
 void X11InputSynthesizer::_follow_mapping_changes() {
+  if (!_notices_may_wait()) return;
   // This connection asks for no events but the mapping notices, so reading
   // them all never takes anything from anyone.
   bool changed = false;
@@ -115,6 +137,7 @@ void X11InputSynthesizer::_follow_mapping_changes() {
     }
   }
   if (changed) {
+    _asked_server = true;
     _keymap = X11Keymap::load(_display);
     const auto shift = _keymap.stroke_for_keysym(XK_Shift_L);
     _shift_keycode = shift ? shift->keycode : 0;
@@ -138,7 +161,10 @@ void X11InputSynthesizer::_queue_button(int number, bool down) {
 }
 
 bool X11InputSynthesizer::_flush() {
-  XFlush(_display);
+  // Sends what is queued. XFlush would then read the socket for events (two
+  // system calls that find nothing, at every press); the look before the
+  // next press reads them.
+  _XSend(_display, nullptr, 0);
   return !x11_display_lost(_display);
 }
 
@@ -244,6 +270,7 @@ std::optional<KeyStroke> X11InputSynthesizer::_lend_keycode(char32_t character) 
   KeySym syms[2] = {sym, sym};
   XChangeKeyboardMapping(_display, keycode, 2, syms, 1);
   XSync(_display, False);
+  _asked_server = true;
   if (trap.failed()) return std::nullopt;
   _lent[character] = keycode;
   return KeyStroke{keycode, false};
@@ -328,6 +355,7 @@ bool X11InputSynthesizer::sync() {
   const std::lock_guard lock(_mutex);
   if (!_connect()) return false;
   XSync(_display, False);
+  _asked_server = true;
   return !x11_display_lost(_display);
 }
 

@@ -39,6 +39,8 @@ class X11InputSynthesizer : public InputSynthesizer {
 
  private:
   bool _connect();                           // under _mutex
+  // Whether notices may have come since the last look (under _mutex).
+  bool _notices_may_wait();
   void _follow_mapping_changes();            // under _mutex
   // _queue_*: the request goes out at the next _flush(); _send_*: at once.
   void _queue_key(int keycode, bool down);     // under _mutex
@@ -73,6 +75,9 @@ class X11InputSynthesizer : public InputSynthesizer {
   // Caps Lock, as the server's XKB state notices tell it: a letter typed
   // while it is on needs Shift turned around to come out as asked.
   bool _caps_lock = false;
+  // A request with a reply went out: Xlib may hold notices that came with
+  // it, so the next look reads its queue whatever a poll says.
+  bool _asked_server = false;
 };
 
 // The X button number of a mouse button (1 left, 2 middle, 3 right, 8 and 9

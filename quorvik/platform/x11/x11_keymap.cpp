@@ -220,4 +220,13 @@ bool X11KeymapChanges::is_change(XEvent& event) const {
   return xkb.any.xkb_type == XkbNewKeyboardNotify;
 }
 
+bool X11KeymapChanges::is_change_on_wire(const unsigned char* wire) const {
+  // Byte 0: the event type (the top bit marks events sent by a client);
+  // MappingNotify names what changed in byte 4, an XKB event its kind in byte 1.
+  const int type = wire[0] & 0x7f;
+  if (type == MappingNotify) return wire[4] == MappingKeyboard;
+  if (_xkb_event_type == 0 || type != _xkb_event_type) return false;
+  return wire[1] == XkbMapNotify || wire[1] == XkbNewKeyboardNotify;
+}
+
 }  // namespace quorvik::platform

@@ -77,6 +77,10 @@ class X11KeymapChanges {
   // Whether the event announces a changed mapping; keeps Xlib's own copy of
   // the mapping up to date as a side effect.
   bool is_change(_XEvent& event) const;
+  // The same for an event as the server sent it (32 bytes of wire format),
+  // for connections whose events are read through XCB. It keeps no copy of
+  // Xlib's up to date: such a connection asks the mapping by request.
+  bool is_change_on_wire(const unsigned char* wire) const;
   // The XKB event type, 0 when the server has no XKB.
   int xkb_event_type() const { return _xkb_event_type; }
 

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 
 #include "quorvik/platform/x11/x11_error_trap.h"
 
@@ -76,6 +77,8 @@ bool X11WindowProbe::_connect(std::string& error) {
   _net_wm_name = XInternAtom(_display, "_NET_WM_NAME", False);
   _utf8_string = XInternAtom(_display, "UTF8_STRING", False);
   XSelectInput(_display, _root, PropertyChangeMask);
+  _notices_read_at.reset();
+  _asked_server = true;
   _active_known = false;
   _watched = None;
   _title_known = false;
@@ -83,6 +86,21 @@ bool X11WindowProbe::_connect(std::string& error) {
 }
 
 void X11WindowProbe::_read_root_notices() {
+  // The engine asks twice within microseconds (at the top of a cycle and
+  // before its action): one look at the socket serves the queries of a
+  // millisecond, a system call fewer per press.
+  const auto now = std::chrono::steady_clock::now();
+  if (_notices_read_at && now - *_notices_read_at < NOTICE_LOOK_INTERVAL) return;
+  _notices_read_at = now;
+  // Xlib's look reads the socket twice when nothing came; a poll that returns
+  // at once answers with one system call. Notices that came along with a
+  // reply are in Xlib's queue, which no poll sees: after a request with a
+  // reply, look the full way.
+  if (!_asked_server) {
+    pollfd fd{ConnectionNumber(_display), POLLIN, 0};
+    if (poll(&fd, 1, 0) == 0) return;  // an error too goes on: Xlib's read finds it
+  }
+  _asked_server = false;
   // This connection asks for nothing but property notices: of the root window
   // and of the window we watch.
   while (XEventsQueued(_display, QueuedAfterReading) > 0) {
@@ -102,6 +120,7 @@ void X11WindowProbe::_read_root_notices() {
 std::optional<unsigned long> X11WindowProbe::_active_window(bool& failed) {
   _read_root_notices();
   if (_active_known) return _active;
+  _asked_server = true;
   const auto p = read_property(_display, _root, _net_active_window, XA_WINDOW, 1, failed);
   if (failed) return std::nullopt;
   _active.reset();
@@ -113,6 +132,7 @@ std::optional<unsigned long> X11WindowProbe::_active_window(bool& failed) {
 }
 
 unsigned long X11WindowProbe::_focus_top_level(bool& failed) {
+  _asked_server = true;
   X11ErrorTrap trap;
   Window focus = None;
   int revert = 0;
@@ -141,6 +161,7 @@ unsigned long X11WindowProbe::_focus_top_level(bool& failed) {
 }
 
 std::optional<std::string> X11WindowProbe::_title_of(unsigned long window, bool& failed) {
+  _asked_server = true;
   // Titles are short; 1024 longs (4 KiB) cover any a person would set.
   if (const auto p = read_property(_display, window, _net_wm_name, _utf8_string, 1024, failed)) {
     return p->bytes;
@@ -208,6 +229,7 @@ ForegroundWindow X11WindowProbe::foreground_window() {
   }
   if (failed || trap.failed() || x11_display_lost(_display)) {
     _active_known = false;  // ask again next time
+    _notices_read_at.reset();
     _watched = None;
     _title_known = false;
     result.status = ForegroundStatus::failed;

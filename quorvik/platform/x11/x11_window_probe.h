@@ -8,9 +8,11 @@
 // answer is kept and the X server tells when it goes stale: property notices
 // of the root window (the active window changed) and of the active window
 // (its title changed). A query then costs one look at the connection for
-// notices instead of two round trips. Without a window manager the focus is
-// read afresh every time.
+// notices instead of two round trips, and queries less than
+// NOTICE_LOOK_INTERVAL apart share one look. Without a window manager the
+// focus is read afresh every time.
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +36,9 @@ class X11WindowProbe : public WindowProbe {
   ForegroundWindow foreground_window() override;
   CaretState caret() override;
 
+  // Queries closer together than this share one look for notices.
+  static constexpr std::chrono::milliseconds NOTICE_LOOK_INTERVAL{1};
+
  private:
   bool _connect(std::string& error);  // under _mutex
   // The active window: nullopt when the window manager publishes none.
@@ -51,6 +56,11 @@ class X11WindowProbe : public WindowProbe {
   unsigned long _net_active_window = 0;
   unsigned long _net_wm_name = 0;
   unsigned long _utf8_string = 0;
+  // A request with a reply went out since the last look: Xlib may hold
+  // notices that came with it.
+  bool _asked_server = false;
+  // When the connection was last read for notices; empty: look next time.
+  std::optional<std::chrono::steady_clock::time_point> _notices_read_at;
   // The window manager's active window, remembered between queries until a
   // PropertyNotify of the root window says it changed.
   bool _active_known = false;
