@@ -70,11 +70,11 @@ int main() {
   CloseHandle(event);
 
   // The worker asks is_set() between every key and button.
-  constexpr int CHECKS = 1'000'000;
+  constexpr int checks = 1'000'000;
   int seen = 0;
   const auto start = steady_clock::now();
-  for (int i = 0; i < CHECKS; ++i) seen += signal.is_set() ? 1 : 0;
-  const double ns = duration<double, std::nano>(steady_clock::now() - start).count() / CHECKS;
+  for (int i = 0; i < checks; ++i) seen += signal.is_set() ? 1 : 0;
+  const double ns = duration<double, std::nano>(steady_clock::now() - start).count() / checks;
   std::printf("StopSignal::is_set: %.1f ns per call (%d set)\n", ns, seen);
   return 0;
 }

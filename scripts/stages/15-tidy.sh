@@ -14,14 +14,33 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-# QUORVIK_TIDY_BUILD picks another build's compile commands (build/mingw for
-# the win32 sources, which the native build does not compile).
+# QUORVIK_TIDY_BUILD picks another build's compile commands: build/mingw or
+# build/mingw-app for the Windows-only sources, which the native build does
+# not compile (stage 30 runs it so).
 BUILD=${QUORVIK_TIDY_BUILD:-build/default}
 if [ ! -f "$BUILD/compile_commands.json" ]; then
   cmake --preset "$(basename "$BUILD")" >/dev/null
 fi
-# Qt's generated sources (moc) must exist for the app's files to parse.
-cmake --build "$BUILD" --target quorvik_app_autogen >/dev/null 2>&1 || true
+SOURCES=('main.cpp' 'quorvik/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp')
+EXTRA_ARGS=""
+CXX=$(grep -om1 '"command": "[^ "]*' "$BUILD/compile_commands.json" | sed 's/^"command": "//')
+case "$CXX" in
+  *mingw32*)
+    # A mingw-w64 cross build: clang parses for that target with the cross
+    # compiler's C++ library headers (GCC's own compiler headers, the
+    # intrinsics, do not parse with clang: clang keeps its own). Only the
+    # Windows-only sources are checked; the native build checks the rest.
+    EXTRA_ARGS="--extra-arg-before=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++"
+    while read -r dir; do EXTRA_ARGS+=" --extra-arg=-isystem$dir"; done < <(
+      echo | "$CXX" -xc++ -E -v - 2>&1 | sed -n '/#include <...> search/,/End of search/p' |
+        grep '/include/c++' | sed 's/^ *//')
+    SOURCES=('quorvik/platform/win32/*.cpp' 'tests/win32/*.cpp' 'tests/wine_e2e/*.cpp' 'bench/win32_*.cpp')
+    ;;
+  *)
+    # Qt's generated sources (moc) must exist for the app's files to parse.
+    cmake --build "$BUILD" --target quorvik_app_autogen >/dev/null 2>&1 || true
+    ;;
+esac
 
 # Files that follow the convention; their headers are checked with them.
 CLEAN=(
@@ -36,7 +55,7 @@ CLEAN_HEADERS="^$ROOT/(quorvik/(util/|app/|config_store\\.h)|tests/app/)"
 
 if [ "${QUORVIK_TIDY_ALL:-1}" = "1" ]; then
   # Only the files this build compiles.
-  mapfile -t FILES < <(git ls-files 'main.cpp' 'quorvik/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' |
+  mapfile -t FILES < <(git ls-files "${SOURCES[@]}" |
     while read -r f; do grep -q "\"file\": \"$ROOT/$f\"" "$BUILD/compile_commands.json" && echo "$f"; done || true)
   HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
 else
@@ -56,13 +75,14 @@ tidy_one() {
   if [ -n "$fixes" ]; then args=(--export-fixes="$fixes/$(echo "$file" | tr / _).yaml"); fi
   # The build may pass GCC-only warning options (-Wno-restrict) that clang
   # does not know; they are no concern of the naming check.
+  # shellcheck disable=SC2086 # EXTRA_ARGS: separate words, no spaces inside
   "$TIDY" -p "$BUILD" --quiet --checks='-*,readability-identifier-naming' \
-    --extra-arg=-Wno-unknown-warning-option \
+    --extra-arg=-Wno-unknown-warning-option $EXTRA_ARGS \
     --warnings-as-errors='readability-identifier-naming' \
     --header-filter="$HEADERS" "${args[@]}" "$file"
 }
 export -f tidy_one
-export TIDY BUILD HEADERS fixes
+export TIDY BUILD HEADERS fixes EXTRA_ARGS
 printf '%s\n' "${FILES[@]}" | xargs -P 2 -I{} bash -c 'tidy_one "$1"' _ {} >"$log" 2>&1 || true
 
 if [ -n "$fixes" ]; then

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/../.."
 QT_DIR=$(bash scripts/qt-windows.sh | tail -1)
 cmake --preset mingw-app -DQUORVIK_QT_WINDOWS_DIR="$QT_DIR"
 cmake --build --preset mingw-app
+# The naming convention over the Windows-only sources, which the native build
+# (stage 15) does not compile.
+QUORVIK_TIDY_BUILD=build/mingw-app bash scripts/stages/15-tidy.sh
 (cd build/mingw-app && cpack >/dev/null)
 
 . scripts/lib/wine_session.sh

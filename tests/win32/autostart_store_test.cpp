@@ -21,70 +21,70 @@ class RunKeyTest : public ::testing::Test {
  protected:
   void TearDown() override {
     try {
-      store_.remove();
+      _store.remove();
     } catch (const PlatformError&) {
     }
   }
 
   // Reads the value's type and raw text straight from the registry.
-  std::pair<DWORD, std::wstring> raw_value() {
+  std::pair<DWORD, std::wstring> _raw_value() {
     wchar_t data[1024] = {};
     DWORD size = sizeof(data) - sizeof(wchar_t);
     DWORD type = 0;
     const LSTATUS status =
         RegGetValueW(HKEY_CURRENT_USER, to_wide(RegistryAutostartStore::RUN_KEY).c_str(),
-                     to_wide(name_).c_str(), RRF_RT_ANY, &type, data, &size);
+                     to_wide(_name).c_str(), RRF_RT_ANY, &type, data, &size);
     EXPECT_EQ(status, ERROR_SUCCESS);
     return {type, data};
   }
 
-  void set_raw(DWORD type, const void* data, DWORD size) {
+  void _set_raw(DWORD type, const void* data, DWORD size) {
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, to_wide(RegistryAutostartStore::RUN_KEY).c_str(), 0,
                             KEY_SET_VALUE, &key),
               ERROR_SUCCESS);
     ASSERT_EQ(
-        RegSetValueExW(key, to_wide(name_).c_str(), 0, type, static_cast<const BYTE*>(data), size),
+        RegSetValueExW(key, to_wide(_name).c_str(), 0, type, static_cast<const BYTE*>(data), size),
         ERROR_SUCCESS);
     RegCloseKey(key);
   }
 
-  std::string name_ = test_value_name();
-  RegistryAutostartStore store_{name_};
+  std::string _name = test_value_name();
+  RegistryAutostartStore _store{_name};
 };
 
 TEST_F(RunKeyTest, WritesReadsAndRemovesAQuotedCommand) {
-  EXPECT_FALSE(store_.read());
-  EXPECT_FALSE(store_.remove());  // nothing there: not an error
+  EXPECT_FALSE(_store.read());
+  EXPECT_FALSE(_store.remove());  // nothing there: not an error
 
   const std::string command = "\"C:\\Program Files\\Quorvik \xC3\xA9t\xC3\xA9\\quorvik.exe\"";
-  store_.write(command);
-  EXPECT_EQ(store_.read(), command);
-  const auto [type, text] = raw_value();
+  _store.write(command);
+  EXPECT_EQ(_store.read(), command);
+  const auto [type, text] = _raw_value();
   EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(text, to_wide(command));
 
-  store_.write("\"D:\\quorvik.exe\"");  // overwrites: one value, the last path
-  EXPECT_EQ(store_.read(), "\"D:\\quorvik.exe\"");
+  _store.write("\"D:\\quorvik.exe\"");  // overwrites: one value, the last path
+  EXPECT_EQ(_store.read(), "\"D:\\quorvik.exe\"");
 
-  EXPECT_TRUE(store_.remove());
-  EXPECT_FALSE(store_.read());
+  EXPECT_TRUE(_store.remove());
+  EXPECT_FALSE(_store.read());
 }
 
 TEST_F(RunKeyTest, OtherDataReadsAsRegisteredOnlyWhenNonEmptyOrNonZero) {
   const DWORD zero = 0;
   const DWORD one = 1;
   const wchar_t empty[] = L"";
-  set_raw(REG_SZ, empty, sizeof(empty));
-  EXPECT_EQ(store_.read(), "");
-  set_raw(REG_DWORD, &zero, sizeof(zero));
-  EXPECT_EQ(store_.read(), "");
-  set_raw(REG_DWORD, &one, sizeof(one));
-  EXPECT_EQ(store_.read(), "1");
+  _set_raw(REG_SZ, empty, sizeof(empty));
+  EXPECT_EQ(_store.read(), "");
+  _set_raw(REG_DWORD, &zero, sizeof(zero));
+  EXPECT_EQ(_store.read(), "");
+  _set_raw(REG_DWORD, &one, sizeof(one));
+  EXPECT_EQ(_store.read(), "1");
   // A string stored without its terminating NUL.
   const wchar_t bare[] = {L'x', L'y'};
-  set_raw(REG_SZ, bare, sizeof(bare));
-  EXPECT_EQ(store_.read(), "xy");
+  _set_raw(REG_SZ, bare, sizeof(bare));
+  EXPECT_EQ(_store.read(), "xy");
 }
 
 TEST(RunKeyErrors, AMissingKeyIsAnErrorWithTheSystemsText) {
@@ -106,15 +106,15 @@ TEST(RunKeyErrors, AMissingKeyIsAnErrorWithTheSystemsText) {
 TEST_F(RunKeyTest, StartupFunctionsRegisterThePackagedExecutable) {
   fakes::FakeRunEnvironment env;
   env.exe = std::filesystem::path(L"C:\\Games\\Quorvik Tools\\quorvik.exe");
-  StartupManager startup(store_, env);
+  StartupManager startup(_store, env);
 
   EXPECT_FALSE(startup.enable_startup());  // development run: nothing written
-  EXPECT_FALSE(store_.read());
+  EXPECT_FALSE(_store.read());
 
   env.packaged = true;
   EXPECT_TRUE(startup.enable_startup());
   EXPECT_TRUE(startup.is_startup_enabled());
-  EXPECT_EQ(raw_value().second, L"\"C:\\Games\\Quorvik Tools\\quorvik.exe\"");
+  EXPECT_EQ(_raw_value().second, L"\"C:\\Games\\Quorvik Tools\\quorvik.exe\"");
 
   env.packaged = false;  // a development run still removes it
   EXPECT_TRUE(startup.disable_startup());

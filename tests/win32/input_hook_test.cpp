@@ -46,17 +46,17 @@ class Journal {
  public:
   InputHookCallbacks callbacks() {
     return {
-        [this](const KeyIdentity& key) { add("press " + key.text()); },
-        [this](const KeyIdentity& key) { add("release " + key.text()); },
+        [this](const KeyIdentity& key) { _add("press " + key.text()); },
+        [this](const KeyIdentity& key) { _add("release " + key.text()); },
         [this](int, int, const MouseButton& button, bool pressed) {
-          add("button " + button.hook_name() + (pressed ? " down" : " up"));
+          _add("button " + button.hook_name() + (pressed ? " down" : " up"));
         },
-        [this](const std::string& message) { add("error " + message); },
+        [this](const std::string& message) { _add("error " + message); },
     };
   }
   std::vector<std::string> lines() const {
-    const std::lock_guard lock(mutex_);
-    return lines_;
+    const std::lock_guard lock(_mutex);
+    return _lines;
   }
   bool has(const std::string& line) const {
     const auto all = lines();
@@ -64,18 +64,18 @@ class Journal {
   }
 
  private:
-  void add(std::string line) {
-    const std::lock_guard lock(mutex_);
-    lines_.push_back(std::move(line));
+  void _add(std::string line) {
+    const std::lock_guard lock(_mutex);
+    _lines.push_back(std::move(line));
   }
-  mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
+  mutable std::mutex _mutex;
+  std::vector<std::string> _lines;
 };
 
 class Win32InputHookTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(window_.bring_to_front()); }
-  test::TestWindow window_{L"Quorvik hook test"};
+  void SetUp() override { ASSERT_TRUE(_window.bring_to_front()); }
+  test::TestWindow _window{L"Quorvik hook test"};
 };
 
 TEST_F(Win32InputHookTest, SkipsOurEventsAndReportsOtherInjectedOnes) {

@@ -14,8 +14,8 @@ namespace quorvik::platform {
 namespace {
 
 HKL us_layout() {
-  static const HKL layout = LoadKeyboardLayoutW(L"00000409", 0);
-  return layout;
+  static const HKL LAYOUT = LoadKeyboardLayoutW(L"00000409", 0);
+  return LAYOUT;
 }
 
 struct Recorder {

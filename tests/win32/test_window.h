@@ -31,49 +31,49 @@ inline bool pump_until(const std::function<bool()>& done,
 class TestWindow {
  public:
   explicit TestWindow(const std::wstring& title) {
-    static const wchar_t* CLASS_NAME = L"QuorvikTestWindow";
-    static const bool registered = [] {
+    static const wchar_t* const CLASS_NAME = L"QuorvikTestWindow";
+    static const bool REGISTERED = [] {
       WNDCLASSW window_class{};
       window_class.lpfnWndProc = DefWindowProcW;
       window_class.hInstance = GetModuleHandleW(nullptr);
       window_class.lpszClassName = CLASS_NAME;
       return RegisterClassW(&window_class) != 0;
     }();
-    (void)registered;
-    window_ = CreateWindowExW(0, CLASS_NAME, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
+    (void)REGISTERED;
+    _window = CreateWindowExW(0, CLASS_NAME, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
                               50, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL,
-                            10, 10, 360, 240, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    _edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL,
+                            10, 10, 360, 240, _window, nullptr, GetModuleHandleW(nullptr), nullptr);
   }
   ~TestWindow() {
-    if (window_) DestroyWindow(window_);
+    if (_window) DestroyWindow(_window);
     pump_until([] { return true; }, std::chrono::milliseconds(0));
   }
   TestWindow(const TestWindow&) = delete;
   TestWindow& operator=(const TestWindow&) = delete;
 
-  HWND window() const { return window_; }
-  HWND edit() const { return edit_; }
+  HWND window() const { return _window; }
+  HWND edit() const { return _edit; }
 
   // Raises the window, gives the edit control the keyboard focus and waits
   // until the system reports the window as the foreground one.
   bool bring_to_front() {
-    ShowWindow(window_, SW_SHOW);
-    SetForegroundWindow(window_);
-    SetFocus(edit_);
-    return pump_until([&] { return GetForegroundWindow() == window_ && GetFocus() == edit_; });
+    ShowWindow(_window, SW_SHOW);
+    SetForegroundWindow(_window);
+    SetFocus(_edit);
+    return pump_until([&] { return GetForegroundWindow() == _window && GetFocus() == _edit; });
   }
 
   std::wstring edit_text() const {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(_edit)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
-        GetWindowTextW(edit_, text.data(), static_cast<int>(text.size()))));
+        GetWindowTextW(_edit, text.data(), static_cast<int>(text.size()))));
     return text;
   }
 
  private:
-  HWND window_ = nullptr;
-  HWND edit_ = nullptr;
+  HWND _window = nullptr;
+  HWND _edit = nullptr;
 };
 
 }  // namespace quorvik::test

@@ -14,22 +14,22 @@ namespace {
 class RunKey {
  public:
   RunKey(const std::wstring& subkey, REGSAM access) {
-    const LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, access, &key_);
+    const LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, access, &_key);
     if (status != ERROR_SUCCESS) {
-      key_ = nullptr;
+      _key = nullptr;
       throw PlatformError("Cannot open the registry key HKEY_CURRENT_USER\\" + to_utf8(subkey) +
                           ": " + win32_error_text(static_cast<std::uint32_t>(status)));
     }
   }
   ~RunKey() {
-    if (key_) RegCloseKey(key_);
+    if (_key) RegCloseKey(_key);
   }
   RunKey(const RunKey&) = delete;
   RunKey& operator=(const RunKey&) = delete;
-  HKEY get() const { return key_; }
+  HKEY get() const { return _key; }
 
  private:
-  HKEY key_ = nullptr;
+  HKEY _key = nullptr;
 };
 
 [[noreturn]] void fail(const char* what, LSTATUS status) {
@@ -40,22 +40,22 @@ class RunKey {
 }  // namespace
 
 RegistryAutostartStore::RegistryAutostartStore(std::string value_name, std::string subkey)
-    : value_name_(to_wide(value_name)), subkey_(to_wide(subkey)) {}
+    : _value_name(to_wide(value_name)), _subkey(to_wide(subkey)) {}
 
 std::optional<std::string> RegistryAutostartStore::read() {
-  const RunKey key(subkey_, KEY_READ);
+  const RunKey key(_subkey, KEY_READ);
   // The value may grow between asking its size and reading it: retry.
   for (int attempt = 0; attempt < 4; ++attempt) {
     DWORD type = 0;
     DWORD size = 0;
     LSTATUS status =
-        RegQueryValueExW(key.get(), value_name_.c_str(), nullptr, &type, nullptr, &size);
+        RegQueryValueExW(key.get(), _value_name.c_str(), nullptr, &type, nullptr, &size);
     if (status == ERROR_FILE_NOT_FOUND) return std::nullopt;
     if (status != ERROR_SUCCESS) fail("Cannot read the startup value", status);
     std::vector<BYTE> data(size + sizeof(wchar_t));
     DWORD read_size = size;
     status =
-        RegQueryValueExW(key.get(), value_name_.c_str(), nullptr, &type, data.data(), &read_size);
+        RegQueryValueExW(key.get(), _value_name.c_str(), nullptr, &type, data.data(), &read_size);
     if (status == ERROR_MORE_DATA) continue;
     if (status == ERROR_FILE_NOT_FOUND) return std::nullopt;
     if (status != ERROR_SUCCESS) fail("Cannot read the startup value", status);
@@ -88,17 +88,17 @@ std::optional<std::string> RegistryAutostartStore::read() {
 }
 
 void RegistryAutostartStore::write(const std::string& command) {
-  const RunKey key(subkey_, KEY_SET_VALUE);
+  const RunKey key(_subkey, KEY_SET_VALUE);
   const std::wstring data = to_wide(command);
-  const LSTATUS status = RegSetValueExW(key.get(), value_name_.c_str(), 0, REG_SZ,
+  const LSTATUS status = RegSetValueExW(key.get(), _value_name.c_str(), 0, REG_SZ,
                                         reinterpret_cast<const BYTE*>(data.c_str()),
                                         static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
   if (status != ERROR_SUCCESS) fail("Cannot write the startup value", status);
 }
 
 bool RegistryAutostartStore::remove() {
-  const RunKey key(subkey_, KEY_SET_VALUE);
-  const LSTATUS status = RegDeleteValueW(key.get(), value_name_.c_str());
+  const RunKey key(_subkey, KEY_SET_VALUE);
+  const LSTATUS status = RegDeleteValueW(key.get(), _value_name.c_str());
   if (status == ERROR_FILE_NOT_FOUND) return false;
   if (status != ERROR_SUCCESS) fail("Cannot remove the startup value", status);
   return true;

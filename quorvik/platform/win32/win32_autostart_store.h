@@ -29,8 +29,8 @@ class RegistryAutostartStore : public AutostartStore {
   bool remove() override;
 
  private:
-  std::wstring value_name_;
-  std::wstring subkey_;
+  std::wstring _value_name;
+  std::wstring _subkey;
 };
 
 }  // namespace quorvik::platform

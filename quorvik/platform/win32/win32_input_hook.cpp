@@ -125,13 +125,13 @@ class KeyDownFilter {
   // True when the event is to be delivered.
   bool admit(std::uint16_t vk, bool pressed) {
     const std::size_t index = vk & 0xFF;
-    const bool was_down = down_.test(index);
-    down_.set(index, pressed);
+    const bool was_down = _down.test(index);
+    _down.set(index, pressed);
     return !pressed || !was_down;
   }
 
  private:
-  std::bitset<256> down_;
+  std::bitset<256> _down;
 };
 
 void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks& callbacks) {
@@ -169,7 +169,7 @@ struct LowLevelInputHook::Impl {
   std::thread delivery_thread;
 };
 
-LowLevelInputHook::LowLevelInputHook() : impl_(std::make_unique<Impl>()) {}
+LowLevelInputHook::LowLevelInputHook() : _impl(std::make_unique<Impl>()) {}
 
 LowLevelInputHook::~LowLevelInputHook() { stop(); }
 
@@ -212,32 +212,32 @@ void LowLevelInputHook::start(InputHookCallbacks callbacks) {
     hook_thread.join();
     throw PlatformError(error);
   }
-  impl_->hook_thread_id = hook_thread_id;  // written before the promise was kept
-  impl_->hook_thread = std::move(hook_thread);
-  impl_->queue = queue;
-  impl_->delivery_thread =
+  _impl->hook_thread_id = hook_thread_id;  // written before the promise was kept
+  _impl->hook_thread = std::move(hook_thread);
+  _impl->queue = queue;
+  _impl->delivery_thread =
       std::thread([queue, callbacks = std::move(callbacks)] { deliver(queue, callbacks); });
 }
 
 void LowLevelInputHook::stop() {
-  if (impl_->hook_thread.joinable()) {
+  if (_impl->hook_thread.joinable()) {
     // The hook thread made its queue before reporting, so the post lands.
-    while (!PostThreadMessageW(impl_->hook_thread_id, WM_QUIT, 0, 0)) {
+    while (!PostThreadMessageW(_impl->hook_thread_id, WM_QUIT, 0, 0)) {
       if (GetLastError() != ERROR_NOT_ENOUGH_QUOTA) break;
       Sleep(1);
     }
-    impl_->hook_thread.join();
+    _impl->hook_thread.join();
   }
-  if (impl_->queue) impl_->queue->close();
-  if (impl_->delivery_thread.joinable()) {
-    if (impl_->delivery_thread.get_id() == std::this_thread::get_id()) {
-      impl_->delivery_thread.detach();
+  if (_impl->queue) _impl->queue->close();
+  if (_impl->delivery_thread.joinable()) {
+    if (_impl->delivery_thread.get_id() == std::this_thread::get_id()) {
+      _impl->delivery_thread.detach();
     } else {
-      impl_->delivery_thread.join();
+      _impl->delivery_thread.join();
     }
   }
-  impl_->queue.reset();
-  impl_->hook_thread_id = 0;
+  _impl->queue.reset();
+  _impl->hook_thread_id = 0;
 }
 
 }  // namespace quorvik::platform

@@ -104,28 +104,28 @@ struct SendInputSynthesizer::HeldKey {
 };
 
 SendInputSynthesizer::SendInputSynthesizer(SendFn send, LayoutFn layout)
-    : send_(std::move(send)), layout_(std::move(layout)) {}
+    : _send(std::move(send)), _layout(std::move(layout)) {}
 
 SendInputSynthesizer::~SendInputSynthesizer() = default;
 
-void SendInputSynthesizer::remember_held(const KeyIdentity& key, const INPUT& down) {
-  const std::lock_guard lock(held_mutex_);
-  for (auto& held : held_) {
+void SendInputSynthesizer::_remember_held(const KeyIdentity& key, const INPUT& down) {
+  const std::lock_guard lock(_held_mutex);
+  for (auto& held : _held) {
     if (held.key == key) {
       held.down = down;
       return;
     }
   }
-  held_.push_back({key, down});
+  _held.push_back({key, down});
 }
 
-std::optional<SendInputSynthesizer::HeldKey> SendInputSynthesizer::take_held(
+std::optional<SendInputSynthesizer::HeldKey> SendInputSynthesizer::_take_held(
     const KeyIdentity& key) {
-  const std::lock_guard lock(held_mutex_);
-  for (auto it = held_.begin(); it != held_.end(); ++it) {
+  const std::lock_guard lock(_held_mutex);
+  for (auto it = _held.begin(); it != _held.end(); ++it) {
     if (it->key == key) {
       HeldKey held = *it;
-      held_.erase(it);
+      _held.erase(it);
       return held;
     }
   }
@@ -155,13 +155,13 @@ bool send_all(const SendInputSynthesizer::SendFn& send, std::vector<INPUT>& even
 
 }  // namespace
 
-bool SendInputSynthesizer::key_event(const KeyIdentity& key, bool down) {
+bool SendInputSynthesizer::_key_event(const KeyIdentity& key, bool down) {
   std::vector<INPUT> events;
   if (!down && key.kind() != KeyIdentity::Kind::mouse) {
     // The very key the press sent, not the one the layout names now.
-    if (const auto held = take_held(key)) {
+    if (const auto held = _take_held(key)) {
       events.push_back(release_of(held->down));
-      return send_all(send_, events);
+      return send_all(_send, events);
     }
   }
   std::size_t main_event = 0;  // the key's own down among the events
@@ -175,13 +175,13 @@ bool SendInputSynthesizer::key_event(const KeyIdentity& key, bool down) {
     case KeyIdentity::Kind::special: {
       const auto vk = vk_for_special(key.special_name());
       if (!vk) return false;
-      events.push_back(key_input(*vk, down, layout_()));
+      events.push_back(key_input(*vk, down, _layout()));
       break;
     }
     case KeyIdentity::Kind::character: {
       const char32_t ch = key.character();
       if (ch == 0 || ch > 0xFFFF) return false;  // no single key types it
-      const HKL layout = layout_();
+      const HKL layout = _layout();
       const SHORT scan = VkKeyScanExW(static_cast<WCHAR>(ch), layout);
       if (LOBYTE(scan) == 0xFF && HIBYTE(scan) == 0xFF) return false;
       const auto vk = static_cast<std::uint16_t>(LOBYTE(scan));
@@ -205,22 +205,22 @@ bool SendInputSynthesizer::key_event(const KeyIdentity& key, bool down) {
       break;
     }
   }
-  const bool sent = send_all(send_, events);
+  const bool sent = send_all(_send, events);
   if (sent && down && key.kind() != KeyIdentity::Kind::mouse) {
-    remember_held(key, events[main_event]);
+    _remember_held(key, events[main_event]);
   }
   return sent;
 }
 
-bool SendInputSynthesizer::press(const KeyIdentity& key) { return key_event(key, true); }
+bool SendInputSynthesizer::press(const KeyIdentity& key) { return _key_event(key, true); }
 
-bool SendInputSynthesizer::release(const KeyIdentity& key) { return key_event(key, false); }
+bool SendInputSynthesizer::release(const KeyIdentity& key) { return _key_event(key, false); }
 
 bool SendInputSynthesizer::click(const MouseButton& button) {
   const auto down = mouse_input(button, true);
   if (!down) return false;
   std::vector<INPUT> events{*down, release_of(*down)};
-  return send_all(send_, events);
+  return send_all(_send, events);
 }
 
 }  // namespace quorvik::platform

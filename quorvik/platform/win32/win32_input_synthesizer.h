@@ -44,18 +44,18 @@ class SendInputSynthesizer : public InputSynthesizer {
   bool click(const MouseButton& button) override;
 
  private:
-  bool key_event(const KeyIdentity& key, bool down);
+  bool _key_event(const KeyIdentity& key, bool down);
   struct HeldKey;
   // Remembers the down event that pressed `key`, or takes it back.
-  void remember_held(const KeyIdentity& key, const tagINPUT& down);
-  std::optional<HeldKey> take_held(const KeyIdentity& key);
+  void _remember_held(const KeyIdentity& key, const tagINPUT& down);
+  std::optional<HeldKey> _take_held(const KeyIdentity& key);
 
-  SendFn send_;
-  LayoutFn layout_;
+  SendFn _send;
+  LayoutFn _layout;
   // Keys down now, with the event their press sent. The engine's worker
   // presses; a stop may release from another thread.
-  std::mutex held_mutex_;
-  std::vector<HeldKey> held_;
+  std::mutex _held_mutex;
+  std::vector<HeldKey> _held;
 };
 
 }  // namespace quorvik::platform

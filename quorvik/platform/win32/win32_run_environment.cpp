@@ -30,9 +30,9 @@ std::filesystem::path module_path() {
 
 }  // namespace
 
-Win32RunEnvironment::Win32RunEnvironment() : exe_(module_path()) {
+Win32RunEnvironment::Win32RunEnvironment() : _exe(module_path()) {
   std::error_code ec;
-  packaged_ = !exe_.empty() && std::filesystem::is_regular_file(marker_for(exe_), ec);
+  _packaged = !_exe.empty() && std::filesystem::is_regular_file(marker_for(_exe), ec);
 }
 
 std::filesystem::path Win32RunEnvironment::marker_for(const std::filesystem::path& exe) {

@@ -13,8 +13,8 @@ class Win32RunEnvironment : public RunEnvironment {
   static constexpr const char* MARKER_NAME = "quorvik.installed";
 
   Win32RunEnvironment();
-  bool is_packaged() const override { return packaged_; }
-  std::filesystem::path executable_path() const override { return exe_; }
+  bool is_packaged() const override { return _packaged; }
+  std::filesystem::path executable_path() const override { return _exe; }
   // Read through GetEnvironmentVariableW, so non-ASCII values (a user name in
   // %APPDATA%) arrive intact as UTF-8.
   std::optional<std::string> env(const std::string& name) const override;
@@ -24,8 +24,8 @@ class Win32RunEnvironment : public RunEnvironment {
   static std::filesystem::path marker_for(const std::filesystem::path& exe);
 
  private:
-  std::filesystem::path exe_;
-  bool packaged_ = false;
+  std::filesystem::path _exe;
+  bool _packaged = false;
 };
 
 }  // namespace quorvik::platform

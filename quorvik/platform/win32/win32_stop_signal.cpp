@@ -27,9 +27,12 @@ namespace {
 // spelled out since older headers lack them.
 constexpr int PROCESS_POWER_THROTTLING_CLASS = 4;
 struct PowerThrottlingState {
+  // NOLINTBEGIN(readability-identifier-naming): the field names of Windows'
+  // PROCESS_POWER_THROTTLING_STATE, which this record stands for.
   ULONG Version;
   ULONG ControlMask;
   ULONG StateMask;
+  // NOLINTEND(readability-identifier-naming)
 };
 
 void request_one_millisecond_tick() {
@@ -42,25 +45,25 @@ void request_one_millisecond_tick() {
 class ThreadTimer {
  public:
   ThreadTimer() {
-    timer_ = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+    _timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                     TIMER_ALL_ACCESS);
-    high_resolution_ = timer_ != nullptr;
-    if (!timer_) {
+    _high_resolution = _timer != nullptr;
+    if (!_timer) {
       request_one_millisecond_tick();
-      timer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+      _timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     }
   }
   ~ThreadTimer() {
-    if (timer_) CloseHandle(timer_);
+    if (_timer) CloseHandle(_timer);
   }
   ThreadTimer(const ThreadTimer&) = delete;
   ThreadTimer& operator=(const ThreadTimer&) = delete;
-  HANDLE get() const { return timer_; }
-  bool high_resolution() const { return high_resolution_; }
+  HANDLE get() const { return _timer; }
+  bool high_resolution() const { return _high_resolution; }
 
  private:
-  HANDLE timer_ = nullptr;
-  bool high_resolution_ = false;
+  HANDLE _timer = nullptr;
+  bool _high_resolution = false;
 };
 
 ThreadTimer& thread_timer() {
@@ -71,25 +74,25 @@ ThreadTimer& thread_timer() {
 }  // namespace
 
 Win32StopSignal::Win32StopSignal() {
-  event_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (!event_) throw PlatformError("Cannot create the stop event: " + last_error_text());
+  _event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!_event) throw PlatformError("Cannot create the stop event: " + last_error_text());
 }
 
 Win32StopSignal::~Win32StopSignal() {
-  if (event_) CloseHandle(static_cast<HANDLE>(event_));
+  if (_event) CloseHandle(static_cast<HANDLE>(_event));
 }
 
 void Win32StopSignal::set() {
   // The flag first: a waiter woken by the event finds it set.
-  set_.store(true, std::memory_order_release);
-  SetEvent(static_cast<HANDLE>(event_));
+  _set.store(true, std::memory_order_release);
+  SetEvent(static_cast<HANDLE>(_event));
 }
 
-bool Win32StopSignal::is_set() const { return set_.load(std::memory_order_acquire); }
+bool Win32StopSignal::is_set() const { return _set.load(std::memory_order_acquire); }
 
 bool Win32StopSignal::wait_until(std::chrono::steady_clock::time_point deadline) {
   using namespace std::chrono;
-  const HANDLE event = static_cast<HANDLE>(event_);
+  const HANDLE event = static_cast<HANDLE>(_event);
   const HANDLE timer = thread_timer().get();
   for (;;) {
     const auto now = steady_clock::now();

@@ -30,8 +30,8 @@ class Win32StopSignal : public StopSignal {
   bool wait_until(std::chrono::steady_clock::time_point deadline) override;
 
  private:
-  void* event_ = nullptr;  // HANDLE, for the waits
-  std::atomic<bool> set_{false};
+  void* _event = nullptr;  // HANDLE, for the waits
+  std::atomic<bool> _set{false};
 };
 
 // Whether this thread's waits use a high-resolution timer (false: the

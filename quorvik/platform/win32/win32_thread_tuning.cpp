@@ -12,14 +12,14 @@ namespace quorvik::platform {
 bool name_current_thread(std::string_view name) {
   using SetThreadDescriptionFn = HRESULT(WINAPI*)(HANDLE, PCWSTR);
   // Looked up at run time: older Windows has no SetThreadDescription.
-  static const auto set_description = [] {
+  static const auto SET_DESCRIPTION = [] {
     const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
     return kernel ? reinterpret_cast<SetThreadDescriptionFn>(
                         reinterpret_cast<void*>(GetProcAddress(kernel, "SetThreadDescription")))
                   : nullptr;
   }();
-  if (!set_description) return false;
-  return SUCCEEDED(set_description(GetCurrentThread(), to_wide(name).c_str()));
+  if (!SET_DESCRIPTION) return false;
+  return SUCCEEDED(SET_DESCRIPTION(GetCurrentThread(), to_wide(name).c_str()));
 }
 
 std::function<void(std::string_view)> engine_worker_hook() {
