@@ -102,9 +102,13 @@ TEST_F(SpamHoldTest, RightClickHoldClicksRightOnlyAfterEveryGlobalDelay) {
 
   EXPECT_THAT(_synth->texts(),
               ElementsAre("click right", "click right", "click right", "click right"));
-  for (double w : _script->waits_ms()) {
-    EXPECT_LE(w, 6.0);
-    EXPECT_GT(w, 5.0);
+  // The chain starts on the real clock, and the worker may be slow to reach
+  // its first wait (a sanitizer build, a loaded machine): that wait is only
+  // known to be part of the 6 ms; the later ones are the steps themselves.
+  const auto waits = _script->waits_ms();
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    EXPECT_LE(waits[i], 6.0) << i;
+    EXPECT_GT(waits[i], i == 0 ? 0.0 : 5.0) << i;
   }
   const EngineStats s = _engine->stats();
   EXPECT_EQ(s.cycles_completed, 3);  // the fourth was stopped in its delay
@@ -177,7 +181,7 @@ TEST_P(SpamFocusHoldTest, RepeatsTheHeldKeyAfterEveryGlobalDelay) {
       EXPECT_GE(waits[i], 29.0) << i;
       EXPECT_LE(waits[i], 150.0) << i;
     } else if (!c.humanize) {
-      EXPECT_GT(waits[i], 5.0) << i;
+      EXPECT_GT(waits[i], i == 0 ? 0.0 : 5.0) << i;  // the first: see above
       EXPECT_LE(waits[i], 6.0) << i;
     }
   }
