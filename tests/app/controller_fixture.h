@@ -150,4 +150,20 @@ void on_listener_thread(F&& event) {
 
 inline QString text_of(const QLabel* label) { return label ? label->text() : QString("<none>"); }
 
+// Picks a profile in the card's menu as the user does.
+inline void pick(ControllerHarness& h, const QString& name) {
+  auto* dropdown = h.find<QComboBox>("profileDropdown");
+  const int index = dropdown->findText(name);
+  QVERIFY2(index >= 0, qPrintable(name));
+  dropdown->setCurrentIndex(index);
+  Q_EMIT dropdown->activated(index);
+}
+
+// The profile of that name in a settings file's JSON, or null.
+inline Json profile_named(const Json& file, const std::string& name) {
+  for (const Json& p : file["profiles"])
+    if (p["name"] == name) return p;
+  return nullptr;
+}
+
 }  // namespace quorvik::testing

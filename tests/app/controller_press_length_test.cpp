@@ -27,21 +27,6 @@ void answer_save_dialog(const QString& name) {
   });
 }
 
-// Picks a profile in the card's menu as the user does.
-void pick(ControllerHarness& h, const QString& name) {
-  auto* dropdown = h.find<QComboBox>("profileDropdown");
-  const int index = dropdown->findText(name);
-  QVERIFY2(index >= 0, qPrintable(name));
-  dropdown->setCurrentIndex(index);
-  Q_EMIT dropdown->activated(index);
-}
-
-Json profile_named(const Json& file, const std::string& name) {
-  for (const Json& p : file["profiles"])
-    if (p["name"] == name) return p;
-  return nullptr;
-}
-
 }  // namespace
 
 class ControllerPressLengthTest : public QObject {

@@ -15,15 +15,6 @@ using namespace quorvik::testing;
 
 namespace {
 
-// Picks a profile in the card's menu as the user does.
-void pick(ControllerHarness& h, const QString& name) {
-  auto* dropdown = h.find<QComboBox>("profileDropdown");
-  const int index = dropdown->findText(name);
-  QVERIFY2(index >= 0, qPrintable(name));
-  dropdown->setCurrentIndex(index);
-  Q_EMIT dropdown->activated(index);
-}
-
 // Answers the next "Save Profile" dialog with `name`.
 void answer_save_dialog(const QString& name) {
   QTimer::singleShot(0, [name] {
@@ -33,12 +24,6 @@ void answer_save_dialog(const QString& name) {
     dialog->setTextValue(name);
     dialog->accept();
   });
-}
-
-Json profile_named(const Json& file, const std::string& name) {
-  for (const Json& p : file["profiles"])
-    if (p["name"] == name) return p;
-  return nullptr;
 }
 
 }  // namespace
