@@ -154,7 +154,7 @@ Function un.OptionsPage
   ${EndIf}
   ${NSD_CreateLabel} 0 0 100% 48u "Quorvik will be removed from $INSTDIR, with its Start-menu shortcut and its start with Windows.$\r$\n$\r$\nYour settings and profiles stay in $APPDATA\Quorvik for a later install."
   Pop $0
-  ${NSD_CreateCheckbox} 0 56u 100% 12u "Also remove my settings and profiles"
+  ${NSD_CreateCheckbox} 0 56u 100% 12u "&Also remove my settings and profiles"
   Pop $RemoveSettingsBox
   nsDialogs::Show
 FunctionEnd

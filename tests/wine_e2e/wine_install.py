@@ -272,6 +272,27 @@ class InstallerUnderWine(unittest.TestCase):
         self.assertEqual(cli("--quit").returncode, 0)
         quorvik.wait_exit()
 
+    def test_05_the_uninstaller_removes_the_settings_only_when_asked(self):
+        self.assertTrue(os.path.isfile(settings_file()))
+        uninstaller = subprocess.Popen(
+            [os.environ.get("WINE", "wine64"), os.path.join(install_dir(), "uninstall.exe")],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(uninstaller.kill)
+        window = wait_for("the uninstaller's window", lambda: windows_named("Uninstall Quorvik"),
+                          timeout=60)[0]
+        xdo("windowactivate", "--sync", window, check=False)
+        # Alt+A ticks "Also remove my settings and profiles", Alt+U uninstalls.
+        xdo("key", "alt+a")
+        xdo("key", "alt+u")
+        wait_for("the program folder removed", lambda: not os.path.exists(install_dir()),
+                 timeout=60)
+        wait_for("the settings folder removed",
+                 lambda: not os.path.exists(os.path.dirname(settings_file())))
+        self.assertIsNone(reg_values(UNINSTALL_KEY), "the Apps entry is left")
+        self.assertIsNone(run_value(), "the Run value is left")
+        self.assertFalse(os.path.exists(shortcut()), "the Start-menu shortcut is left")
+        xdo("key", "Return")  # "Close"
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
