@@ -6,7 +6,7 @@ started from the Start-menu shortcut as a user starts it, plays keys into the
 test game and keeps its settings in %APPDATA%. A silent uninstall while it runs
 leaves neither program nor registry entries, but the settings. An older build
 (the same program with another version number in its exe and its installer)
-is installed and started, a setting is changed in its window, and the release's
+is installed and started, a setting is changed while it runs, and the release's
 setup is run over it while it runs: the setting, "Start with Windows" and the
 new exe are what remain.
 
@@ -33,6 +33,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MAKE_INSTALLER = os.path.join(HERE, "..", "..", "packaging", "windows", "make-installer.sh")
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvik"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+OTHER_PROFILE = "Clicks Only"  # a built-in profile
 
 
 def user_dir():
@@ -101,6 +102,11 @@ def reg_values(key):
                 name, data = line.split(kind, 1)
                 values[name.strip()] = data.strip()
     return values
+
+
+def read_settings():
+    with open(settings_file(), encoding="utf-8") as f:
+        return json.load(f)
 
 
 def run_value():
@@ -230,7 +236,7 @@ class InstallerUnderWine(unittest.TestCase):
 
     def test_03_a_silent_uninstall_quits_quorvik_and_keeps_the_settings(self):
         quorvik = self.start_quorvik()
-        settings = open(settings_file(), encoding="utf-8").read()
+        settings = read_settings()
         uninstaller = os.path.join(install_dir(), "uninstall.exe")
         # The uninstaller runs on from a copy of itself and returns at once.
         self.assertEqual(run_setup(uninstaller, "/S"), 0)
@@ -240,8 +246,7 @@ class InstallerUnderWine(unittest.TestCase):
         self.assertFalse(os.path.exists(shortcut()), "the Start-menu shortcut is left")
         self.assertIsNone(reg_values(UNINSTALL_KEY), "the Apps entry is left")
         self.assertIsNone(run_value(), "the Run value is left")
-        self.assertEqual(json.loads(open(settings_file(), encoding="utf-8").read()),
-                         json.loads(settings))
+        self.assertEqual(read_settings(), settings)
 
     def test_04_an_upgrade_over_a_running_older_build_keeps_its_settings(self):
         old = older_version(VERSION)
@@ -249,11 +254,11 @@ class InstallerUnderWine(unittest.TestCase):
         self.assertEqual(run_setup(old_setup, "/S"), 0)
         self.assert_installed(old)
         quorvik = self.start_quorvik()
-        right_click = wait_for("the Right Mouse Click box",
-                               lambda: quorvik.find("button", "Right Mouse Click"))
-        self.assertFalse(right_click["checked"])
-        quorvik.click("button", "Right Mouse Click")
-        wait_for("the box ticked", lambda: quorvik.find("button", "Right Mouse Click")["checked"])
+        # A setting changed in the running program: another profile.
+        self.assertNotEqual(read_settings()["active_profile"], OTHER_PROFILE)
+        chosen = cli("--profile", OTHER_PROFILE)
+        self.assertEqual(chosen.returncode, 0, chosen.stderr)
+        wait_for("the profile in the window", lambda: quorvik.find("combo", OTHER_PROFILE))
         quorvik.click("button", "Start with Windows")
         wait_for("the Run value", run_value)
 
@@ -262,12 +267,10 @@ class InstallerUnderWine(unittest.TestCase):
         quorvik.wait_exit()
         self.assert_installed(VERSION)
         self.assertEqual(run_value().lower(), f'"{windows_path(installed_exe())}"'.lower())
-        with open(settings_file(), encoding="utf-8") as f:
-            self.assertTrue(json.load(f)["current_config"]["spam_right_click"])
+        self.assertEqual(read_settings()["active_profile"], OTHER_PROFILE)
 
         quorvik = self.start_quorvik()
-        self.assertTrue(wait_for("the Right Mouse Click box",
-                                 lambda: quorvik.find("button", "Right Mouse Click"))["checked"])
+        wait_for("the profile kept", lambda: quorvik.find("combo", OTHER_PROFILE))
         self.assertTrue(quorvik.find("button", "Start with Windows")["checked"])
         self.assertEqual(cli("--quit").returncode, 0)
         quorvik.wait_exit()
