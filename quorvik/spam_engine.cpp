@@ -115,54 +115,65 @@ struct SpamEngine::Run {
   TimingModel timing;
   std::uint64_t id = 0;
   // When the current action was due: the anchor of the deadline chain.
-  // Empty at the start of a run and after a pause or a rest.
+  // Empty at the start of a run and after a pause or a rest; the first press
+  // that goes out anchors it at the moment it left, so a slow first call
+  // does not shorten the interval to the second press.
   std::optional<Clock::time_point> due;
+  // When the latest press was released, and how much of its interval its
+  // hold took: the wait after it keeps the gap the settings make.
+  std::optional<Clock::time_point> released_at;
+  std::chrono::nanoseconds hold_in_interval{};
   // Each kind of failure is reported once per run.
   bool input_error_reported = false;
   bool detector_error_reported = false;
 
-  // An action begins: it anchors the chain unless it is already anchored.
-  void begin_action() {
-    if (!due) due = Clock::now();
+  void anchor(Clock::time_point at) {
+    if (!due) due = at;
   }
   void break_chain() { due.reset(); }
+  void note_release(std::chrono::nanoseconds held_in_interval) {
+    released_at = Clock::now();
+    hold_in_interval = held_in_interval;
+  }
 
   // The wait after an action: until the previous deadline plus the delay.
   // True when the wait ended because of a stop. Behind by more than one
   // delay, the chain starts afresh from now and the next action comes at
-  // once, instead of a burst that would make up for the lost time.
+  // once, instead of a burst that would make up for the lost time. Behind
+  // by less, the chain catches up, but never brings the next press closer
+  // to the release before it than the settings do or MIN_RELEASE_GAP,
+  // whichever is less: a game that reads the keyboard once a frame would
+  // see the two presses as one.
   bool wait_step_ms(double ms) {
     const auto step = wait_duration_ms(ms);
     const auto now = Clock::now();
-    if (!due) due = now;
+    anchor(now);
+    std::optional<Clock::time_point> earliest;
+    if (released_at) {
+      const auto gap = std::clamp(step - hold_in_interval, std::chrono::nanoseconds::zero(),
+                                  std::chrono::nanoseconds(MIN_RELEASE_GAP));
+      earliest = *released_at + gap;
+      released_at.reset();
+    }
     if (step <= Clock::duration::zero()) return stop->is_set();  // no wait at all
     *due += step;
-    if (now - *due > step) {
-      due = now;
-      return stop->is_set();
-    }
-    if (*due <= now) return stop->is_set();
-    return stop->wait_until(*due);
+    if (now - *due > step) *due = now;
+    const auto deadline = earliest ? std::max(*due, *earliest) : *due;
+    if (deadline <= now) return stop->is_set();
+    return stop->wait_until(deadline);
   }
 
-  // A press of set length: the key went down at `down` and stays down for
-  // `length`, counted from that moment so that the hold is never shorter than
-  // asked. It lies inside the interval of the action and leaves the chain
-  // alone: the next action stays due one delay after this one.
-  bool hold_from(Clock::time_point down, std::chrono::nanoseconds length) {
-    const auto until = down + length;
+  // A hold: the key went down and reached the system at `arrival`, and stays
+  // down for `length` from then, so that the hold the game sees is never
+  // shorter than asked, however late the press arrived. A humanized hold is
+  // part of the action and moves the chain on (`moves_chain`); a hold of set
+  // length lies inside the interval and leaves the chain alone.
+  bool hold_from(Clock::time_point arrival, std::chrono::nanoseconds length, bool moves_chain) {
+    anchor(arrival);
+    const auto until = std::max(arrival, *due) + length;
+    if (moves_chain) *due += length;
     if (until <= Clock::now()) return stop->is_set();
     return stop->wait_until(until);
-  }
-
-  // A humanized key hold: part of the action, so it moves the chain on too.
-  bool hold_ms(double ms) {
-    begin_action();
-    const auto step = wait_duration_ms(ms);
-    if (step <= Clock::duration::zero()) return stop->is_set();
-    *due += step;
-    if (*due <= Clock::now()) return stop->is_set();
-    return stop->wait_until(*due);
   }
 
   // A wait outside the chain (the pause poll, the rest of an empty cycle).
@@ -670,25 +681,25 @@ std::chrono::nanoseconds SpamEngine::_press_length(const SpamConfig& config, dou
 
 bool SpamEngine::_try_click(Run& run, const MouseButton& button, const SpamConfig& config,
                             double interval_ms) {
-  run.begin_action();
   const auto length = _press_length(config, interval_ms);
   if (length > std::chrono::nanoseconds::zero()) {
-    return _try_press_hold_release(run, KeyIdentity::mouse(button),
-                                   [&] { _hold_for(run, length); });
+    return _try_press_hold_release(run, KeyIdentity::mouse(button), Hold{length, false});
   }
-  return _guarded(run, [&] { return run.shared->synthesizer->click(button); });
+  const bool clicked = _guarded(run, [&] { return run.shared->synthesizer->click(button); });
+  run.anchor(Run::Clock::now());
+  run.note_release(std::chrono::nanoseconds::zero());
+  return clicked;
 }
 
 bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config,
                                         double interval_ms) {
   Shared& shared = *run.shared;
-  run.begin_action();
   if (config.humanize_timing) {
-    return _try_press_hold_release(run, key, [&] { run.hold_ms(run.timing.key_hold_ms()); });
+    return _try_press_hold_release(run, key, Hold{std::nullopt, true});
   }
   if (const auto length = _press_length(config, interval_ms);
       length > std::chrono::nanoseconds::zero()) {
-    return _try_press_hold_release(run, key, [&] { _hold_for(run, length); });
+    return _try_press_hold_release(run, key, Hold{length, false});
   }
   // No hold: both halves in one call, which the backend may send at once.
   InputSynthesizer::TapResult tap;
@@ -700,6 +711,8 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const 
     _input_failed(run);
     tap.pressed = true;
   }
+  run.anchor(Run::Clock::now());
+  run.note_release(std::chrono::nanoseconds::zero());
   if (tap.pressed && !tap.released) {
     // Retried once at stop, and at the end; one entry per key is enough.
     std::lock_guard lock(shared.held_lock);
@@ -712,50 +725,88 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const 
   return tap.pressed && tap.released;
 }
 
-void SpamEngine::_hold_for(Run& run, std::chrono::nanoseconds length) {
+void SpamEngine::_hold(Run& run, const Hold& hold) {
   // Counted from when the press reached the system, not from when it was
   // sent: a display server that is slow to take it must not shorten the
   // hold the game sees. A failed sync (the display is gone) counts from now;
   // the release that follows fails and is dealt with as every failed release.
   _guarded(run, [&] { return run.shared->synthesizer->sync(); });
-  run.hold_from(Run::Clock::now(), length);
+  const auto arrival = Run::Clock::now();
+  const auto length = hold.length ? *hold.length : wait_duration_ms(run.timing.key_hold_ms());
+  run.hold_from(arrival, length, hold.moves_chain);
 }
 
-bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key,
-                                         const std::function<void()>& hold) {
+bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key, const Hold& hold) {
   Shared& shared = *run.shared;
   if (!_guarded(run, [&] { return shared.synthesizer->press(key); })) return false;
-  std::uint64_t id;
-  {
-    std::lock_guard lock(shared.held_lock);
-    id = shared.next_held_id++;
-    shared.held_keys.push_back(HeldKey{id, key, false});
-  }
+  const std::uint64_t id = _track_down(shared, key);
   // A stop cuts the hold short (every hold is a wait on the stop signal);
   // the release follows at once either way.
-  hold();
+  _hold(run, hold);
   const bool released = _guarded(run, [&] { return shared.synthesizer->release(key); });
-  {
-    std::lock_guard lock(shared.held_lock);
-    auto& list = shared.held_keys;
-    auto it = std::find_if(list.begin(), list.end(), [id](const HeldKey& h) { return h.id == id; });
-    if (it != list.end()) {
-      if (released) {
-        list.erase(it);
-      } else {
-        it->release_failed = true;  // retried once at stop, and at the end
-      }
-    }
-  }
+  run.note_release(hold.moves_chain || !hold.length ? std::chrono::nanoseconds::zero()
+                                                    : *hold.length);
+  _track_release(shared, id, released);
   return released;
 }
 
 bool SpamEngine::_try_press_key_humanized(Run& run, const std::string& text,
                                           const SpamConfig& config, double interval_ms) {
-  // Only a text of exactly one character is pressable.
-  const std::optional<KeyIdentity> key = KeyIdentity::from_text(text);
-  if (!key) return false;
-  return _try_press_and_release(run, *key, config, interval_ms);
+  // A text that names no key (several characters, an unknown modifier) is
+  // not pressable.
+  const std::optional<KeyChord> chord = parse_key_chord(text);
+  if (!chord) return false;
+  return _try_press_chord(run, *chord, config, interval_ms);
+}
+
+bool SpamEngine::_try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,
+                                  double interval_ms) {
+  Shared& shared = *run.shared;
+  // The modifiers go down first, in order, and come up last, in reverse. A
+  // modifier the user already holds is left alone both ways; a stop before
+  // the key goes down presses nothing more and lifts what is down.
+  std::vector<std::pair<KeyIdentity, std::uint64_t>> pressed;
+  bool ok = true;
+  for (const KeyIdentity& modifier : chord.modifiers) {
+    if (run.stop->is_set()) {
+      ok = false;
+      break;
+    }
+    if (_guarded(run, [&] { return shared.synthesizer->key_is_down(modifier); })) continue;
+    if (!_guarded(run, [&] { return shared.synthesizer->press(modifier); })) {
+      ok = false;
+      break;
+    }
+    pressed.emplace_back(modifier, _track_down(shared, modifier));
+  }
+  if (ok && !pressed.empty() && run.stop->is_set()) ok = false;
+  if (ok) ok = _try_press_and_release(run, chord.key, config, interval_ms);
+  for (auto it = pressed.rbegin(); it != pressed.rend(); ++it) {
+    const bool released = _guarded(run, [&] { return shared.synthesizer->release(it->first); });
+    _track_release(shared, it->second, released);
+    ok = ok && released;
+  }
+  if (!pressed.empty()) run.released_at = Run::Clock::now();
+  return ok;
+}
+
+std::uint64_t SpamEngine::_track_down(Shared& shared, const KeyIdentity& key) {
+  std::lock_guard lock(shared.held_lock);
+  const std::uint64_t id = shared.next_held_id++;
+  shared.held_keys.push_back(HeldKey{id, key, false});
+  return id;
+}
+
+void SpamEngine::_track_release(Shared& shared, std::uint64_t id, bool released) {
+  std::lock_guard lock(shared.held_lock);
+  auto& list = shared.held_keys;
+  auto it = std::find_if(list.begin(), list.end(), [id](const HeldKey& h) { return h.id == id; });
+  if (it == list.end()) return;
+  if (released) {
+    list.erase(it);
+  } else {
+    it->release_failed = true;  // retried once at stop, and at the end
+  }
 }
 
 bool SpamEngine::_try_press_special_key_humanized(Run& run, const KeyIdentity& key,

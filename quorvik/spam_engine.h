@@ -23,19 +23,23 @@
 // the deadlines of one run are chained: each delay (and each humanized key
 // hold) is added to the previous deadline, not to the time at which the work
 // before it ended, so the time spent pressing and checking for a pause does
-// not add to the intervals. A run that falls behind by more than one delay
-// (a slow call, a busy machine) starts a fresh chain instead of catching up
-// in a burst; a pause starts a fresh chain too.
+// not add to the intervals. The chain starts when the first press of a run
+// (or after a pause) has gone out. A run that falls behind by more than one
+// delay (a slow call, a busy machine) starts a fresh chain instead of
+// catching up in a burst; behind by less, it catches up, but never brings a
+// press closer to the release before it than the settings do or
+// MIN_RELEASE_GAP, whichever is less.
 //
-// Presses. With humanized timing a key is held for a drawn hold time that
-// moves the chain on (the hold adds to the interval). Without it, a press
-// holds its key or button for the record's press_length_ms (0: a tap, press
-// and release in one call, as fast as the backend can), counted from the
-// moment the press reached the system (InputSynthesizer::sync), so that the
-// game sees the whole length; that hold lies inside the interval, which stays
-// the delay. A press length at or over the delay is cut to the delay, so the
-// release always comes before the next press, and a slot delay of 0 keeps
-// the tap. Every hold is a wait on the stop signal: a stop releases at once.
+// Presses. Every hold counts from the moment the press reached the system
+// (InputSynthesizer::sync), so that the game sees the whole of it however
+// late the press arrived. With humanized timing a key is held for a drawn
+// hold time that moves the chain on (the hold adds to the interval). Without
+// it, a press holds its key or button for the record's press_length_ms (0: a
+// tap, press and release in one call, as fast as the backend can); that hold
+// lies inside the interval, which stays the delay. A press length at or over
+// the delay is cut to the delay, so the release always comes before the next
+// press, and a slot delay of 0 keeps the tap. Every hold is a wait on the
+// stop signal: a stop releases at once.
 
 #include <chrono>
 #include <cstdint>
@@ -172,6 +176,10 @@ class SpamEngine {
   static constexpr std::chrono::milliseconds STOP_JOIN_BOUND{1000};
   // How often a paused worker asks the detector again.
   static constexpr std::chrono::milliseconds PAUSE_POLL{100};
+  // The least time between a release and the next press when a run catches
+  // up after a late press (one frame at 60 Hz), unless the settings leave
+  // less.
+  static constexpr std::chrono::milliseconds MIN_RELEASE_GAP{16};
 
  private:
   struct Shared;  // everything the worker shares with the engine
@@ -205,6 +213,14 @@ class SpamEngine {
   // follows the press: a set press length never holds past it.
   static bool _try_press_key_humanized(Run& run, const std::string& text, const SpamConfig& config,
                                        double interval_ms);
+  // A slot's chord: the modifiers not already down, the key with its hold,
+  // then the modifiers up in reverse order.
+  static bool _try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,
+                               double interval_ms);
+  // Keys down are tracked from the press until a release succeeds, so that
+  // a stop or the engine's end releases them.
+  static std::uint64_t _track_down(Shared& shared, const KeyIdentity& key);
+  static void _track_release(Shared& shared, std::uint64_t id, bool released);
   static bool _try_press_special_key_humanized(Run& run, const KeyIdentity& key,
                                                const SpamConfig& config, double interval_ms);
   static bool _try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config,
@@ -213,12 +229,18 @@ class SpamEngine {
                                      double interval_ms);
   static bool _try_click(Run& run, const MouseButton& button, const SpamConfig& config,
                          double interval_ms);
+  // How long a press holds: a set length, or (empty) a humanized hold time
+  // drawn once the press went out. A humanized hold moves the deadline chain
+  // on; a set length lies inside the interval.
+  struct Hold {
+    std::optional<std::chrono::nanoseconds> length;
+    bool moves_chain = false;
+  };
   // Down, the hold, up; the key is tracked as held in between, so that a
   // stop or the engine's end releases it.
-  static bool _try_press_hold_release(Run& run, const KeyIdentity& key,
-                                      const std::function<void()>& hold);
-  // The hold of a press of set length.
-  static void _hold_for(Run& run, std::chrono::nanoseconds length);
+  static bool _try_press_hold_release(Run& run, const KeyIdentity& key, const Hold& hold);
+  // The hold itself, counted from the moment the press reached the system.
+  static void _hold(Run& run, const Hold& hold);
   // How long a press holds its key or button with humanized timing off: the
   // record's press length, at most the interval; zero means a plain tap.
   static std::chrono::nanoseconds _press_length(const SpamConfig& config, double interval_ms);

@@ -30,6 +30,9 @@ class X11InputSynthesizer : public InputSynthesizer {
   bool press(const KeyIdentity& key) override;
   bool release(const KeyIdentity& key) override;
   bool click(const MouseButton& button) override;
+  // The server's key state (XQueryKeymap, a round trip) for a special key:
+  // any of its keys down counts (either Ctrl for "ctrl").
+  bool key_is_down(const KeyIdentity& key) override;
   // Both halves with one flush to the server.
   TapResult tap(const KeyIdentity& key) override;
 
