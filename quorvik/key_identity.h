@@ -3,11 +3,11 @@
 
 #include <compare>
 #include <map>
-#include <utility>
-#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvik {
 
@@ -38,7 +38,7 @@ class KeyIdentity {
  public:
   enum class Kind { special, character, mouse };
 
-  KeyIdentity() = default;  // the special key with an empty name; avoid
+  KeyIdentity() = default;                       // the special key with an empty name; avoid
   static KeyIdentity special(std::string name);  // "f6", "page_up", ...
   static KeyIdentity character(char32_t ch);
   static KeyIdentity mouse(MouseButton button);
@@ -48,7 +48,7 @@ class KeyIdentity {
   Kind kind() const { return _kind; }
   bool is_mouse() const { return _kind == Kind::mouse; }
   const std::string& special_name() const { return _name; }  // Kind::special
-  char32_t character() const { return _ch; }                  // Kind::character
+  char32_t character() const { return _ch; }                 // Kind::character
   const MouseButton& button() const { return _button; }      // Kind::mouse
 
   // Symbolic name, the character as UTF-8, or the button's hook name.

@@ -38,6 +38,24 @@ std::shared_ptr<spdlog::logger> logger() {
 
 using logging::current_error;
 
+// Calls each observer in order with the arguments, outside any lock. An
+// observer's failure is swallowed without a word, as for every callback list
+// of the program: the others still hear of it and the caller goes on.
+template <typename Observers, typename... Args>
+void notify_each(const Observers& observers, const Args&... args) {
+  for (const auto& entry : observers) {
+    try {
+      if constexpr (requires { entry.second; }) {
+        if (entry.second) entry.second(args...);
+      } else {
+        if (entry) entry(args...);
+      }
+    } catch (...) {
+      // Swallowed, see above.
+    }
+  }
+}
+
 // A release outside any run (the engine's end): a backend that throws counts
 // as a failed release, and says why in the log.
 template <typename F>
@@ -311,14 +329,7 @@ void SpamEngine::_notify_state_change(EngineState state) {
     std::lock_guard lock(_shared->lock);
     observers = _shared->state_observers;
   }
-  for (auto& [id, observer] : observers) {
-    try {
-      if (observer) observer(state);
-    } catch (...) {
-      // Observers' failures are swallowed without a word, as for every
-      // callback list of the program; the others still hear the change.
-    }
-  }
+  notify_each(observers, state);
 }
 
 void SpamEngine::_set_paused(Run& run, bool paused, const std::string& reason) {
@@ -334,13 +345,7 @@ void SpamEngine::_set_paused(Run& run, bool paused, const std::string& reason) {
     if (shared.closed) return;
     observers = shared.pause_observers;
   }
-  for (auto& observer : observers) {
-    try {
-      if (observer) observer(paused, reason);
-    } catch (...) {
-      // Swallowed, as above: the worker goes on.
-    }
-  }
+  notify_each(observers, paused, reason);
 }
 
 void SpamEngine::_report_error(Shared& shared, const std::string& message) {
@@ -351,13 +356,7 @@ void SpamEngine::_report_error(Shared& shared, const std::string& message) {
     if (shared.closed) return;
     observers = shared.error_observers;
   }
-  for (auto& observer : observers) {
-    try {
-      if (observer) observer(message);
-    } catch (...) {
-      // Swallowed, as for the other observers.
-    }
-  }
+  notify_each(observers, message);
 }
 
 // The synthesiser promises not to throw; a backend that does anyway counts
@@ -543,13 +542,7 @@ bool SpamEngine::_stop(bool notify) {
     _shared->is_paused = false;
     if (was_paused && notify && !_shared->closed) pause_observers = _shared->pause_observers;
   }
-  for (auto& observer : pause_observers) {
-    try {
-      if (observer) observer(false, "none");
-    } catch (...) {
-      // Swallowed, as for every observer.
-    }
-  }
+  notify_each(pause_observers, false, std::string("none"));
   if (notify) _notify_state_change(EngineState::STOPPED);
   return true;
 }
@@ -608,29 +601,28 @@ void SpamEngine::_retry_failed_releases() {
 // Worker side
 
 void SpamEngine::_run_worker(Run& run, Loop loop) {
-  const char* name = loop == Loop::main    ? MAIN_WORKER_NAME
-                     : loop == Loop::focus ? FOCUS_WORKER_NAME
-                                           : RIGHT_CLICK_WORKER_NAME;
+  struct LoopEntry {
+    Loop loop;
+    const char* thread_name;
+    Round round;
+  };
+  static constexpr LoopEntry LOOPS[] = {
+      {Loop::main, MAIN_WORKER_NAME, &SpamEngine::_cycle_round},
+      {Loop::focus, FOCUS_WORKER_NAME, &SpamEngine::_focus_round},
+      {Loop::right_click, RIGHT_CLICK_WORKER_NAME, &SpamEngine::_right_click_round},
+  };
+  const LoopEntry& entry = *std::find_if(std::begin(LOOPS), std::end(LOOPS),
+                                         [loop](const LoopEntry& e) { return e.loop == loop; });
   if (run.shared->on_worker_start) {
     try {
-      run.shared->on_worker_start(name);
+      run.shared->on_worker_start(entry.thread_name);
     } catch (...) {
       // Naming and tuning the thread is a nicety: the run goes on without it.
       logger()->warn("Setting up the worker thread failed: {}", current_error());
     }
   }
   try {
-    switch (loop) {
-      case Loop::main:
-        _spam_loop(run);
-        break;
-      case Loop::focus:
-        _focus_spam_loop(run);
-        break;
-      case Loop::right_click:
-        _right_click_spam_loop(run);
-        break;
-    }
+    _run_rounds(run, entry.round);
   } catch (...) {
     // Out of memory or the like: the worker ends, the state stays until stop.
     _report_error(*run.shared, "Repetition stopped after an error: " + current_error());
@@ -691,8 +683,8 @@ bool SpamEngine::_try_click(Run& run, const MouseButton& button, const SpamConfi
   return clicked;
 }
 
-bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config,
-                                        double interval_ms) {
+bool SpamEngine::_try_press_key(Run& run, const KeyIdentity& key, const SpamConfig& config,
+                                double interval_ms) {
   Shared& shared = *run.shared;
   if (config.humanize_timing) {
     return _try_press_hold_release(run, key, Hold{std::nullopt, true});
@@ -750,8 +742,8 @@ bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key, const
   return released;
 }
 
-bool SpamEngine::_try_press_key_humanized(Run& run, const std::string& text,
-                                          const SpamConfig& config, double interval_ms) {
+bool SpamEngine::_try_press_slot(Run& run, const std::string& text, const SpamConfig& config,
+                                 double interval_ms) {
   // A text that names no key (several characters, an unknown modifier) is
   // not pressable.
   const std::optional<KeyChord> chord = parse_key_chord(text);
@@ -780,7 +772,7 @@ bool SpamEngine::_try_press_chord(Run& run, const KeyChord& chord, const SpamCon
     pressed.emplace_back(modifier, _track_down(shared, modifier));
   }
   if (ok && !pressed.empty() && run.stop->is_set()) ok = false;
-  if (ok) ok = _try_press_and_release(run, chord.key, config, interval_ms);
+  if (ok) ok = _try_press_key(run, chord.key, config, interval_ms);
   for (auto it = pressed.rbegin(); it != pressed.rend(); ++it) {
     const bool released = _guarded(run, [&] { return shared.synthesizer->release(it->first); });
     _track_release(shared, it->second, released);
@@ -809,168 +801,119 @@ void SpamEngine::_track_release(Shared& shared, std::uint64_t id, bool released)
   }
 }
 
-bool SpamEngine::_try_press_special_key_humanized(Run& run, const KeyIdentity& key,
-                                                  const SpamConfig& config, double interval_ms) {
-  return _try_press_and_release(run, key, config, interval_ms);
-}
-
-bool SpamEngine::_try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config,
-                                         double interval_ms) {
-  if (key.key.is_mouse()) return false;
-  return _try_press_and_release(run, key.key, config, interval_ms);
-}
-
-void SpamEngine::_spam_loop(Run& run) {
+void SpamEngine::_run_rounds(Run& run, Round round) {
   Shared& shared = *run.shared;
-  StopSignal& stop = *run.stop;
-  static const KeyIdentity SPACE = KeyIdentity::special("space");
-
-  while (!stop.is_set()) {
+  while (!run.stop->is_set()) {
     if (_pause_gate(run)) continue;
     _set_paused(run, false, "none");
 
+    // The record (and focus key) of this round: changes count from the next.
     std::shared_ptr<const SpamConfig> record;
+    std::shared_ptr<const CapturedKey> focus_key;
     {
       std::lock_guard lock(shared.lock);
       if (shared.state != EngineState::RUNNING) return;
       record = shared.config;
+      focus_key = shared.focus_key;
     }
-    const SpamConfig& config = *record;
-    const auto global_base = static_cast<double>(config.delay_ms);
-    const auto global_delay = [&] {
-      return run.timing.delay_ms(global_base, config.humanize_timing, config.timing_variance);
-    };
 
-    std::int64_t keys = 0;
-    std::int64_t clicks = 0;
-
-    for (const KeySlot& slot : config.key_slots) {
-      if (stop.is_set()) return;
-      if (_check_pause_and_skip(run)) break;
-      const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
-      if (_try_press_key_humanized(run, slot.key, config, base)) ++keys;
-      if (run.wait_step_ms(
-              run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
+    Tally tally;
+    switch (round(run, *record, focus_key.get(), tally)) {
+      case RoundEnd::stopped:
         return;
-      }
+      case RoundEnd::abandoned:
+        continue;
+      case RoundEnd::counted:
+        break;
     }
-
-    // Space, left click, right click: each with its own pause check. A pause
-    // found here abandons the cycle; a stop found before the action lets the
-    // cycle count what it did.
-    enum class Step { done, abandon, end };
-    const auto action = [&](bool enabled, auto&& perform, std::int64_t& count) {
-      if (!enabled || stop.is_set()) return Step::done;
-      if (_check_pause_and_skip(run)) return Step::abandon;
-      if (perform()) ++count;
-      if (run.wait_step_ms(global_delay())) return Step::end;
-      return Step::done;
-    };
-    Step step = action(
-        config.spam_spacebar,
-        [&] { return _try_press_special_key_humanized(run, SPACE, config, global_base); }, keys);
-    if (step == Step::end) return;
-    if (step == Step::abandon) continue;
-    step = action(
-        config.spam_left_click,
-        [&] { return _try_click(run, MouseButton::left(), config, global_base); }, clicks);
-    if (step == Step::end) return;
-    if (step == Step::abandon) continue;
-    step = action(
-        config.spam_right_click,
-        [&] { return _try_click(run, MouseButton::right(), config, global_base); }, clicks);
-    if (step == Step::end) return;
-    if (step == Step::abandon) continue;
-
-    {
-      std::lock_guard lock(shared.lock);
-      shared.stats.total_keypresses += keys;
-      shared.stats.total_clicks += clicks;
-      shared.stats.cycles_completed += 1;
-    }
-
-    // A cycle with nothing in it would otherwise spin a core.
-    if (config.key_slots.empty() && !config.spam_spacebar && !config.spam_left_click &&
-        !config.spam_right_click) {
-      run.rest(shared.empty_cycle_rest);
-    }
+    _count_round(shared, tally);
+    // A round with nothing in it would otherwise spin a core.
+    if (tally.nothing_to_do) run.rest(shared.empty_cycle_rest);
   }
 }
 
-void SpamEngine::_focus_spam_loop(Run& run) {
-  Shared& shared = *run.shared;
-  StopSignal& stop = *run.stop;
-
-  while (!stop.is_set()) {
-    if (_pause_gate(run)) continue;
-    _set_paused(run, false, "none");
-
-    std::shared_ptr<const SpamConfig> record;
-    std::shared_ptr<const CapturedKey> key;
-    {
-      std::lock_guard lock(shared.lock);
-      if (shared.state != EngineState::RUNNING) return;
-      record = shared.config;
-      key = shared.focus_key;
-    }
-    if (!key) return;  // the focus hold was released; stop() follows
-    const SpamConfig& config = *record;
-
-    const auto base = static_cast<double>(config.delay_ms);
-
-    std::int64_t keys = 0;
-    std::int64_t clicks = 0;
-    if (stop.is_set()) return;
-    if (_check_pause_and_skip(run)) continue;
-
-    if (key->is_mouse) {
-      // A key flagged as a button that holds no button produces no input.
-      if (key->key.is_mouse() && _try_click(run, key->key.button(), config, base)) ++clicks;
-    } else if (_try_press_captured_key(run, *key, config, base)) {
-      ++keys;
-    }
-    if (run.wait_step_ms(
-            run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
-      return;
-    }
-
-    std::lock_guard lock(shared.lock);
-    shared.stats.total_keypresses += keys;
-    shared.stats.total_clicks += clicks;
-    shared.stats.cycles_completed += 1;
-  }
+void SpamEngine::_count_round(Shared& shared, const Tally& tally) {
+  std::lock_guard lock(shared.lock);
+  shared.stats.total_keypresses += tally.keys;
+  shared.stats.total_clicks += tally.clicks;
+  shared.stats.cycles_completed += 1;
 }
 
-void SpamEngine::_right_click_spam_loop(Run& run) {
-  Shared& shared = *run.shared;
+double SpamEngine::_delay_after(Run& run, const SpamConfig& config, double base_ms) {
+  return run.timing.delay_ms(base_ms, config.humanize_timing, config.timing_variance);
+}
+
+SpamEngine::RoundEnd SpamEngine::_cycle_round(Run& run, const SpamConfig& config,
+                                              const CapturedKey* /*focus_key*/, Tally& tally) {
+  static const KeyIdentity SPACE = KeyIdentity::special("space");
   StopSignal& stop = *run.stop;
 
-  while (!stop.is_set()) {
-    if (_pause_gate(run)) continue;
-    _set_paused(run, false, "none");
-
-    std::shared_ptr<const SpamConfig> record;
-    {
-      std::lock_guard lock(shared.lock);
-      if (shared.state != EngineState::RUNNING) return;
-      record = shared.config;
-    }
-    const SpamConfig& config = *record;
-
-    const auto base = static_cast<double>(config.delay_ms);
-    std::int64_t clicks = 0;
-    if (stop.is_set()) return;
-    if (_check_pause_and_skip(run)) continue;
-    if (_try_click(run, MouseButton::right(), config, base)) ++clicks;
-    if (run.wait_step_ms(
-            run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
-      return;
-    }
-
-    std::lock_guard lock(shared.lock);
-    shared.stats.total_clicks += clicks;
-    shared.stats.cycles_completed += 1;
+  for (const KeySlot& slot : config.key_slots) {
+    if (stop.is_set()) return RoundEnd::stopped;
+    // A pause found among the slots skips the rest of them only.
+    if (_check_pause_and_skip(run)) break;
+    const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
+    if (_try_press_slot(run, slot.key, config, base)) ++tally.keys;
+    if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;
   }
+
+  // Space, left click, right click: each with its own pause check. A pause
+  // found here abandons the round; a stop found before the action lets the
+  // round count what it did.
+  struct Action {
+    bool enabled;
+    std::optional<MouseButton> button;  // none: Space
+  };
+  const Action actions[] = {
+      {config.spam_spacebar, std::nullopt},
+      {config.spam_left_click, MouseButton::left()},
+      {config.spam_right_click, MouseButton::right()},
+  };
+  const auto global_base = static_cast<double>(config.delay_ms);
+  for (const Action& action : actions) {
+    if (!action.enabled || stop.is_set()) continue;
+    if (_check_pause_and_skip(run)) return RoundEnd::abandoned;
+    if (action.button) {
+      if (_try_click(run, *action.button, config, global_base)) ++tally.clicks;
+    } else if (_try_press_key(run, SPACE, config, global_base)) {
+      ++tally.keys;
+    }
+    if (run.wait_step_ms(_delay_after(run, config, global_base))) return RoundEnd::stopped;
+  }
+
+  tally.nothing_to_do = config.key_slots.empty() && !config.spam_spacebar &&
+                        !config.spam_left_click && !config.spam_right_click;
+  return RoundEnd::counted;
+}
+
+SpamEngine::RoundEnd SpamEngine::_focus_round(Run& run, const SpamConfig& config,
+                                              const CapturedKey* focus_key, Tally& tally) {
+  if (focus_key == nullptr)
+    return RoundEnd::stopped;  // the focus hold was released; stop() follows
+  if (run.stop->is_set()) return RoundEnd::stopped;
+  // The round's pause gate was its one question to the detector.
+  const auto base = static_cast<double>(config.delay_ms);
+  if (focus_key->is_mouse) {
+    // A key flagged as a button that holds no button produces no input.
+    if (focus_key->key.is_mouse() && _try_click(run, focus_key->key.button(), config, base)) {
+      ++tally.clicks;
+    }
+  } else if (!focus_key->key.is_mouse() && _try_press_key(run, focus_key->key, config, base)) {
+    ++tally.keys;
+  }
+  if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;
+  return RoundEnd::counted;
+}
+
+SpamEngine::RoundEnd SpamEngine::_right_click_round(Run& run, const SpamConfig& config,
+                                                    const CapturedKey* /*focus_key*/,
+                                                    Tally& tally) {
+  if (run.stop->is_set()) return RoundEnd::stopped;
+  // The round's pause gate was its one question to the detector.
+  const auto base = static_cast<double>(config.delay_ms);
+  if (_try_click(run, MouseButton::right(), config, base)) ++tally.clicks;
+  if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;
+  return RoundEnd::counted;
 }
 
 }  // namespace quorvik

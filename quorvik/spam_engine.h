@@ -197,10 +197,38 @@ class SpamEngine {
   void _notify_state_change(EngineState state);
 
   // Worker side; static, so that they reach the engine only through the Run.
+  //
+  // Every loop is the same skeleton of rounds: the pause gate (while the
+  // detector holds repetition, it asks again every PAUSE_POLL), the round's
+  // record, the round's actions, and the round's tally added to the counters
+  // in one step when the round reached its end.
+  struct Tally {
+    std::int64_t keys = 0;
+    std::int64_t clicks = 0;
+    bool nothing_to_do = false;  // rest before the next round
+  };
+  // Counted: the tally goes to the counters. Abandoned: nothing of the round
+  // counts and the next one follows. Stopped: the worker ends, nothing counted.
+  enum class RoundEnd { counted, abandoned, stopped };
+  // One round of a loop, given the round's record and the focus key (or
+  // null); it adds what it did to the tally.
+  using Round = RoundEnd (*)(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
+                             Tally& tally);
   static void _run_worker(Run& run, Loop loop);
-  static void _spam_loop(Run& run);
-  static void _focus_spam_loop(Run& run);
-  static void _right_click_spam_loop(Run& run);
+  static void _run_rounds(Run& run, Round round);
+  static void _count_round(Shared& shared, const Tally& tally);
+  // The main cycle: the slots, Space, the left and the right click, each
+  // checked for a pause before it goes.
+  static RoundEnd _cycle_round(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
+                               Tally& tally);
+  // Focus hold: the held key or button, once, then the global delay.
+  static RoundEnd _focus_round(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
+                               Tally& tally);
+  // Right-click hold: a right click, then the global delay.
+  static RoundEnd _right_click_round(Run& run, const SpamConfig& config,
+                                     const CapturedKey* focus_key, Tally& tally);
+  // The delay after an action of that base: fixed, or humanized.
+  static double _delay_after(Run& run, const SpamConfig& config, double base_ms);
   static bool _pause_gate(Run& run);
   static bool _check_pause_and_skip(Run& run);
   static void _set_paused(Run& run, bool paused, const std::string& reason);
@@ -211,8 +239,9 @@ class SpamEngine {
   static void _input_failed(Run& run);
   // The press operations. `interval_ms` is the base of the delay that
   // follows the press: a set press length never holds past it.
-  static bool _try_press_key_humanized(Run& run, const std::string& text, const SpamConfig& config,
-                                       double interval_ms);
+  // A slot's key text: its chord, or nothing when the text names no key.
+  static bool _try_press_slot(Run& run, const std::string& text, const SpamConfig& config,
+                              double interval_ms);
   // A slot's chord: the modifiers not already down, the key with its hold,
   // then the modifiers up in reverse order.
   static bool _try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,
@@ -221,12 +250,10 @@ class SpamEngine {
   // a stop or the engine's end releases them.
   static std::uint64_t _track_down(Shared& shared, const KeyIdentity& key);
   static void _track_release(Shared& shared, std::uint64_t id, bool released);
-  static bool _try_press_special_key_humanized(Run& run, const KeyIdentity& key,
-                                               const SpamConfig& config, double interval_ms);
-  static bool _try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config,
-                                      double interval_ms);
-  static bool _try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config,
-                                     double interval_ms);
+  // One keyboard key, held as the record says: a humanized hold, the press
+  // length, or a tap.
+  static bool _try_press_key(Run& run, const KeyIdentity& key, const SpamConfig& config,
+                             double interval_ms);
   static bool _try_click(Run& run, const MouseButton& button, const SpamConfig& config,
                          double interval_ms);
   // How long a press holds: a set length, or (empty) a humanized hold time

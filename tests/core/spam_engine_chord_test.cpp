@@ -42,8 +42,7 @@ struct ChordCase {
   std::vector<std::string> expected;
 };
 
-class SpamChordOrderTest : public SpamChordTest,
-                           public ::testing::WithParamInterface<ChordCase> {};
+class SpamChordOrderTest : public SpamChordTest, public ::testing::WithParamInterface<ChordCase> {};
 
 // Taps, set press lengths and humanized holds all wrap the key alike.
 TEST_P(SpamChordOrderTest, ModifiersWrapTheKeyInEveryPressKind) {
@@ -63,15 +62,15 @@ TEST_P(SpamChordOrderTest, ModifiersWrapTheKeyInEveryPressKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chords, SpamChordOrderTest,
-    ::testing::Values(
-        ChordCase{"NothingHeld",
-                  {},
-                  {"press ctrl", "press shift", "press s", "release s", "release shift",
-                   "release ctrl", "press ctrl", "press 1", "release 1", "release ctrl"}},
-        ChordCase{"UserHoldsCtrl",
-                  {CTRL},
-                  {"press shift", "press s", "release s", "release shift", "press 1",
-                   "release 1"}}),
+    ::testing::Values(ChordCase{"NothingHeld",
+                                {},
+                                {"press ctrl", "press shift", "press s", "release s",
+                                 "release shift", "release ctrl", "press ctrl", "press 1",
+                                 "release 1", "release ctrl"}},
+                      ChordCase{"UserHoldsCtrl",
+                                {CTRL},
+                                {"press shift", "press s", "release s", "release shift", "press 1",
+                                 "release 1"}}),
     [](const ::testing::TestParamInfo<ChordCase>& info) { return info.param.name; });
 
 // A text that names no chord is not pressed and not counted; its delay is

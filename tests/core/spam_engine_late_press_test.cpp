@@ -31,9 +31,9 @@ struct TimingCase {
   double least_hold_ms;
 };
 
-const auto TIMING_CASES = ::testing::Values(
-    TimingCase{"SetPressLength", false, 33.0},
-    TimingCase{"HumanizedHold", true, TimingModel::HOLD_MIN_MS});
+const auto TIMING_CASES =
+    ::testing::Values(TimingCase{"SetPressLength", false, 33.0},
+                      TimingCase{"HumanizedHold", true, TimingModel::HOLD_MIN_MS});
 
 std::string case_name(const ::testing::TestParamInfo<TimingCase>& info) { return info.param.name; }
 
@@ -53,9 +53,8 @@ TEST_P(SpamLatePressTest, EveryHoldCountsFromThePressArrival) {
   _synth->set_sync_delay(25ms);
   _make_engine();
   ASSERT_TRUE(_engine->start(config_for(c, 40)));
-  ASSERT_TRUE(_synth->wait_until([](const fakes::RecordingSynthesizer::Calls& calls) {
-    return calls.size() >= 16;
-  }));
+  ASSERT_TRUE(_synth->wait_until(
+      [](const fakes::RecordingSynthesizer::Calls& calls) { return calls.size() >= 16; }));
   ASSERT_TRUE(_engine->stop());
 
   const auto calls = _synth->calls();
@@ -90,8 +89,8 @@ TEST_P(SpamLatePressTest, CatchingUpKeepsTheGapAfterTheRelease) {
   ASSERT_TRUE(_engine->stop());
 
   const auto calls = _synth->calls();
-  const double least_gap = std::chrono::duration<double, std::milli>(
-                               SpamEngine::MIN_RELEASE_GAP).count();
+  const double least_gap =
+      std::chrono::duration<double, std::milli>(SpamEngine::MIN_RELEASE_GAP).count();
   for (std::size_t i = 1; i < calls.size(); ++i) {
     if (calls[i].kind != Kind::press) continue;
     SCOPED_TRACE(calls[i].text() + " at call " + std::to_string(i));

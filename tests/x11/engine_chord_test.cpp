@@ -50,7 +50,8 @@ std::vector<std::string> run_chord(TestWindow& window,
       .press_length_ms = 20,
   };
   EXPECT_TRUE(engine.start(config));
-  EXPECT_TRUE(wait_until([&] { return engine.stats().cycles_completed >= static_cast<std::int64_t>(rounds); }));
+  EXPECT_TRUE(wait_until(
+      [&] { return engine.stats().cycles_completed >= static_cast<std::int64_t>(rounds); }));
   EXPECT_TRUE(engine.stop());
   EXPECT_TRUE(synth->sync());
   std::vector<std::string> strokes;

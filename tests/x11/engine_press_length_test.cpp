@@ -47,8 +47,8 @@ std::vector<Stroke> strokes_seen(TestWindow& window, const SpamConfig& config,
   EXPECT_TRUE(synth->sync());
 
   // Everything has arrived once every down has its up.
-  const std::size_t actions = config.key_slots.size() + (config.spam_spacebar ? 1 : 0) +
-                              (config.spam_left_click ? 1 : 0);
+  const std::size_t actions =
+      config.key_slots.size() + (config.spam_spacebar ? 1 : 0) + (config.spam_left_click ? 1 : 0);
   std::vector<WindowEvent> events;
   EXPECT_TRUE(wait_until([&] {
     events.clear();

@@ -361,7 +361,8 @@ bool X11InputSynthesizer::key_is_down(const KeyIdentity& key) {
   if (x11_display_lost(_display)) return false;
   for (const KeySym sym : keysyms_for_special(key.special_name())) {
     const unsigned code = XKeysymToKeycode(_display, sym);
-    if (code != 0 && code < 256 && (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U) {
+    if (code != 0 && code < 256 &&
+        (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U) {
       return true;
     }
   }
