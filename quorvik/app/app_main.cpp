@@ -217,12 +217,13 @@ int run_window(int& argc, char** argv, bool wait_for_previous) {
   }
   // The desktop session ends: save as on a normal close, asking the user
   // only when the session manager allows it.
-  QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
-                   [&app](QSessionManager& manager) {
-                     QtSessionEnd session(manager);
-                     app._on_session_end(session);
-                   },
-                   Qt::DirectConnection);
+  QObject::connect(
+      &application, &QGuiApplication::commitDataRequest, &app,
+      [&app](QSessionManager& manager) {
+        QtSessionEnd session(manager);
+        app._on_session_end(session);
+      },
+      Qt::DirectConnection);
 
   app.window().show();
   start_ui_dump_if_asked(&app.window());

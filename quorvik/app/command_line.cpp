@@ -29,8 +29,8 @@ constexpr std::array<CommandOption, 7> COMMAND_OPTIONS{{
 // program with -session, for one). They are left to QApplication and are
 // not ours to refuse.
 constexpr std::array<const char*, 10> QT_VALUE_OPTIONS{
-    {"session", "platform", "platformpluginpath", "platformtheme", "style", "stylesheet",
-     "display", "qwindowgeometry", "qwindowtitle", "qwindowicon"}};
+    {"session", "platform", "platformpluginpath", "platformtheme", "style", "stylesheet", "display",
+     "qwindowgeometry", "qwindowtitle", "qwindowicon"}};
 constexpr std::array<const char*, 3> QT_FLAG_OPTIONS{{"reverse", "widgetcount", "sync"}};
 
 CommandLine of_kind(CommandLine::Kind kind) {
@@ -100,8 +100,8 @@ CommandLine parse_command_line(const QStringList& arguments) {
   if (parser.isSet(help)) return of_kind(CommandLine::Kind::help);
   if (parser.isSet(version)) return of_kind(CommandLine::Kind::version);
   if (!parser.positionalArguments().isEmpty()) {
-    return invalid(QStringLiteral("Unexpected argument '%1'.")
-                       .arg(parser.positionalArguments().constFirst()));
+    return invalid(
+        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
   }
 
   CommandLine line;

@@ -85,8 +85,7 @@ const char* error_word(ErrorCode code) {
 }
 
 std::string encode_request(const Request& request) {
-  nlohmann::ordered_json object = {{"v", PROTOCOL_VERSION},
-                                    {"cmd", command_word(request.command)}};
+  nlohmann::ordered_json object = {{"v", PROTOCOL_VERSION}, {"cmd", command_word(request.command)}};
   if (request.command == Command::profile) object["name"] = request.profile;
   return object.dump(-1, ' ', true) + '\n';
 }

@@ -631,8 +631,7 @@ void QuorvikApp::_rearm_profile_hotkeys() {
 
 void QuorvikApp::_show_profile_hotkey() {
   // A capture of a hotkey belongs to the profile shown when it began.
-  if (_capturing == Binding::profile &&
-      _profile_card->get_selected() != _profile_capture_name) {
+  if (_capturing == Binding::profile && _profile_card->get_selected() != _profile_capture_name) {
     _hotkey_manager->cancel_capture();
     _end_capture_of(Binding::profile);
   }
@@ -692,10 +691,11 @@ bool QuorvikApp::_settle_capture_conflicts(const BindingRow& row, const std::str
     }
   } catch (const std::exception& e) {
     // Kept in memory; it reaches the file at the next write.
-    _report_error(tr("Profile Hotkey"),
-                  tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
-                      .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())),
-                  false);
+    _report_error(
+        tr("Profile Hotkey"),
+        tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+            .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())),
+        false);
   }
   _show_profile_hotkey();
   _rearm_profile_hotkeys();

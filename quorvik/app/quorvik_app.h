@@ -283,9 +283,9 @@ class QuorvikApp : public QObject {
   CaptureGuard* _capture_guard = nullptr;
   // The offer to restart as administrator while a game ignores our input.
   ElevatedRestart* _elevated_restart = nullptr;
-  std::optional<Binding> _capturing;  // the binding whose capture runs
-  std::optional<CapturedKey> _key_before_capture;  // the manager's key when it began
-  std::string _profile_capture_name;                // whose hotkey the capture sets
+  std::optional<Binding> _capturing;                   // the binding whose capture runs
+  std::optional<CapturedKey> _key_before_capture;      // the manager's key when it began
+  std::string _profile_capture_name;                   // whose hotkey the capture sets
   std::vector<std::string> _profile_hotkeys_left_out;  // clashes logged already
 
   std::string _hotkeys_unavailable;

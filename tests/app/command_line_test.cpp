@@ -25,8 +25,8 @@ class CommandLineTest : public QObject {
     QTest::addColumn<bool>("launch");
     using K = CommandLine::Kind;
     const auto row = [](const char* name, const QStringList& args, K kind,
-                        const QString& command = {}, const QString& profile = {},
-                        bool json = false, bool launch = false) {
+                        const QString& command = {}, const QString& profile = {}, bool json = false,
+                        bool launch = false) {
       QTest::newRow(name) << args << kind << command << profile << json << launch;
     };
     row("no options", {}, K::window);
