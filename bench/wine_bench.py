@@ -2,10 +2,14 @@
 """quorvik.exe under Wine, measured from outside (run by bench/wine_bench.sh):
 toggle key -> first key in the game window, the interval at a 20 ms delay
 (high-resolution waitable timer), idle CPU over 60 s and the memory of the
-process. Prints figures; asserts nothing."""
+process next to a bare Win32 window with a message loop in the same prefix
+(the ratio is the figure: Wine's own share is in both), and the program's
+own hook -> first SendInput (win32_hook_bench.exe). Prints figures; asserts
+nothing."""
 
 import os
 import statistics
+import subprocess
 import sys
 import time
 
@@ -21,7 +25,14 @@ def percentile(values, q):
     return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
 
 
+BENCH_DIR = os.path.join(os.path.dirname(os.environ.get("GAME_EXE", ".")), "..", "..", "bench")
+
+
 def quorvik_pid():
+    return pid_of(b"quorvik.exe")
+
+
+def pid_of(name):
     for pid in os.listdir("/proc"):
         if not pid.isdigit():
             continue
@@ -30,9 +41,9 @@ def quorvik_pid():
                 cmd = f.read().replace(b"\0", b" ")
         except OSError:
             continue
-        if b"quorvik.exe" in cmd and b"wine_e2e" not in cmd:
+        if name in cmd and b"wine_e2e" not in cmd and b"winedbg" not in cmd:
             return int(pid)
-    raise RuntimeError("quorvik.exe is not running")
+    raise RuntimeError(f"{name.decode()} is not running")
 
 
 def cpu_seconds(pid):
@@ -57,13 +68,21 @@ def main():
                               spam_spacebar=False, spam_left_click=False, delay_ms=20))
     quorvik = e2e.Quorvik(dump=False)
     game = e2e.GameWindow(e2e.GAME_TITLE, "bench.log")
+    bare = subprocess.Popen([e2e.WINE, os.path.join(BENCH_DIR, "win32_bare_window.exe")],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         pid = quorvik_pid()
+        e2e.wait_for("the bare window", lambda: e2e.windows_named("Bare Window"))
+        bare_pid = pid_of(b"win32_bare_window.exe")
         time.sleep(3)  # settle after start-up
         before = cpu_seconds(pid)
+        bare_before = cpu_seconds(bare_pid)
         time.sleep(IDLE_SECONDS)
         idle = (cpu_seconds(pid) - before) / IDLE_SECONDS * 100
+        bare_idle = (cpu_seconds(bare_pid) - bare_before) / IDLE_SECONDS * 100
         memory = memory_kib(pid)
+        bare_memory = memory_kib(bare_pid)
+        bare.terminate()
 
         game.activate()
         latencies = []
@@ -104,9 +123,21 @@ def main():
         print(f"  memory: resident {memory.get('VmRSS', 0) / 1024:.1f} MiB "
               f"(anonymous {memory.get('RssAnon', 0) / 1024:.1f} MiB, peak "
               f"{memory.get('VmHWM', 0) / 1024:.1f} MiB)")
+        ratio = lambda a, b: f"{a / b:.2f}x" if b else "n/a"
+        print(f"  bare Win32 window in the same prefix: idle CPU {bare_idle:.3f} % of a core, "
+              f"resident {bare_memory.get('VmRSS', 0) / 1024:.1f} MiB (anonymous "
+              f"{bare_memory.get('RssAnon', 0) / 1024:.1f} MiB)")
+        print(f"  quorvik.exe / bare window: idle CPU {ratio(idle, bare_idle)}, resident "
+              f"{ratio(memory.get('VmRSS', 0), bare_memory.get('VmRSS', 0))}, anonymous "
+              f"{ratio(memory.get('RssAnon', 0), bare_memory.get('RssAnon', 0))}")
     finally:
         quorvik.kill()
         game.close()
+        bare.kill()
+    # Without quorvik.exe: its hook would take the bench's F6 too.
+    hook_bench = subprocess.run([e2e.WINE, os.path.join(BENCH_DIR, "win32_hook_bench.exe")],
+                                capture_output=True, text=True, timeout=120)
+    print(hook_bench.stdout.rstrip() or hook_bench.stderr.rstrip())
 
 
 if __name__ == "__main__":

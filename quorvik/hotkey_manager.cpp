@@ -282,6 +282,27 @@ void HotkeyManager::_report_error(const std::string& message) {
   }
 }
 
+HotkeyManager::CallbackId HotkeyManager::on_restored(Callback callback) {
+  const std::lock_guard lock(_lock);
+  return append(_restored_callbacks, _next_callback_id, std::move(callback));
+}
+
+void HotkeyManager::_report_restored() {
+  logger()->info("Global hotkeys work again");
+  std::vector<Callback> callbacks;
+  {
+    const std::lock_guard lock(_lock);
+    callbacks = copy_callbacks(_restored_callbacks);
+  }
+  for (const auto& callback : callbacks) {
+    try {
+      callback();
+    } catch (...) {
+      // Skipped like every callback's failure.
+    }
+  }
+}
+
 bool HotkeyManager::remove_toggle_callback(CallbackId id) {
   const std::lock_guard lock(_lock);
   return remove_entry(_toggle_callbacks, id);
@@ -311,6 +332,7 @@ void HotkeyManager::start() {
     _on_mouse_click(x, y, button, pressed);
   };
   callbacks.on_error = [this](const std::string& message) { _report_error(message); };
+  callbacks.on_restored = [this] { _report_restored(); };
   try {
     _hook->start(std::move(callbacks));
   } catch (...) {

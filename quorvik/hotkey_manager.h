@@ -111,6 +111,9 @@ class HotkeyManager {
   // thread, or the caller of stop), with the lock released; every failure is
   // also logged. A throwing error callback is skipped like any other.
   CallbackId on_error(ErrorCallback callback);
+  // The listening that an error callback reported lost works again; runs
+  // like the error callbacks.
+  CallbackId on_restored(Callback callback);
   // Remove the entry of that id; false (and nothing done) for an unknown id.
   bool remove_toggle_callback(CallbackId id);
   bool remove_capture_callback(CallbackId id);
@@ -152,6 +155,7 @@ class HotkeyManager {
   void _store_capture_locked(const CapturedKey& key);
   // Logs the failure and tells the error callbacks, outside the lock.
   void _report_error(const std::string& message);
+  void _report_restored();
 
   const std::shared_ptr<InputHook> _hook;
   bool _listening = false;  // touched only by start() and stop()
@@ -186,6 +190,7 @@ class HotkeyManager {
   CallbackList<KeyCallback> _capture_callbacks;
   CallbackList<ProfileCallback> _profile_hotkey_callbacks;
   CallbackList<ErrorCallback> _error_callbacks;
+  CallbackList<Callback> _restored_callbacks;
 };
 
 }  // namespace quorvik

@@ -73,6 +73,9 @@ struct InputHookCallbacks {
   // The listening ended by itself, or failed in a way the user should know;
   // the message is meant for the user. May be left empty.
   std::function<void(const std::string& message)> on_error;
+  // Listening that had failed after the start works again (the hook could be
+  // installed once more). May be left empty.
+  std::function<void()> on_restored;
 };
 
 // Global, observe-only keyboard and mouse listener.
@@ -84,6 +87,18 @@ class InputHook {
   virtual void start(InputHookCallbacks callbacks) = 0;
   // Stops listening; idempotent, never throws.
   virtual void stop() = 0;
+};
+
+// What came of asking the system to start the program again with
+// administrator rights.
+struct ElevatedStart {
+  enum class Status {
+    started,  // the new instance runs
+    refused,  // the user said no to the system's prompt
+    failed,   // see error
+  };
+  Status status = Status::failed;
+  std::string error;  // when failed: for the user
 };
 
 // The foreground window, as the pause detector needs it.

@@ -28,6 +28,7 @@
 #ifdef _WIN32
 #include "quorvik/platform/win32/win32_autostart_store.h"
 #include "quorvik/platform/win32/win32_console.h"
+#include "quorvik/platform/win32/win32_elevation.h"
 #include "quorvik/platform/win32/win32_input_hook.h"
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
 #include "quorvik/platform/win32/win32_run_environment.h"
@@ -94,6 +95,13 @@ QuorvikAppDeps make_platform_deps() {
   deps.engine_options.stop_signal_factory = platform::win32_stop_signal_factory();
   deps.engine_options.on_worker_start = platform::engine_worker_hook();
   deps.input_blocked = &platform::foreground_is_elevated_and_we_are_not;
+  // For tests only: Wine runs every process elevated, so a blocked game
+  // cannot arise there; QUORVIK_TEST_INPUT_BLOCKED=1 lets the end-to-end
+  // tests reach the offer to restart as administrator.
+  if (qEnvironmentVariable("QUORVIK_TEST_INPUT_BLOCKED") == QLatin1String("1")) {
+    deps.input_blocked = [] { return true; };
+  }
+  deps.start_elevated = &platform::start_self_elevated;
 #else
   platform::X11Backends backends = platform::make_x11_backends();
   deps.synthesizer = std::move(backends.synthesizer);
@@ -143,7 +151,7 @@ int run_command_line(int& argc, char** argv, const CommandLine& line) {
 }
 
 // The window: the one instance, or a later start that shows the running one.
-int run_window(int& argc, char** argv) {
+int run_window(int& argc, char** argv, bool wait_for_previous) {
   QApplication application(argc, argv);
   // The window hides to the tray and message boxes may close while it is
   // hidden: only the shutdown ends the program.
@@ -156,6 +164,11 @@ int run_window(int& argc, char** argv) {
   const bool screenshot_run = !screenshot.isEmpty();
 
   SingleInstance instance;
+  // Started by a restart: the instance it replaces is on its way out.
+  if (wait_for_previous && !screenshot_run &&
+      !instance.wait_until_gone(SingleInstance::RESTART_TIMEOUT_MS)) {
+    logger()->warn("The previous instance has not ended; this start may only show its window");
+  }
   if (!screenshot_run) {
     switch (instance.claim()) {
       case SingleInstance::Outcome::primary:
@@ -204,12 +217,13 @@ int run_window(int& argc, char** argv) {
   }
   // The desktop session ends: save as on a normal close, asking the user
   // only when the session manager allows it.
-  QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
-                   [&app](QSessionManager& manager) {
-                     QtSessionEnd session(manager);
-                     app._on_session_end(session);
-                   },
-                   Qt::DirectConnection);
+  QObject::connect(
+      &application, &QGuiApplication::commitDataRequest, &app,
+      [&app](QSessionManager& manager) {
+        QtSessionEnd session(manager);
+        app._on_session_end(session);
+      },
+      Qt::DirectConnection);
 
   app.window().show();
   start_ui_dump_if_asked(&app.window());
@@ -227,7 +241,7 @@ int main(int argc, char** argv) {
   // The options decide, before any Qt application exists, whether this run
   // needs a display at all.
   const CommandLine line = parse_command_line(arguments_of(argc, argv));
-  if (line.kind == CommandLine::Kind::window) return run_window(argc, argv);
+  if (line.kind == CommandLine::Kind::window) return run_window(argc, argv, line.wait_for_previous);
   return run_command_line(argc, argv, line);
 }
 

@@ -29,8 +29,8 @@ constexpr std::array<CommandOption, 7> COMMAND_OPTIONS{{
 // program with -session, for one). They are left to QApplication and are
 // not ours to refuse.
 constexpr std::array<const char*, 10> QT_VALUE_OPTIONS{
-    {"session", "platform", "platformpluginpath", "platformtheme", "style", "stylesheet",
-     "display", "qwindowgeometry", "qwindowtitle", "qwindowicon"}};
+    {"session", "platform", "platformpluginpath", "platformtheme", "style", "stylesheet", "display",
+     "qwindowgeometry", "qwindowtitle", "qwindowicon"}};
 constexpr std::array<const char*, 3> QT_FLAG_OPTIONS{{"reverse", "widgetcount", "sync"}};
 
 CommandLine of_kind(CommandLine::Kind kind) {
@@ -78,6 +78,8 @@ CommandLine parse_command_line(const QStringList& arguments) {
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption json(QStringLiteral("json"));
   const QCommandLineOption launch(QStringLiteral("launch"));
+  const QCommandLineOption wait_for_previous(QString::fromLatin1(WAIT_FOR_PREVIOUS_OPTION + 2));
+  parser.addOption(wait_for_previous);
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(json);
@@ -98,8 +100,8 @@ CommandLine parse_command_line(const QStringList& arguments) {
   if (parser.isSet(help)) return of_kind(CommandLine::Kind::help);
   if (parser.isSet(version)) return of_kind(CommandLine::Kind::version);
   if (!parser.positionalArguments().isEmpty()) {
-    return invalid(QStringLiteral("Unexpected argument '%1'.")
-                       .arg(parser.positionalArguments().constFirst()));
+    return invalid(
+        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
   }
 
   CommandLine line;
@@ -124,6 +126,7 @@ CommandLine parse_command_line(const QStringList& arguments) {
   }
   line.json = parser.isSet(json);
   line.launch = parser.isSet(launch);
+  line.wait_for_previous = parser.isSet(wait_for_previous);
   const std::optional<Command> command =
       line.request ? std::optional<Command>(line.request->command) : std::nullopt;
   if (line.json && command != Command::status) {
@@ -131,6 +134,10 @@ CommandLine parse_command_line(const QStringList& arguments) {
   }
   if (line.launch && command != Command::start && command != Command::toggle) {
     return invalid(QStringLiteral("Option '--launch' goes with '--start' or '--toggle' only."));
+  }
+  if (line.wait_for_previous && command) {
+    return invalid(QStringLiteral("Option '%1' opens the window and goes with no command.")
+                       .arg(QString::fromLatin1(WAIT_FOR_PREVIOUS_OPTION)));
   }
   line.kind = line.request ? CommandLine::Kind::control : CommandLine::Kind::window;
   return line;

@@ -21,6 +21,10 @@ constexpr int EXIT_NOT_DONE = 1;
 // go together.
 constexpr int EXIT_USAGE = 2;
 
+// The option with which an instance started by a restart (as administrator)
+// waits until the instance it replaces has ended before it takes its place.
+inline constexpr const char* WAIT_FOR_PREVIOUS_OPTION = "--wait-for-previous";
+
 struct CommandLine {
   enum class Kind {
     window,   // no command: open the window, or show the running one
@@ -31,8 +35,9 @@ struct CommandLine {
   };
   Kind kind = Kind::window;
   std::optional<control::Request> request;
-  bool json = false;    // --status: print one JSON object
-  bool launch = false;  // --start/--toggle: start an instance first when none runs
+  bool json = false;               // --status: print one JSON object
+  bool launch = false;             // --start/--toggle: start an instance first when none runs
+  bool wait_for_previous = false;  // the window: see WAIT_FOR_PREVIOUS_OPTION
   QString error;
 };
 

@@ -52,6 +52,8 @@ std::optional<StatusSnapshot> status_from_json(const Json& object) {
   status.keys = whole_number(object, "keys");
   status.clicks = whole_number(object, "clicks");
   status.uptime_s = whole_number(object, "uptime_s");
+  const auto blocked = object.find("input_blocked");
+  status.input_blocked = blocked != object.end() && blocked->is_boolean() && blocked->get<bool>();
   return status;
 }
 
@@ -83,8 +85,7 @@ const char* error_word(ErrorCode code) {
 }
 
 std::string encode_request(const Request& request) {
-  nlohmann::ordered_json object = {{"v", PROTOCOL_VERSION},
-                                    {"cmd", command_word(request.command)}};
+  nlohmann::ordered_json object = {{"v", PROTOCOL_VERSION}, {"cmd", command_word(request.command)}};
   if (request.command == Command::profile) object["name"] = request.profile;
   return object.dump(-1, ' ', true) + '\n';
 }
@@ -147,11 +148,12 @@ std::optional<Reply> decode_reply(std::string_view line) {
 
 nlohmann::ordered_json status_json(const StatusSnapshot& status) {
   return nlohmann::ordered_json{{"state", status.state},
-              {"pause_reason", optional_json(status.pause_reason)},
-              {"profile", optional_json(status.profile)},
-              {"keys", status.keys},
-              {"clicks", status.clicks},
-              {"uptime_s", status.uptime_s}};
+                                {"pause_reason", optional_json(status.pause_reason)},
+                                {"profile", optional_json(status.profile)},
+                                {"keys", status.keys},
+                                {"clicks", status.clicks},
+                                {"uptime_s", status.uptime_s},
+                                {"input_blocked", status.input_blocked}};
 }
 
 std::string status_line(const StatusSnapshot& status) {

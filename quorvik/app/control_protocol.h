@@ -46,7 +46,8 @@ struct StatusSnapshot {
   std::optional<std::string> profile;       // the active profile, if any
   std::int64_t keys = 0;
   std::int64_t clicks = 0;
-  std::int64_t uptime_s = 0;  // whole seconds of the current run; 0 while stopped
+  std::int64_t uptime_s = 0;   // whole seconds of the current run; 0 while stopped
+  bool input_blocked = false;  // the window in front ignores our input (an elevated game)
 
   bool operator==(const StatusSnapshot&) const = default;
 };

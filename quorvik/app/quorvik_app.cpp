@@ -20,6 +20,7 @@
 #include "quorvik/app/cards/settings_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/elevated_restart.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/tray_icon.h"
@@ -140,6 +141,13 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   }
   _window->build(content);
   _connect_window();
+  _elevated_restart = new ElevatedRestart({_deps.start_elevated,
+                                           [this] {
+                                             _sync_config_from_ui();
+                                             return _save_settings_interactively();
+                                           },
+                                           [this] { _on_close(); }},
+                                          _status_card, _tray_icon, this);
   _set_up_profile_hotkeys();
 
   // 11. The global listeners.
@@ -219,7 +227,13 @@ void QuorvikApp::_register_handlers() {
   hotkeys.on_error([this](const std::string& message) {
     _poster->post("hotkey error", [this, message] {
       _hotkeys_unavailable = message;
-      _status_card->set_hotkeys_unavailable(message);
+      _status_card->set_hotkeys_stopped(message);
+    });
+  });
+  hotkeys.on_restored([this] {
+    _poster->post("hotkeys restored", [this] {
+      _hotkeys_unavailable.clear();
+      _status_card->set_hotkeys_stopped("");
     });
   });
 }
@@ -402,6 +416,7 @@ void QuorvikApp::_update_stats() {
   // Asked only while we send input, so an idle window makes no such query.
   const bool blocked = _deps.input_blocked && _spam_engine->is_running() && _deps.input_blocked();
   _status_card->set_input_notice(blocked ? INPUT_BLOCKED_TEXT : "");
+  _elevated_restart->show_blocked(blocked);
   if (!_shut_down && _spam_engine->is_running()) {
     _stats_timer->start(STATS_PERIOD_MS);
   } else {
@@ -616,8 +631,7 @@ void QuorvikApp::_rearm_profile_hotkeys() {
 
 void QuorvikApp::_show_profile_hotkey() {
   // A capture of a hotkey belongs to the profile shown when it began.
-  if (_capturing == Binding::profile &&
-      _profile_card->get_selected() != _profile_capture_name) {
+  if (_capturing == Binding::profile && _profile_card->get_selected() != _profile_capture_name) {
     _hotkey_manager->cancel_capture();
     _end_capture_of(Binding::profile);
   }
@@ -677,10 +691,11 @@ bool QuorvikApp::_settle_capture_conflicts(const BindingRow& row, const std::str
     }
   } catch (const std::exception& e) {
     // Kept in memory; it reaches the file at the next write.
-    _report_error(tr("Profile Hotkey"),
-                  tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
-                      .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())),
-                  false);
+    _report_error(
+        tr("Profile Hotkey"),
+        tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+            .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())),
+        false);
   }
   _show_profile_hotkey();
   _rearm_profile_hotkeys();
@@ -789,6 +804,7 @@ control::StatusSnapshot QuorvikApp::status_snapshot() const {
   status.clicks = stats.total_clicks;
   const std::optional<double> uptime = run_uptime(stats, running);
   status.uptime_s = uptime && *uptime > 0 ? static_cast<std::int64_t>(*uptime) : 0;
+  status.input_blocked = _deps.input_blocked && _deps.input_blocked();
   return status;
 }
 

@@ -37,6 +37,7 @@ namespace quorvik::app {
 
 class ActionsCard;
 class CaptureGuard;
+class ElevatedRestart;
 class KeyCaptureField;
 class MainWindow;
 class FocusHoldKeyCard;
@@ -101,6 +102,9 @@ struct QuorvikAppDeps {
   // True while the focused window ignores our synthetic input (Windows: a game
   // running elevated while we are not). Empty: never.
   std::function<bool()> input_blocked;
+  // Starts this program again with administrator rights and these
+  // arguments. Empty: the restart is never offered.
+  std::function<ElevatedStart(const std::vector<std::string>& arguments)> start_elevated;
 };
 
 class QuorvikApp : public QObject {
@@ -277,9 +281,11 @@ class QuorvikApp : public QObject {
   SettingsCard* _settings_card = nullptr;
   QTimer* _stats_timer = nullptr;  // the pending statistics update
   CaptureGuard* _capture_guard = nullptr;
-  std::optional<Binding> _capturing;  // the binding whose capture runs
-  std::optional<CapturedKey> _key_before_capture;  // the manager's key when it began
-  std::string _profile_capture_name;                // whose hotkey the capture sets
+  // The offer to restart as administrator while a game ignores our input.
+  ElevatedRestart* _elevated_restart = nullptr;
+  std::optional<Binding> _capturing;                   // the binding whose capture runs
+  std::optional<CapturedKey> _key_before_capture;      // the manager's key when it began
+  std::string _profile_capture_name;                   // whose hotkey the capture sets
   std::vector<std::string> _profile_hotkeys_left_out;  // clashes logged already
 
   std::string _hotkeys_unavailable;

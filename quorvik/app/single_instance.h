@@ -69,6 +69,9 @@ class SingleInstance : public QObject {
   // How long a command-line run waits for the reply (a starting instance
   // answers once its window is up).
   static constexpr int REPLY_TIMEOUT_MS = 10000;
+  // How long a start made by a restart waits for the instance it replaces
+  // (which saves its settings on the way out) to end.
+  static constexpr int RESTART_TIMEOUT_MS = 30000;
 
  Q_SIGNALS:
   // Primary only: a later start asked for the window (no handler set).

@@ -52,12 +52,25 @@ QMenu* TrayIcon::_create_menu() {
   connect(show, &QAction::triggered, this, [this] { _menu_show(); });
   // The item that activating the icon itself runs; menus show it in bold.
   menu->setDefaultAction(show);
+  if (_restart_offered) {
+    QAction* restart = menu->addAction(QStringLiteral("Restart as Administrator"));
+    restart->setObjectName(QStringLiteral("trayRestartAdminAction"));
+    connect(restart, &QAction::triggered, this, [this] {
+      if (_on_restart) _on_restart();
+    });
+  }
   menu->addSeparator();
 
   QAction* quit = menu->addAction(QStringLiteral("Quit"));
   quit->setObjectName(QStringLiteral("trayQuitAction"));
   connect(quit, &QAction::triggered, this, [this] { _menu_quit(); });
   return menu;
+}
+
+void TrayIcon::set_restart_offered(bool offered) {
+  if (offered == _restart_offered) return;
+  _restart_offered = offered;
+  update_status(_is_enabled);
 }
 
 void TrayIcon::update_status(bool enabled) {

@@ -39,6 +39,12 @@ class TrayIcon : public QObject {
   void hide_window();
   void start();
   void stop();
+  // The "Restart as Administrator" item: what it runs, and whether the menu
+  // shows it (only while a game in front ignores our input).
+  void set_restart_handler(std::function<void()> on_restart) {
+    _on_restart = std::move(on_restart);
+  }
+  void set_restart_offered(bool offered);
 
   // Menu actions (also reachable through the menu's QActions).
   void _menu_toggle();
@@ -59,6 +65,8 @@ class TrayIcon : public QObject {
   QPointer<QWidget> _app;
   std::function<void()> _on_toggle;
   std::function<void()> _on_quit;
+  std::function<void()> _on_restart;
+  bool _restart_offered = false;
   QSystemTrayIcon* _icon = nullptr;
   QMenu* _menu = nullptr;
   bool _running = false;

@@ -25,8 +25,8 @@ class CommandLineTest : public QObject {
     QTest::addColumn<bool>("launch");
     using K = CommandLine::Kind;
     const auto row = [](const char* name, const QStringList& args, K kind,
-                        const QString& command = {}, const QString& profile = {},
-                        bool json = false, bool launch = false) {
+                        const QString& command = {}, const QString& profile = {}, bool json = false,
+                        bool launch = false) {
       QTest::newRow(name) << args << kind << command << profile << json << launch;
     };
     row("no options", {}, K::window);
@@ -128,7 +128,7 @@ class CommandLineTest : public QObject {
 
   void replies_carry_the_status_and_the_error() {
     control::Reply ok;
-    ok.status = control::StatusSnapshot{"paused", "focus", "Fast Gaming", 1234, 56, 3661};
+    ok.status = control::StatusSnapshot{"paused", "focus", "Fast Gaming", 1234, 56, 3661, true};
     const std::string wire = control::encode_reply(ok);
     const std::optional<control::Reply> back =
         control::decode_reply(wire.substr(0, wire.size() - 1));
@@ -137,9 +137,10 @@ class CommandLineTest : public QObject {
     QCOMPARE(control::status_line(*back->status),
              std::string("paused (game window not focused), profile Fast Gaming, keys 1234, "
                          "clicks 56, uptime 1:01:01"));
-    QCOMPARE(control::status_json(*back->status).dump(),
-             std::string("{\"state\":\"paused\",\"pause_reason\":\"focus\",\"profile\":\"Fast Gaming\","
-                         "\"keys\":1234,\"clicks\":56,\"uptime_s\":3661}"));
+    QCOMPARE(
+        control::status_json(*back->status).dump(),
+        std::string("{\"state\":\"paused\",\"pause_reason\":\"focus\",\"profile\":\"Fast Gaming\","
+                    "\"keys\":1234,\"clicks\":56,\"uptime_s\":3661,\"input_blocked\":true}"));
 
     control::Reply refused;
     refused.ok = false;

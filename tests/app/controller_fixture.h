@@ -81,6 +81,9 @@ class ControllerHarness {
 
   // What the elevation probe answers.
   std::atomic<bool> input_blocked{false};
+  // The elevated start the restart asks for (set before start()); empty: the
+  // restart is not available, as on Linux.
+  std::function<ElevatedStart(const std::vector<std::string>&)> start_elevated;
 
   app::QuorvikApp& start(std::optional<bool> tray = false) {
     app::QuorvikAppDeps deps;
@@ -99,6 +102,7 @@ class ControllerHarness {
       return false;
     };
     deps.input_blocked = [this] { return input_blocked.load(); };
+    deps.start_elevated = start_elevated;
     deps.ask_save_failure = [this](const QString& message, bool offer_keep_running) {
       save_questions.push_back({QString(), message, offer_keep_running});
       return on_save_failure ? on_save_failure(save_questions.back())

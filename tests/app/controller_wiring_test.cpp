@@ -251,8 +251,13 @@ class ControllerWiringTest : public QObject {
     w._toggle_spam();
 
     QVERIFY(h.hook->error("the X server connection was lost"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        engine_notice->hotkey_notice_text().contains("the X server connection was lost"), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(engine_notice->hotkey_notice_text(),
+                              QString("Hotkeys stopped working: the X server connection was lost"),
+                              WAIT_MS);
+    // A hook that could be put back clears the line; the keys work again.
+    QVERIFY(h.hook->restored());
+    QTRY_COMPARE_WITH_TIMEOUT(engine_notice->hotkey_notice_text(), QString(), WAIT_MS);
+    QVERIFY(w.hotkeys_unavailable_reason().empty());
   }
 
   void focus_settings_reach_the_detector_at_once() {
@@ -283,8 +288,8 @@ class ControllerWiringTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(keys->text() != "0", WAIT_MS);
     w._toggle_spam();
     const std::int64_t total = w.spam_engine().stats().total_keypresses;
-    QTRY_COMPARE_WITH_TIMEOUT(keys->text(),
-                              QString::fromStdString(app::StatsCard::_format_number(total)), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        keys->text(), QString::fromStdString(app::StatsCard::_format_number(total)), WAIT_MS);
     QTRY_COMPARE_WITH_TIMEOUT(uptime->text(), QString("0:00"), WAIT_MS);
   }
 

@@ -89,6 +89,13 @@ class FakeInputHook : public InputHook {
     callback(message);
     return true;
   }
+  // Listening that had failed works again.
+  bool restored() {
+    auto callback = _get(&InputHookCallbacks::on_restored);
+    if (!callback) return false;
+    callback();
+    return true;
+  }
   bool click(const MouseButton& b) { return button(b, true) && button(b, false); }
 
  private:

@@ -9,10 +9,28 @@
 // each change as "held <vk> 1" or "held <vk> 0": a key left down by anyone
 // shows there even after the focus has moved on.
 // The log is flushed after every line, so a test can read it while it runs.
+//
+// With a third argument "--readers" it also reads the input the three other
+// ways games do, and logs each change as "<way>_down" or "<way>_up":
+//   Raw Input (WM_INPUT): "rawkey_down <scan code, 0xE0xx when extended> <vk>",
+//     "rawbutton_down <1 left, 2 right> 0"
+//   DirectInput 8, the device state read once a frame (60 Hz):
+//     "dikey_down <DIK code: the scan code, 0x80 bit when extended> 0",
+//     "dibutton_down <1|2> 0"
+//   GetAsyncKeyState read once a frame (60 Hz): "pollkey_down <vk> 0"
+// and at the start "reader_rawinput 1|0 0" and "reader_directinput 1|0 0":
+// whether that way could be set up.
 #include <windows.h>
+#define DIRECTINPUT_VERSION 0x0800
+#include <dinput.h>
 
+#include <array>
+#include <atomic>
 #include <cstdio>
+#include <initializer_list>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -25,9 +43,18 @@ long long now_us() {
   return counter.QuadPart * 1'000'000 / g_frequency.QuadPart;
 }
 
+std::mutex g_log_mutex;  // the frame thread logs too
+
 void log_line(const char* what, unsigned long long code, int repeat) {
+  const std::lock_guard lock(g_log_mutex);
   std::fprintf(g_log, "%lld %s %llu %d\n", now_us(), what, code, repeat);
   std::fflush(g_log);
+}
+
+// One reader's change of a key or button: "<way>_down" or "<way>_up".
+void log_change(const char* way, bool down, unsigned long long code, int extra) {
+  const std::string what = std::string(way) + (down ? "_down" : "_up");
+  log_line(what.c_str(), code, extra);
 }
 
 bool g_held[256] = {};
@@ -41,6 +68,138 @@ void log_held_changes() {
     }
   }
 }
+
+void log_raw_input(LPARAM handle) {
+  RAWINPUT input{};
+  UINT size = sizeof input;
+  if (GetRawInputData(reinterpret_cast<HRAWINPUT>(handle), RID_INPUT, &input, &size,
+                      sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1)) {
+    return;
+  }
+  if (input.header.dwType == RIM_TYPEKEYBOARD) {
+    const RAWKEYBOARD& key = input.data.keyboard;
+    const unsigned scan = key.MakeCode | ((key.Flags & RI_KEY_E0) ? 0xE000u : 0u);
+    log_change("rawkey", (key.Flags & RI_KEY_BREAK) == 0, scan, key.VKey);
+  } else if (input.header.dwType == RIM_TYPEMOUSE) {
+    const USHORT flags = input.data.mouse.usButtonFlags;
+    if (flags & RI_MOUSE_LEFT_BUTTON_DOWN) log_change("rawbutton", true, 1, 0);
+    if (flags & RI_MOUSE_LEFT_BUTTON_UP) log_change("rawbutton", false, 1, 0);
+    if (flags & RI_MOUSE_RIGHT_BUTTON_DOWN) log_change("rawbutton", true, 2, 0);
+    if (flags & RI_MOUSE_RIGHT_BUTTON_UP) log_change("rawbutton", false, 2, 0);
+  }
+}
+
+bool register_raw_input(HWND window) {
+  // INPUTSINK: also while another window has the focus, as a game's
+  // background thread would; the test keeps the game in front anyway.
+  RAWINPUTDEVICE devices[2] = {{0x01, 0x06, RIDEV_INPUTSINK, window},
+                               {0x01, 0x02, RIDEV_INPUTSINK, window}};
+  return RegisterRawInputDevices(devices, 2, sizeof devices[0]) != FALSE;
+}
+
+// DirectInput 8 keyboard and mouse and GetAsyncKeyState, each read once a
+// frame at 60 Hz on a thread of its own, as a game's main loop does.
+class FrameReader {
+ public:
+  bool start(HWND window) {
+    const bool di = _open_direct_input(window);
+    log_line("reader_directinput", di ? 1 : 0, 0);
+    _thread = std::thread([this] { _run(); });
+    return di;
+  }
+  void stop() {
+    _stop = true;
+    if (_thread.joinable()) _thread.join();
+    for (IDirectInputDevice8W* device : {_keyboard, _mouse}) {
+      if (!device) continue;
+      device->Unacquire();
+      device->Release();
+    }
+    if (_direct_input) _direct_input->Release();
+  }
+
+ private:
+  bool _open_direct_input(HWND window) {
+    if (FAILED(DirectInput8Create(GetModuleHandleW(nullptr), DIRECTINPUT_VERSION,
+                                  IID_IDirectInput8W, reinterpret_cast<void**>(&_direct_input),
+                                  nullptr))) {
+      return false;
+    }
+    const DWORD level = DISCL_BACKGROUND | DISCL_NONEXCLUSIVE;
+    if (FAILED(_direct_input->CreateDevice(GUID_SysKeyboard, &_keyboard, nullptr)) ||
+        FAILED(_keyboard->SetDataFormat(&c_dfDIKeyboard)) ||
+        FAILED(_keyboard->SetCooperativeLevel(window, level)) || FAILED(_keyboard->Acquire())) {
+      return false;
+    }
+    if (FAILED(_direct_input->CreateDevice(GUID_SysMouse, &_mouse, nullptr)) ||
+        FAILED(_mouse->SetDataFormat(&c_dfDIMouse2)) ||
+        FAILED(_mouse->SetCooperativeLevel(window, level)) || FAILED(_mouse->Acquire())) {
+      return false;
+    }
+    return true;
+  }
+
+  void _run() {
+    timeBeginPeriod(1);
+    const long long frame_us = 1'000'000 / 60;
+    long long next = now_us();
+    while (!_stop) {
+      _frame();
+      next += frame_us;
+      const long long wait_us = next - now_us();
+      if (wait_us > 0) {
+        Sleep(static_cast<DWORD>(wait_us / 1000));
+      } else {
+        next = now_us();  // late: the next frame counts from now
+      }
+    }
+    timeEndPeriod(1);
+  }
+
+  void _frame() {
+    if (_keyboard) {
+      std::array<unsigned char, 256> keys{};
+      if (SUCCEEDED(_keyboard->GetDeviceState(sizeof keys, keys.data()))) {
+        for (int dik = 1; dik < 256; ++dik) {
+          const bool down = (keys[dik] & 0x80) != 0;
+          if (down == _di_keys[dik]) continue;
+          _di_keys[dik] = down;
+          log_change("dikey", down, dik, 0);
+        }
+      } else {
+        _keyboard->Acquire();
+      }
+    }
+    if (_mouse) {
+      DIMOUSESTATE2 state{};
+      if (SUCCEEDED(_mouse->GetDeviceState(sizeof state, &state))) {
+        for (int button = 0; button < 2; ++button) {
+          const bool down = (state.rgbButtons[button] & 0x80) != 0;
+          if (down == _di_buttons[button]) continue;
+          _di_buttons[button] = down;
+          log_change("dibutton", down, button + 1, 0);
+        }
+      } else {
+        _mouse->Acquire();
+      }
+    }
+    for (int vk = 1; vk < 256; ++vk) {
+      const bool down = (GetAsyncKeyState(vk) & 0x8000) != 0;
+      if (down == _polled[vk]) continue;
+      _polled[vk] = down;
+      log_change("pollkey", down, vk, 0);
+    }
+  }
+
+  IDirectInput8W* _direct_input = nullptr;
+  IDirectInputDevice8W* _keyboard = nullptr;
+  IDirectInputDevice8W* _mouse = nullptr;
+  std::array<bool, 256> _di_keys{};
+  std::array<bool, 2> _di_buttons{};
+  std::array<bool, 256> _polled{};
+  std::atomic<bool> _stop{false};
+  std::thread _thread;
+};
 
 LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   // Bit 30 of a key message's lParam: the key was already down (auto-repeat).
@@ -75,6 +234,9 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
     case WM_TIMER:
       log_held_changes();
       return 0;
+    case WM_INPUT:
+      log_raw_input(lparam);
+      return DefWindowProcW(window, message, wparam, lparam);
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -86,8 +248,9 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: game_window.exe <title> <log file>\n");
+  const bool readers = argc == 4 && std::wstring(argv[3]) == L"--readers";
+  if (argc != 3 && !readers) {
+    std::fprintf(stderr, "usage: game_window.exe <title> <log file> [--readers]\n");
     return 2;
   }
   g_log = _wfopen(argv[2], L"a");
@@ -103,11 +266,16 @@ int wmain(int argc, wchar_t** argv) {
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   window_class.lpszClassName = L"QuorvikGameWindow";
   RegisterClassW(&window_class);
-  HWND window = CreateWindowExW(0, window_class.lpszClassName, argv[1], WS_OVERLAPPEDWINDOW,
-                                100, 100, 640, 480, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+  HWND window =
+      CreateWindowExW(0, window_class.lpszClassName, argv[1], WS_OVERLAPPEDWINDOW, 100, 100, 640,
+                      480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window) return 1;
   ShowWindow(window, SW_SHOW);
+  FrameReader frame_reader;
+  if (readers) {
+    log_line("reader_rawinput", register_raw_input(window) ? 1 : 0, 0);
+    frame_reader.start(window);
+  }
   log_line("ready", 0, 0);
   SetTimer(window, 1, 20, nullptr);
   MSG message;
@@ -115,6 +283,7 @@ int wmain(int argc, wchar_t** argv) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  if (readers) frame_reader.stop();
   std::fclose(g_log);
   return 0;
 }

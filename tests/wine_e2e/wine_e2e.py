@@ -91,13 +91,16 @@ def settings_file():
 class GameWindow:
     """game_window.exe with a title, logging to a file of its own."""
 
-    def __init__(self, title, log_name):
+    def __init__(self, title, log_name, readers=False):
+        """readers: the game also reads Raw Input, DirectInput 8 and a
+        GetAsyncKeyState poll at 60 Hz, and logs what each way sees."""
         self.title = title
         self.log = os.path.join(WORK, log_name)
         if os.path.exists(self.log):
             os.remove(self.log)
         self.process = subprocess.Popen(
-            [WINE, os.environ["GAME_EXE"], title, wine_path(self.log)],
+            [WINE, os.environ["GAME_EXE"], title, wine_path(self.log)]
+            + (["--readers"] if readers else []),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(f"the window '{title}'", lambda: windows_named(title))
         ready = wait_for("the game's first log line", lambda: [
@@ -163,14 +166,15 @@ class Quorvik:
 
     exe = None  # set by setUpModule
 
-    def __init__(self, dump=True, command=None):
+    def __init__(self, dump=True, command=None, env_extra=None):
         """dump=False: without the UI dump (for measurements); no widget can
         then be found or clicked. command: how to start it, when not as the
-        unpacked exe (a list of arguments to the Wine loader)."""
+        unpacked exe (a list of arguments to the Wine loader). env_extra: more
+        environment variables (the program's switches for tests)."""
         self.dump = os.path.join(WORK, "ui.json")
         if os.path.exists(self.dump):
             os.remove(self.dump)
-        env = dict(os.environ)
+        env = dict(os.environ, **(env_extra or {}))
         if dump:
             env["QUORVIK_UI_DUMP"] = wine_path(self.dump)
         self.process = subprocess.Popen([WINE, *(command or [Quorvik.exe])], env=env,
@@ -326,13 +330,13 @@ class WindowsProgram(unittest.TestCase):
                 thing.close()
         subprocess.run(["xdotool", "keyup", "F6", "F7", "F8", "F9"], capture_output=True)
 
-    def start_quorvik(self):
-        quorvik = Quorvik()
+    def start_quorvik(self, **env_extra):
+        quorvik = Quorvik(env_extra=env_extra)
         self.started.append(quorvik)
         return quorvik
 
-    def start_game(self, title=GAME_TITLE, log_name="game.log"):
-        game = GameWindow(title, log_name)
+    def start_game(self, title=GAME_TITLE, log_name="game.log", readers=False):
+        game = GameWindow(title, log_name, readers)
         self.started.append(game)
         return game
 
@@ -549,6 +553,139 @@ class WindowsProgram(unittest.TestCase):
         self.assertIn("No Such Profile", unknown.stderr)
         self.assertEqual(cli("--toggle").returncode, 0)
         self.assertEqual(status()["state"], "stopped")
+
+    def test_10_f6_toggles_again_soon_after_the_system_removed_the_hook(self):
+        write_settings(**PLAIN)
+        # The hooks remove themselves after F6's down and up, as Windows
+        # removes a hook that kept it waiting.
+        quorvik = self.start_quorvik(QUORVIK_TEST_HOOK_DROP_AFTER="2")
+        game = self.start_game()
+        game.activate()
+        xdo("key", "F6")
+        wait_for("cycle keys in the game", lambda: cycle_keys(game) >= 5)
+        # F6 now reaches no hook. The program notices that the system saw
+        # input its hook did not, and installs the hooks again; the player
+        # presses F6 again until it takes, as a player would.
+        first_try = time.monotonic()
+        while "DISABLED" not in quorvik.status() and time.monotonic() - first_try < 5:
+            xdo("key", "F6")
+            try:
+                wait_for("the stop", lambda: "DISABLED" in quorvik.status(), timeout=0.4)
+            except AssertionError:
+                pass
+        took = time.monotonic() - first_try
+        print(f"\n  F6 toggled again {took:.2f} s after the first press that no hook saw")
+        self.assertLess(took, 2.0, "F6 did not toggle within 2 s of the hook's removal")
+        wait_all_released(game)
+        self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
+        # And it goes on working.
+        xdo("key", "F6")
+        wait_for("the cycle again", lambda: "ENABLED" in quorvik.status().replace("DISABLED", ""))
+        xdo("key", "F6")
+        wait_for("the stop", lambda: "DISABLED" in quorvik.status())
+        wait_all_released(game)
+
+    def test_11_a_hold_whose_release_no_hook_saw_ends_after_the_reinstall(self):
+        write_settings(**PLAIN, hold_key_name="F7", hold_key_enabled=True)
+        # The hooks remove themselves right after F7's down: its up is lost.
+        self.start_quorvik(QUORVIK_TEST_HOOK_DROP_AFTER="1")
+        game = self.start_game()
+        game.activate()
+        xdo("keydown", "F7")
+        wait_for("the hold's cycle", lambda: cycle_keys(game) >= 1, timeout=10)
+        xdo("keyup", "F7")  # before the X server's auto-repeat starts
+        released_at = game.clock()
+        game.assert_ends_after("the hold's cycle", IS_CYCLE_KEY, released_at, limit=2.0)
+        wait_all_released(game)
+        self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
+
+    def test_12_restart_as_administrator_hands_over_to_a_new_instance(self):
+        write_settings(**PLAIN)
+        # Wine runs every process elevated: the test switch makes the probe
+        # say that the game in front ignores our input.
+        quorvik = self.start_quorvik(QUORVIK_TEST_INPUT_BLOCKED="1")
+        cli = lambda *args: subprocess.run([WINE, Quorvik.exe, *args], capture_output=True,
+                                           text=True, timeout=60)
+        self.assertEqual(cli("--profile", "Fast Gaming").returncode, 0)
+        self.assertEqual(cli("--toggle").returncode, 0)
+        quorvik.click("button", "Restart as Administrator")
+        quorvik.wait_exit()
+        # The new instance (started by the old one, so not ours to wait on).
+        status = wait_for("the new instance to answer", lambda: (
+            lambda done: json.loads(done.stdout) if done.returncode == 0 else None)(
+                cli("--status", "--json")), timeout=60)
+        self.assertEqual(status["profile"], "Fast Gaming", "the settings were not carried over")
+        self.assertEqual(status["state"], "stopped")
+        self.assertIs(status["input_blocked"], True)
+        with open(settings_file(), encoding="utf-8") as f:
+            self.assertEqual(json.load(f)["active_profile"], "Fast Gaming")
+        self.assertEqual(cli("--quit").returncode, 0)
+
+    def test_13_raw_input_directinput_and_a_key_state_poll_see_every_press(self):
+        write_settings(**dict(PLAIN, spam_right_click=True, delay_ms=60, press_length_ms=33))
+        self.start_quorvik()
+        game = self.start_game(readers=True)
+        readers = {m: c for _, m, c, _ in game.events() if m.startswith("reader_")}
+        self.assertEqual(readers, {"reader_rawinput": 1, "reader_directinput": 1})
+        game.activate()
+        # Wine 8 makes no WM_INPUT for mouse buttons at all, not even for a
+        # click from the X server: if a real click shows none either, that
+        # way cannot be judged here.
+        xdo("click", "1")
+        time.sleep(0.3)
+        raw_buttons_readable = any(m.startswith("rawbutton_") for _, m, _, _ in game.events())
+        start = game.clock()
+        xdo("key", "F6")
+        wait_for("25 presses of each key and button", lambda: min(
+            game.count("keydown", VK["1"]), game.count("keydown", VK["SPACE"]),
+            game.count("lbuttondown"), game.count("rbuttondown")) >= 25, timeout=30)
+        xdo("key", "F6")
+        wait_all_released(game)
+        time.sleep(0.1)  # the last frame of the poll after the release
+        events = [e for e in game.events() if e[0] >= start]
+        # What was sent: the window's own messages. Per thing pressed, the
+        # code each way must report: (window message, its code, raw, DirectInput, poll).
+        table = {
+            "key 1": (("keydown", VK["1"]), 0x02, 0x02, VK["1"]),
+            "key 2": (("keydown", VK["2"]), 0x03, 0x03, VK["2"]),
+            "Space": (("keydown", VK["SPACE"]), 0x39, 0x39, VK["SPACE"]),
+            "left click": (("lbuttondown", 0), 1, 1, 0x01),
+            "right click": (("rbuttondown", 0), 2, 2, 0x02),
+        }
+        failures = []
+        for name, ((message, code), raw, di, poll) in table.items():
+            sent = sum(1 for _, m, c, r in events if m == message and c == code and r == 0)
+            is_button = message != "keydown"
+            for way, word, expected in (("Raw Input", "rawbutton" if is_button else "rawkey", raw),
+                                        ("DirectInput", "dibutton" if is_button else "dikey", di),
+                                        ("GetAsyncKeyState", "pollkey", poll)):
+                downs = sum(1 for _, m, c, _ in events if m == word + "_down" and c == expected)
+                ups = sum(1 for _, m, c, _ in events if m == word + "_up" and c == expected)
+                print(f"\n  {name:11} {way:16} saw {downs}/{sent} presses, {ups} releases", end="")
+                if is_button and way == "Raw Input" and not raw_buttons_readable:
+                    print(" (Wine makes no raw mouse buttons: not judged)", end="")
+                    continue
+                # Wine's GetAsyncKeyState answers "up" from a cache for up to
+                # 50 ms after it last asked its server, unless a keyboard
+                # event came in between: a 33 ms click can fall inside that
+                # window. Windows reads the live state; here only a floor.
+                floor = 0.6 if is_button and way == "GetAsyncKeyState" else 0.95
+                if downs < floor * sent:
+                    failures.append(f"{way} saw {downs} of {sent} presses of {name}")
+                if ups != downs:
+                    failures.append(f"{way} saw {downs} presses but {ups} releases of {name}")
+        print()
+        # Scan codes: raw input names each key by its own, release included.
+        scan_of = {VK["1"]: 0x02, VK["2"]: 0x03, VK["SPACE"]: 0x39}
+        wrong = {(m, c, vk) for _, m, c, vk in events
+                 if m.startswith("rawkey_") and vk in scan_of and c != scan_of[vk]}
+        if wrong:
+            failures.append(f"raw input scan codes not those of the key: {sorted(wrong)}")
+        strays = {c for _, m, c, _ in events
+                  if m.startswith("dikey_") and c not in (0x02, 0x03, 0x39, 0x40)}  # 0x40: F6
+        if strays:
+            failures.append(f"DirectInput saw keys that were not sent: {sorted(strays)}")
+        self.assertEqual(failures, [])
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "quorvik/app/cards/status_card.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -68,6 +69,13 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
 
   _hotkey_label = _make_notice(QStringLiteral("hotkeyNoticeLabel"));
   _input_label = _make_notice(QStringLiteral("inputNoticeLabel"));
+  _restart_button = new QPushButton(QStringLiteral("Restart as Administrator"), this);
+  _restart_button->setObjectName(QStringLiteral("restartAdminButton"));
+  _restart_button->setVisible(false);
+  _card_layout()->insertWidget(_card_layout()->count() - 1, _restart_button, 0, Qt::AlignHCenter);
+  connect(_restart_button, &QPushButton::clicked, this,
+          &StatusCard::restart_as_administrator_requested);
+  _restart_label = _make_notice(QStringLiteral("restartNoticeLabel"));
   _engine_label = _make_notice(QStringLiteral("engineErrorLabel"));
 }
 
@@ -123,8 +131,20 @@ void StatusCard::set_hotkeys_unavailable(const std::string& why) {
                reason.isEmpty() ? QString() : QStringLiteral("Hotkeys unavailable: ") + reason);
 }
 
+void StatusCard::set_hotkeys_stopped(const std::string& why) {
+  const QString reason = QString::fromStdString(why).simplified();
+  _show_notice(_hotkey_label,
+               reason.isEmpty() ? QString() : QStringLiteral("Hotkeys stopped working: ") + reason);
+}
+
 void StatusCard::set_input_notice(const std::string& text) {
   _show_notice(_input_label, QString::fromStdString(text).simplified());
+}
+
+void StatusCard::set_restart_offered(bool offered) { _restart_button->setVisible(offered); }
+
+void StatusCard::set_restart_notice(const std::string& text) {
+  _show_notice(_restart_label, QString::fromStdString(text).simplified());
 }
 
 void StatusCard::set_engine_error(const std::string& text) {
@@ -138,6 +158,9 @@ QString StatusCard::hotkey_notice_text() const {
 }
 QString StatusCard::input_notice_text() const {
   return static_cast<ElidedLabel*>(_input_label)->full_text();
+}
+QString StatusCard::restart_notice_text() const {
+  return static_cast<ElidedLabel*>(_restart_label)->full_text();
 }
 QString StatusCard::engine_error_text() const {
   return static_cast<ElidedLabel*>(_engine_label)->full_text();

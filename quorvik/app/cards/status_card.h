@@ -7,6 +7,7 @@
 #include "quorvik/app/cards/card.h"
 
 class QLabel;
+class QPushButton;
 
 namespace quorvik::app {
 
@@ -24,9 +25,17 @@ class StatusCard : public Card {
   // One line under the status saying that the global hotkeys are unavailable
   // and why; an empty text hides the line.
   void set_hotkeys_unavailable(const std::string& why);
+  // The same line for hotkeys that worked and then stopped (the listener
+  // ended, or a hook the system removed could not be put back).
+  void set_hotkeys_stopped(const std::string& why);
   // One line saying why the focused window may ignore our input (an elevated
   // game on Windows); an empty text hides the line.
   void set_input_notice(const std::string& text);
+  // The "Restart as Administrator" button under the input notice.
+  void set_restart_offered(bool offered);
+  // One line saying what came of a restart as administrator that did not
+  // happen; an empty text hides the line.
+  void set_restart_notice(const std::string& text);
   // One line saying that repetition failed (input could not be sent, the
   // worker ended on an error); an empty text hides the line.
   void set_engine_error(const std::string& text);
@@ -39,13 +48,19 @@ class StatusCard : public Card {
   QString hotkey_notice_text() const;
   QString input_notice_text() const;
   QString engine_error_text() const;
+  QString restart_notice_text() const;
+
+ Q_SIGNALS:
+  void restart_as_administrator_requested();
 
  private:
-  QLabel* _status_label = nullptr;  // objectName "statusLabel"
-  QLabel* _pause_label = nullptr;   // objectName "pauseLabel"
-  QLabel* _hotkey_label = nullptr;  // objectName "hotkeyNoticeLabel"
-  QLabel* _input_label = nullptr;   // objectName "inputNoticeLabel"
-  QLabel* _engine_label = nullptr;  // objectName "engineErrorLabel"
+  QLabel* _status_label = nullptr;         // objectName "statusLabel"
+  QLabel* _pause_label = nullptr;          // objectName "pauseLabel"
+  QLabel* _hotkey_label = nullptr;         // objectName "hotkeyNoticeLabel"
+  QLabel* _input_label = nullptr;          // objectName "inputNoticeLabel"
+  QLabel* _engine_label = nullptr;         // objectName "engineErrorLabel"
+  QPushButton* _restart_button = nullptr;  // objectName "restartAdminButton"
+  QLabel* _restart_label = nullptr;        // objectName "restartNoticeLabel"
 
   QLabel* _make_notice(const QString& object_name);
   static void _show_notice(QLabel* label, const QString& text);
