@@ -52,10 +52,25 @@ std::optional<StatusSnapshot> status_from_json(const Json& object) {
   status.keys = whole_number(object, "keys");
   status.clicks = whole_number(object, "clicks");
   status.uptime_s = whole_number(object, "uptime_s");
+  status.profile_source = optional_string(object, "profile_source").value_or("user");
+  if (const auto it = object.find("remaining"); it != object.end() && it->is_object()) {
+    RunRemaining remaining;
+    if (it->contains("rounds") && (*it)["rounds"].is_number()) {
+      remaining.rounds = whole_number(*it, "rounds");
+    }
+    if (it->contains("seconds") && (*it)["seconds"].is_number()) {
+      remaining.seconds = whole_number(*it, "seconds");
+    }
+    status.remaining = remaining;
+  }
   return status;
 }
 
 nlohmann::ordered_json optional_json(const std::optional<std::string>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json optional_json(const std::optional<std::int64_t>& value) {
   return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
@@ -146,12 +161,19 @@ std::optional<Reply> decode_reply(std::string_view line) {
 }
 
 nlohmann::ordered_json status_json(const StatusSnapshot& status) {
+  nlohmann::ordered_json remaining(nullptr);
+  if (status.remaining) {
+    remaining = nlohmann::ordered_json{{"rounds", optional_json(status.remaining->rounds)},
+                                       {"seconds", optional_json(status.remaining->seconds)}};
+  }
   return nlohmann::ordered_json{{"state", status.state},
-              {"pause_reason", optional_json(status.pause_reason)},
-              {"profile", optional_json(status.profile)},
-              {"keys", status.keys},
-              {"clicks", status.clicks},
-              {"uptime_s", status.uptime_s}};
+                                {"pause_reason", optional_json(status.pause_reason)},
+                                {"profile", optional_json(status.profile)},
+                                {"profile_source", status.profile_source},
+                                {"keys", status.keys},
+                                {"clicks", status.clicks},
+                                {"uptime_s", status.uptime_s},
+                                {"remaining", std::move(remaining)}};
 }
 
 std::string status_line(const StatusSnapshot& status) {
@@ -164,9 +186,19 @@ std::string status_line(const StatusSnapshot& status) {
   }
   line += ", profile ";
   line += status.profile ? *status.profile : std::string("(none)");
+  if (status.profile_source == "game") line += " (loaded by its game)";
   line += ", keys " + std::to_string(status.keys);
   line += ", clicks " + std::to_string(status.clicks);
   line += ", uptime " + StatsCard::_format_uptime(static_cast<double>(status.uptime_s));
+  if (status.remaining) {
+    line += ", remaining";
+    if (status.remaining->rounds)
+      line += ' ' + std::to_string(*status.remaining->rounds) + " rounds";
+    if (status.remaining->rounds && status.remaining->seconds) line += " or";
+    if (status.remaining->seconds) {
+      line += ' ' + StatsCard::_format_uptime(static_cast<double>(*status.remaining->seconds));
+    }
+  }
   return line;
 }
 

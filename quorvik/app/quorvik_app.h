@@ -41,6 +41,8 @@ class KeyCaptureField;
 class MainWindow;
 class FocusHoldKeyCard;
 class FocusSettingsCard;
+class GameProfileFollower;
+class RunLimitWatch;
 class HoldKeyCard;
 class HotkeyCard;
 class ProfileCard;
@@ -147,6 +149,9 @@ class QuorvikApp : public QObject {
   SpamEngine& spam_engine() { return *_spam_engine; }
   HotkeyManager& hotkey_manager() { return *_hotkey_manager; }
   TrayIcon& tray_icon() { return *_tray_icon; }
+  GameProfileFollower& game_profile_follower() { return *_game_follower; }
+  // Stops a run that reached its limit, with the reason (stopped_by_limit).
+  RunLimitWatch& run_limit_watch() { return *_run_limits; }
 
   // Work that runs on the UI thread (posted by the handlers below, called by
   // the buttons and by the tray icon).
@@ -226,6 +231,8 @@ class QuorvikApp : public QObject {
   // Profile hotkeys. A press reaches _on_profile_hotkey on the listener
   // thread, which posts _switch_to_profile.
   void _set_up_profile_hotkeys();
+  // The profile that follows its game and the run that ends by itself.
+  void _set_up_followers();
   void _on_profile_hotkey(const std::string& name);
   // Loads the profile as a pick in the profile card does, and hands a running
   // engine the new record; false when no profile has this name.
@@ -277,9 +284,11 @@ class QuorvikApp : public QObject {
   SettingsCard* _settings_card = nullptr;
   QTimer* _stats_timer = nullptr;  // the pending statistics update
   CaptureGuard* _capture_guard = nullptr;
-  std::optional<Binding> _capturing;  // the binding whose capture runs
-  std::optional<CapturedKey> _key_before_capture;  // the manager's key when it began
-  std::string _profile_capture_name;                // whose hotkey the capture sets
+  GameProfileFollower* _game_follower = nullptr;
+  RunLimitWatch* _run_limits = nullptr;
+  std::optional<Binding> _capturing;                   // the binding whose capture runs
+  std::optional<CapturedKey> _key_before_capture;      // the manager's key when it began
+  std::string _profile_capture_name;                   // whose hotkey the capture sets
   std::vector<std::string> _profile_hotkeys_left_out;  // clashes logged already
 
   std::string _hotkeys_unavailable;

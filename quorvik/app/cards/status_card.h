@@ -2,6 +2,7 @@
 // Shows whether repetition runs, why it is paused, and when the global
 // hotkeys could not be started, why not.
 
+#include <optional>
 #include <string>
 
 #include "quorvik/app/cards/card.h"
@@ -31,6 +32,13 @@ class StatusCard : public Card {
   // worker ended on an error); an empty text hides the line.
   void set_engine_error(const std::string& text);
 
+  // One line naming the active profile when its game loaded it; nullopt
+  // hides the line.
+  void set_game_profile(const std::optional<std::string>& profile);
+  // One line on a run that ends by itself: what remains while it runs, why
+  // it stopped afterwards; an empty text hides the line.
+  void set_run_limit_text(const QString& text);
+
   // The pause line's text for a reason word (empty reason words included).
   static QString _pause_text(const std::string& reason);
 
@@ -39,13 +47,17 @@ class StatusCard : public Card {
   QString hotkey_notice_text() const;
   QString input_notice_text() const;
   QString engine_error_text() const;
+  QString game_profile_text() const;
+  QString run_limit_text() const;
 
  private:
-  QLabel* _status_label = nullptr;  // objectName "statusLabel"
-  QLabel* _pause_label = nullptr;   // objectName "pauseLabel"
-  QLabel* _hotkey_label = nullptr;  // objectName "hotkeyNoticeLabel"
-  QLabel* _input_label = nullptr;   // objectName "inputNoticeLabel"
-  QLabel* _engine_label = nullptr;  // objectName "engineErrorLabel"
+  QLabel* _status_label = nullptr;        // objectName "statusLabel"
+  QLabel* _pause_label = nullptr;         // objectName "pauseLabel"
+  QLabel* _hotkey_label = nullptr;        // objectName "hotkeyNoticeLabel"
+  QLabel* _input_label = nullptr;         // objectName "inputNoticeLabel"
+  QLabel* _engine_label = nullptr;        // objectName "engineErrorLabel"
+  QLabel* _game_profile_label = nullptr;  // objectName "gameProfileLabel"
+  QLabel* _run_limit_label = nullptr;     // objectName "runLimitLabel"
 
   QLabel* _make_notice(const QString& object_name);
   static void _show_notice(QLabel* label, const QString& text);
