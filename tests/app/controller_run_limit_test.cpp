@@ -53,17 +53,17 @@ class ControllerRunLimitTest : public QObject {
     QCOMPARE(limit_line(h), QString("Stopped after 5 rounds"));
     QCOMPARE(text_of(h.find<QLabel>("statusLabel")), QString("\u25CF DISABLED"));
     const auto texts = h.synth->texts();
-    QCOMPARE(std::count(texts.begin(), texts.end(), "press a"), 5);
-    QCOMPARE(std::count(texts.begin(), texts.end(), "press b"), 5);
-    QCOMPARE(std::count(texts.begin(), texts.end(), "click left"), 5);
-    QCOMPARE(w.spam_engine().stats().cycles_completed, 5);
+    QCOMPARE(static_cast<int>(std::count(texts.begin(), texts.end(), "press a")), 5);
+    QCOMPARE(static_cast<int>(std::count(texts.begin(), texts.end(), "press b")), 5);
+    QCOMPARE(static_cast<int>(std::count(texts.begin(), texts.end(), "click left")), 5);
+    QCOMPARE(w.spam_engine().stats().cycles_completed, std::int64_t{5});
     QCOMPARE(w.status_snapshot().remaining, std::optional<app::control::RunRemaining>());
 
     // The next start clears the reason and counts afresh.
     QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 2, WAIT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(!w.spam_engine().is_running(), WAIT_MS);
-    QCOMPARE(w.spam_engine().stats().cycles_completed, 10);
+    QCOMPARE(w.spam_engine().stats().cycles_completed, std::int64_t{10});
   }
 
   void shows_what_remains_and_takes_the_limits_from_the_settings_card() {

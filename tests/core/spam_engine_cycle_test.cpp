@@ -75,7 +75,7 @@ TEST_F(SpamCycleTest, TimeSpentPressingComesOutOfTheDelay) {
   ASSERT_TRUE(_engine->stop());
   const auto waits = _script->waits_ms();
   for (std::size_t i = 0; i + 1 < waits.size(); ++i) {  // the last one was cut by the stop
-    EXPECT_LE(waits[i], 7.0) << i;                      // the press took at least 3 of the 10 ms
+    EXPECT_LE(waits[i], 7.0) << i;  // the press took at least 3 of the 10 ms
     EXPECT_GT(waits[i], 0.0) << i;
   }
 }
