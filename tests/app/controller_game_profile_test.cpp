@@ -57,7 +57,7 @@ void wait_for_looks(ControllerHarness& h) {
 class ControllerGameProfileTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void follows_the_game_while_stopped_and_leaves_the_users_pick_alone() {
     ControllerHarness h;
     write_profiles(h);

@@ -39,7 +39,7 @@ QString limit_line(const ControllerHarness& h) {
 class ControllerRunLimitTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void stops_exactly_after_the_last_round_and_says_why() {
     ControllerHarness h;
     h.write_settings_with(record(5, 1));
