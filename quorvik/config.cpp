@@ -92,6 +92,10 @@ bool assign_field(SpamConfig& c, std::string_view name, const Json& v) {
   } else if (name == "press_length_ms") {
     // Kept as written, like the delays: the engine reads 0 or less as a tap.
     c.press_length_ms = read_integer(v, name);
+  } else if (name == "stop_after_rounds") {
+    c.stop_after_rounds = read_integer(v, name);
+  } else if (name == "stop_after_minutes") {
+    c.stop_after_minutes = read_integer(v, name);
   } else {
     return false;
   }
@@ -144,7 +148,9 @@ const std::vector<std::string>& spam_config_field_names() {
                                                  "pause_on_focus_loss",
                                                  "humanize_timing",
                                                  "timing_variance",
-                                                 "press_length_ms"};
+                                                 "press_length_ms",
+                                                 "stop_after_rounds",
+                                                 "stop_after_minutes"};
   return NAMES;
 }
 
@@ -177,6 +183,8 @@ Json SpamConfig::to_dict() const {
   out["humanize_timing"] = humanize_timing;
   out["timing_variance"] = timing_variance;
   out["press_length_ms"] = press_length_ms;
+  out["stop_after_rounds"] = stop_after_rounds;
+  out["stop_after_minutes"] = stop_after_minutes;
   return out;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The configuration records: one key slot, the eighteen-field SpamConfig and
+// The configuration records: one key slot, the twenty-field SpamConfig and
 // a named Profile, with their JSON form and the reader that also migrates the
 // two older forms of the settings file.
 //
@@ -81,6 +81,11 @@ struct SpamConfig {
   // were written: a record without it reads as 0, so old files keep their
   // meaning. Humanized timing draws hold times of its own and ignores it.
   std::int64_t press_length_ms = 0;
+  // A run of the main cycle ends by itself after this many rounds (whole
+  // passes of the cycle), or this many minutes after its start, pauses
+  // included; 0 (or less) never. Missing in older files: 0.
+  std::int64_t stop_after_rounds = 0;
+  std::int64_t stop_after_minutes = 0;
 
   bool operator==(const SpamConfig&) const = default;
 
@@ -98,7 +103,7 @@ struct SpamConfig {
   // "delay_ms" or without "key".
   SpamConfig with_updates(const Changes& changes) const;
 
-  // The JSON form: all eighteen members, always, in field order; absent
+  // The JSON form: all twenty members, always, in field order; absent
   // values as null.
   Json to_dict() const;
   // Reads the JSON form (and the older "keys" forms). Throws ConfigError for a
@@ -117,6 +122,8 @@ struct Profile {
   SpamConfig config;
   bool is_default = false;
   std::optional<std::string> hotkey = std::nullopt;
+  // Loaded by itself when a window of its target_windows comes to the front.
+  bool load_with_game = false;
 
   bool operator==(const Profile&) const = default;
 };

@@ -40,6 +40,22 @@ std::optional<std::string> hotkey_of(const Json& name, const Json& entry) {
   return key;
 }
 
+// A profile's optional "load_with_game" member. Files written before it
+// existed lack it (false); a member that is no boolean is a hand edit gone
+// wrong and costs only that switch.
+bool load_with_game_of(const Json& name, const Json& entry) {
+  const auto flag = entry.find("load_with_game");
+  if (flag == entry.end() || flag->is_null()) return false;
+  if (!flag->is_boolean()) {
+    logger()->warn(
+        "Profile {}: \"load_with_game\" is not true or false; the profile does not load "
+        "with its game",
+        name.dump());
+    return false;
+  }
+  return flag->get<bool>();
+}
+
 std::string utc_stamp() { return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::time(nullptr))); }
 
 std::string read_whole_file(const fs::path& p) {
@@ -156,7 +172,7 @@ SettingsDocument parse_settings(std::string_view bytes) {
         is_default = mark->get<bool>();
       }
       Profile profile{name->get<std::string>(), record_of(*config), is_default,
-                      hotkey_of(*name, entry)};
+                      hotkey_of(*name, entry), load_with_game_of(*name, entry)};
       // A later profile of the same name wins, at the earlier one's place.
       const auto same = std::find_if(doc.profiles.begin(), doc.profiles.end(),
                                      [&](const Profile& p) { return p.name == profile.name; });
@@ -204,6 +220,7 @@ std::string serialize_settings(const SettingsDocument& doc) {
     entry["is_default"] = p.is_default;
     // Only when set, so that a file without profile hotkeys keeps its old form.
     if (p.hotkey) entry["hotkey"] = *p.hotkey;
+    if (p.load_with_game) entry["load_with_game"] = true;
     profiles.push_back(std::move(entry));
   }
   root["profiles"] = std::move(profiles);
@@ -260,7 +277,9 @@ void ConfigManager::replace_config(SpamConfig config) {
 void ConfigManager::save_profile(const std::string& name, bool set_active) {
   Profile profile{name, _current_config, false, std::nullopt};
   if (const auto it = _find(name); it != _profiles.end()) {
-    profile.hotkey = it->hotkey;  // saving over a profile keeps its hotkey
+    // Saving over a profile keeps its hotkey and whether it follows its game.
+    profile.hotkey = it->hotkey;
+    profile.load_with_game = it->load_with_game;
     *it = std::move(profile);
   } else {
     _profiles.push_back(std::move(profile));
@@ -283,6 +302,14 @@ bool ConfigManager::set_profile_hotkey(const std::string& name,
   const auto it = _find(name);
   if (it == _profiles.end()) return false;
   it->hotkey = hotkey && !hotkey->empty() ? hotkey : std::nullopt;
+  _save_deliberately();
+  return true;
+}
+
+bool ConfigManager::set_profile_load_with_game(const std::string& name, bool enabled) {
+  const auto it = _find(name);
+  if (it == _profiles.end()) return false;
+  it->load_with_game = enabled;
   _save_deliberately();
   return true;
 }

@@ -139,6 +139,10 @@ class ConfigManager {
   // file. The store does not judge the key: which binding owns a key is the
   // window's decision. Throws ConfigWriteError; the change stays.
   bool set_profile_hotkey(const std::string& name, const std::optional<std::string>& hotkey);
+  // Marks the profile to load by itself when its game comes to the front (or
+  // not) and writes the file as set_profile_hotkey does; false when no profile
+  // has this name.
+  bool set_profile_load_with_game(const std::string& name, bool enabled);
   // False (nothing written) when no profile has this name. Otherwise removes
   // it, clears the active name if it was this one, writes the file. The
   // current record stays. Throws ConfigWriteError; the removal stays.

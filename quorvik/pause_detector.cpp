@@ -51,6 +51,14 @@ std::optional<std::string> get_active_window_title(WindowProbe& probe) {
   }
 }
 
+bool title_matches_targets(std::string_view title, const std::vector<std::string>& targets) {
+  if (title.empty()) return false;
+  const std::string form = match_form(title);
+  return std::any_of(targets.begin(), targets.end(), [&form](const std::string& target) {
+    return form.find(match_form(target)) != std::string::npos;
+  });
+}
+
 PauseDetector::PauseDetector(std::shared_ptr<WindowProbe> probe,
                              const std::vector<std::string>& target_windows, bool check_focus,
                              bool check_caret)
@@ -133,6 +141,53 @@ bool PauseDetector::remove_pause_callback(CallbackId id) {
   return true;
 }
 
+void PauseDetector::set_foreground_callback(ForegroundCallback callback) {
+  const std::lock_guard lock(_foreground_lock);
+  _foreground_callback = std::move(callback);
+}
+
+void PauseDetector::look_at_foreground(std::chrono::steady_clock::duration recent) {
+  {
+    const std::lock_guard lock(_foreground_lock);
+    if (_last_look && std::chrono::steady_clock::now() - *_last_look < recent) return;
+  }
+  try {
+    ForegroundWindow window = _probe->foreground_window();
+    if (window.status == ForegroundWindow::Status::failed) {
+      logger()->debug("Error reading the foreground window: {}", window.error);
+      return;
+    }
+    _saw_foreground(window.status == ForegroundWindow::Status::title && !window.title.empty()
+                        ? std::optional<std::string_view>(window.title)
+                        : std::nullopt);
+  } catch (const std::exception& e) {
+    logger()->debug("Error reading the foreground window: {}", e.what());
+  }
+}
+
+void PauseDetector::_saw_foreground(std::optional<std::string_view> title) const {
+  ForegroundCallback callback;
+  std::optional<std::string> seen;
+  {
+    const std::lock_guard lock(_foreground_lock);
+    _last_look = std::chrono::steady_clock::now();
+    // Compared in place: the engine looks before every action, and the
+    // title seldom changes between two looks.
+    if (_seen_title.has_value() == title.has_value() && (!title || *_seen_title == *title)) return;
+    if (title) seen = std::string(*title);
+    _seen_title = seen;
+    callback = _foreground_callback;
+  }
+  if (!callback) return;
+  try {
+    callback(seen);
+  } catch (const std::exception& e) {
+    logger()->debug("Foreground callback error: {}", e.what());
+  } catch (...) {
+    logger()->debug("Foreground callback error: unknown error");
+  }
+}
+
 PauseReason PauseDetector::check() {
   bool chat = false;
   bool focus = false;
@@ -181,10 +236,13 @@ bool PauseDetector::_is_match_focused(const std::vector<std::string>& match_targ
         logger()->debug("Error checking window focus: {}", window.error);
         return true;
       case ForegroundWindow::Status::no_window:
+        _saw_foreground(std::nullopt);
         return false;
       case ForegroundWindow::Status::title:
         break;
     }
+    _saw_foreground(window.title.empty() ? std::nullopt
+                                         : std::optional<std::string_view>(window.title));
     if (window.title.empty()) return false;  // a window without a title is no target
     const std::string title = _title_match_form(window.title);
     return std::any_of(match_targets.begin(), match_targets.end(),

@@ -4,12 +4,14 @@
 // window is in the foreground. The foreground window is read through a
 // WindowProbe on every check; nothing is cached.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,10 @@ namespace quorvik {
 // Logs nothing.
 std::optional<std::string> get_active_window_title(WindowProbe& probe);
 
+// Whether one of `targets` is a piece of `title`, in any case: the matching
+// of the focus check. An empty title matches nothing.
+bool title_matches_targets(std::string_view title, const std::vector<std::string>& targets);
+
 class PauseDetector : public PauseCheck {
  public:
   using PauseCallback = std::function<void(const PauseReason&)>;
@@ -31,6 +37,9 @@ class PauseDetector : public PauseCheck {
   // (registering the same callable twice gives two ids, and it is called
   // twice per change); remove_pause_callback takes that id back.
   using CallbackId = std::uint64_t;
+  // Hears the title of the foreground window whenever the window seen there
+  // changes (nullopt: no window, or one without a title).
+  using ForegroundCallback = std::function<void(const std::optional<std::string>& title)>;
 
   // `probe` must not be null (std::invalid_argument otherwise). Targets are
   // stored lower-cased; the focus check is on only when `check_focus` is true
@@ -66,6 +75,16 @@ class PauseDetector : public PauseCheck {
   // Removes the entry of that id; false (and nothing done) for an unknown id.
   bool remove_pause_callback(CallbackId id);
 
+  // One callback, replacing any earlier one. Called on the thread that looked
+  // (the engine's worker in a check, or the caller of look_at_foreground),
+  // with no lock held, only when the foreground window differs from the one
+  // seen at the previous look; a failed query tells nothing.
+  void set_foreground_callback(ForegroundCallback callback);
+  // Looks at the foreground window for the foreground callback, unless a
+  // check has looked within `recent`: while repetition checks the focus, it
+  // makes no query of its own.
+  void look_at_foreground(std::chrono::steady_clock::duration recent);
+
   // A fresh verdict: "chat" when chat mode is on, else "focus" when the focus
   // check is on and no target window is in the foreground, else not paused.
   PauseReason check();
@@ -88,6 +107,9 @@ class PauseDetector : public PauseCheck {
   // The title's match form; the last one is kept, as the title seldom changes
   // between two checks.
   std::string _title_match_form(const std::string& title) const;
+  // Notes a look at the foreground window and tells the foreground callback
+  // when the window seen has changed.
+  void _saw_foreground(std::optional<std::string_view> title) const;
 
   const std::shared_ptr<WindowProbe> _probe;
 
@@ -106,6 +128,11 @@ class PauseDetector : public PauseCheck {
   mutable std::mutex _title_lock;  // guards the two below
   mutable std::string _last_title;
   mutable std::string _last_title_match;
+
+  mutable std::mutex _foreground_lock;  // guards the three below
+  ForegroundCallback _foreground_callback;
+  mutable std::optional<std::string> _seen_title;
+  mutable std::optional<std::chrono::steady_clock::time_point> _last_look;
 };
 
 }  // namespace quorvik

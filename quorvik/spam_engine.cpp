@@ -108,6 +108,8 @@ struct SpamEngine::Shared {
   std::vector<std::pair<ObserverId, StateObserver>> state_observers;
   std::vector<PauseObserver> pause_observers;
   std::vector<ErrorObserver> error_observers;
+  std::vector<RoundLimitObserver> round_limit_observers;
+  std::int64_t run_rounds = 0;  // main-cycle rounds of the latest run
   ObserverId next_observer_id = 1;
   // The number of the latest run; a worker of an earlier run announces nothing.
   std::uint64_t run_id = 0;
@@ -275,6 +277,11 @@ EngineStats SpamEngine::stats() const {
   return _shared->stats;
 }
 
+std::int64_t SpamEngine::run_rounds() const {
+  std::lock_guard lock(_shared->lock);
+  return _shared->run_rounds;
+}
+
 bool SpamEngine::is_hold_mode() const {
   std::lock_guard lock(_shared->lock);
   return _shared->hold_mode;
@@ -323,6 +330,11 @@ void SpamEngine::add_error_observer(ErrorObserver observer) {
   _shared->error_observers.push_back(std::move(observer));
 }
 
+void SpamEngine::add_round_limit_observer(RoundLimitObserver observer) {
+  std::lock_guard lock(_shared->lock);
+  _shared->round_limit_observers.push_back(std::move(observer));
+}
+
 void SpamEngine::_notify_state_change(EngineState state) {
   std::vector<std::pair<ObserverId, StateObserver>> observers;
   {
@@ -346,6 +358,21 @@ void SpamEngine::_set_paused(Run& run, bool paused, const std::string& reason) {
     observers = shared.pause_observers;
   }
   notify_each(observers, paused, reason);
+}
+
+bool SpamEngine::_round_limit_reached(Run& run, const SpamConfig& config) {
+  Shared& shared = *run.shared;
+  std::vector<RoundLimitObserver> observers;
+  std::int64_t rounds = 0;
+  {
+    std::lock_guard lock(shared.lock);
+    if (shared.run_id != run.id) return false;
+    rounds = ++shared.run_rounds;
+    if (config.stop_after_rounds <= 0 || rounds < config.stop_after_rounds) return false;
+    if (!shared.closed) observers = shared.round_limit_observers;
+  }
+  notify_each(observers, rounds);
+  return true;
 }
 
 void SpamEngine::_report_error(Shared& shared, const std::string& message) {
@@ -485,6 +512,7 @@ bool SpamEngine::_start_worker(Loop loop, const std::function<bool(Shared&)>& pr
     if (!prepare_locked(*_shared)) return false;
     _shared->state = EngineState::RUNNING;
     _shared->stats.session_start_time = wall_clock_seconds();
+    _shared->run_rounds = 0;
     // A run starts unpaused; its first check announces a pause that holds.
     _shared->is_paused = false;
     run_id = ++_shared->run_id;
@@ -827,6 +855,7 @@ void SpamEngine::_run_rounds(Run& run, Round round) {
         break;
     }
     _count_round(shared, tally);
+    if (round == &_cycle_round && _round_limit_reached(run, *record)) return;
     // A round with nothing in it would otherwise spin a core.
     if (tally.nothing_to_do) run.rest(shared.empty_cycle_rest);
   }

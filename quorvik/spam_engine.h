@@ -105,6 +105,10 @@ class SpamEngine {
   // where the failure happened (the worker, or the caller of start), with no
   // lock held, at most once per run and kind of failure.
   using ErrorObserver = std::function<void(const std::string& message)>;
+  // Told on the worker, with no lock held, when a run of the main cycle has
+  // completed the record's stop_after_rounds rounds: the worker has ended
+  // without beginning another round, and the caller stops the engine.
+  using RoundLimitObserver = std::function<void(std::int64_t rounds)>;
   // Identifies one registration of a state observer.
   using ObserverId = std::uint64_t;
 
@@ -126,6 +130,8 @@ class SpamEngine {
   bool is_running() const;
   bool is_paused() const;
   EngineStats stats() const;
+  // Rounds of the main cycle completed since the latest start.
+  std::int64_t run_rounds() const;
   bool is_hold_mode() const;
   bool is_focus_mode() const;
   std::optional<CapturedKey> focus_key() const;
@@ -143,6 +149,8 @@ class SpamEngine {
   void add_pause_observer(PauseObserver observer);
   // Error observers cannot be removed; every failure is also logged.
   void add_error_observer(ErrorObserver observer);
+  // Round-limit observers cannot be removed.
+  void add_round_limit_observer(RoundLimitObserver observer);
 
   // --- control (one caller at a time, the UI thread) ---
   // The worker uses the new detector from its next check.
@@ -233,6 +241,9 @@ class SpamEngine {
   static bool _check_pause_and_skip(Run& run);
   static void _set_paused(Run& run, bool paused, const std::string& reason);
   static void _report_error(Shared& shared, const std::string& message);
+  // Counts a completed round of the main cycle; true (and the observers told)
+  // when it is the last one the record allows.
+  static bool _round_limit_reached(Run& run, const SpamConfig& config);
   template <typename F>
   static bool _guarded(Run& run, F&& call);
   // In a handler: reports the exception being handled (once per run).

@@ -54,10 +54,25 @@ std::optional<StatusSnapshot> status_from_json(const Json& object) {
   status.uptime_s = whole_number(object, "uptime_s");
   const auto blocked = object.find("input_blocked");
   status.input_blocked = blocked != object.end() && blocked->is_boolean() && blocked->get<bool>();
+  status.profile_source = optional_string(object, "profile_source").value_or("user");
+  if (const auto it = object.find("remaining"); it != object.end() && it->is_object()) {
+    RunRemaining remaining;
+    if (it->contains("rounds") && (*it)["rounds"].is_number()) {
+      remaining.rounds = whole_number(*it, "rounds");
+    }
+    if (it->contains("seconds") && (*it)["seconds"].is_number()) {
+      remaining.seconds = whole_number(*it, "seconds");
+    }
+    status.remaining = remaining;
+  }
   return status;
 }
 
 nlohmann::ordered_json optional_json(const std::optional<std::string>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json optional_json(const std::optional<std::int64_t>& value) {
   return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
@@ -147,13 +162,20 @@ std::optional<Reply> decode_reply(std::string_view line) {
 }
 
 nlohmann::ordered_json status_json(const StatusSnapshot& status) {
+  nlohmann::ordered_json remaining(nullptr);
+  if (status.remaining) {
+    remaining = nlohmann::ordered_json{{"rounds", optional_json(status.remaining->rounds)},
+                                       {"seconds", optional_json(status.remaining->seconds)}};
+  }
   return nlohmann::ordered_json{{"state", status.state},
                                 {"pause_reason", optional_json(status.pause_reason)},
                                 {"profile", optional_json(status.profile)},
+                                {"profile_source", status.profile_source},
                                 {"keys", status.keys},
                                 {"clicks", status.clicks},
                                 {"uptime_s", status.uptime_s},
-                                {"input_blocked", status.input_blocked}};
+                                {"input_blocked", status.input_blocked},
+                                {"remaining", std::move(remaining)}};
 }
 
 std::string status_line(const StatusSnapshot& status) {
@@ -166,9 +188,19 @@ std::string status_line(const StatusSnapshot& status) {
   }
   line += ", profile ";
   line += status.profile ? *status.profile : std::string("(none)");
+  if (status.profile_source == "game") line += " (loaded by its game)";
   line += ", keys " + std::to_string(status.keys);
   line += ", clicks " + std::to_string(status.clicks);
   line += ", uptime " + StatsCard::_format_uptime(static_cast<double>(status.uptime_s));
+  if (status.remaining) {
+    line += ", remaining";
+    if (status.remaining->rounds)
+      line += ' ' + std::to_string(*status.remaining->rounds) + " rounds";
+    if (status.remaining->rounds && status.remaining->seconds) line += " or";
+    if (status.remaining->seconds) {
+      line += ' ' + StatsCard::_format_uptime(static_cast<double>(*status.remaining->seconds));
+    }
+  }
   return line;
 }
 

@@ -40,6 +40,15 @@ struct Request {
 };
 
 // What the window shows on its status and statistics cards.
+// What is left of a run that ends by itself; a member without a limit is
+// nullopt.
+struct RunRemaining {
+  std::optional<std::int64_t> rounds;
+  std::optional<std::int64_t> seconds;
+
+  bool operator==(const RunRemaining&) const = default;
+};
+
 struct StatusSnapshot {
   std::string state = "stopped";            // "running", "paused" or "stopped"
   std::optional<std::string> pause_reason;  // while paused: "focus", "chat", "typing", ...
@@ -48,6 +57,11 @@ struct StatusSnapshot {
   std::int64_t clicks = 0;
   std::int64_t uptime_s = 0;   // whole seconds of the current run; 0 while stopped
   bool input_blocked = false;  // the window in front ignores our input (an elevated game)
+  std::int64_t uptime_s = 0;  // whole seconds of the current run; 0 while stopped
+  // "game" while the active profile is one its game loaded, else "user".
+  std::string profile_source = "user";
+  // While a run with a limit runs; nullopt otherwise.
+  std::optional<RunRemaining> remaining;
 
   bool operator==(const StatusSnapshot&) const = default;
 };

@@ -17,12 +17,15 @@
 #include "quorvik/app/cards/hold_key_card.h"
 #include "quorvik/app/cards/hotkey_card.h"
 #include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/cards/run_limit_fields.h"
 #include "quorvik/app/cards/settings_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
 #include "quorvik/app/elevated_restart.h"
+#include "quorvik/app/game_profile_follower.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
+#include "quorvik/app/run_limit_watch.h"
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
@@ -149,6 +152,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
                                            [this] { _on_close(); }},
                                           _status_card, _tray_icon, this);
   _set_up_profile_hotkeys();
+  _set_up_followers();
 
   // 11. The global listeners.
   _start_listeners();
@@ -553,7 +557,11 @@ void QuorvikApp::_show_press_length(const SpamConfig& config) {
 }
 
 void QuorvikApp::_on_profile_select(const std::string& name) {
-  if (!_switch_to_profile(name)) _show_profile_hotkey();
+  if (_switch_to_profile(name)) {
+    _game_follower->user_picked();
+  } else {
+    _show_profile_hotkey();
+  }
 }
 
 void QuorvikApp::_on_profile_save(const std::string& name) {
@@ -600,8 +608,24 @@ void QuorvikApp::_set_up_profile_hotkeys() {
 
 void QuorvikApp::_on_profile_hotkey(const std::string& name) {
   _poster->post("profile hotkey", [this, name] {
-    if (!_shut_down) _switch_to_profile(name);
+    if (!_shut_down && _switch_to_profile(name)) _game_follower->user_picked();
   });
+}
+
+void QuorvikApp::_set_up_followers() {
+  auto post = [poster = _poster](std::function<void()> work) {
+    poster->post("follower", std::move(work));
+  };
+  _game_follower = new GameProfileFollower(
+      {*_config_manager, *_pause_detector, *_profile_card, *_status_card, post,
+       [this](const std::string& name) { return !_shut_down && _switch_to_profile(name); },
+       [this](const QString& title, const QString& message) {
+         _report_error(title, message, false);
+       }},
+      this);
+  _run_limits = new RunLimitWatch(
+      {*_spam_engine, *_config_manager, *_status_card, *_settings_card->run_limit_fields(), post},
+      this);
 }
 
 bool QuorvikApp::_switch_to_profile(const std::string& name) {
@@ -641,6 +665,7 @@ void QuorvikApp::_show_profile_hotkey() {
     return;
   }
   _profile_card->set_hotkey(profile ? profile->hotkey : std::nullopt, profile.has_value());
+  if (_game_follower) _game_follower->show_on_card();
 }
 
 void QuorvikApp::_remember_capture_start(Binding binding) {
@@ -805,6 +830,8 @@ control::StatusSnapshot QuorvikApp::status_snapshot() const {
   const std::optional<double> uptime = run_uptime(stats, running);
   status.uptime_s = uptime && *uptime > 0 ? static_cast<std::int64_t>(*uptime) : 0;
   status.input_blocked = _deps.input_blocked && _deps.input_blocked();
+  status.profile_source = _game_follower->profile_source();
+  status.remaining = _run_limits->remaining();
   return status;
 }
 

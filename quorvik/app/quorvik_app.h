@@ -42,6 +42,8 @@ class KeyCaptureField;
 class MainWindow;
 class FocusHoldKeyCard;
 class FocusSettingsCard;
+class GameProfileFollower;
+class RunLimitWatch;
 class HoldKeyCard;
 class HotkeyCard;
 class ProfileCard;
@@ -151,6 +153,9 @@ class QuorvikApp : public QObject {
   SpamEngine& spam_engine() { return *_spam_engine; }
   HotkeyManager& hotkey_manager() { return *_hotkey_manager; }
   TrayIcon& tray_icon() { return *_tray_icon; }
+  GameProfileFollower& game_profile_follower() { return *_game_follower; }
+  // Stops a run that reached its limit, with the reason (stopped_by_limit).
+  RunLimitWatch& run_limit_watch() { return *_run_limits; }
 
   // Work that runs on the UI thread (posted by the handlers below, called by
   // the buttons and by the tray icon).
@@ -230,6 +235,8 @@ class QuorvikApp : public QObject {
   // Profile hotkeys. A press reaches _on_profile_hotkey on the listener
   // thread, which posts _switch_to_profile.
   void _set_up_profile_hotkeys();
+  // The profile that follows its game and the run that ends by itself.
+  void _set_up_followers();
   void _on_profile_hotkey(const std::string& name);
   // Loads the profile as a pick in the profile card does, and hands a running
   // engine the new record; false when no profile has this name.
@@ -283,6 +290,8 @@ class QuorvikApp : public QObject {
   CaptureGuard* _capture_guard = nullptr;
   // The offer to restart as administrator while a game ignores our input.
   ElevatedRestart* _elevated_restart = nullptr;
+  GameProfileFollower* _game_follower = nullptr;
+  RunLimitWatch* _run_limits = nullptr;
   std::optional<Binding> _capturing;                   // the binding whose capture runs
   std::optional<CapturedKey> _key_before_capture;      // the manager's key when it began
   std::string _profile_capture_name;                   // whose hotkey the capture sets

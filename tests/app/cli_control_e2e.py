@@ -159,7 +159,8 @@ def test_control_of_a_running_instance(s):
     s.start_app()
     status = s.status()
     check(status == {"state": "stopped", "pause_reason": None, "profile": "Default",
-                     "keys": 0, "clicks": 0, "uptime_s": 0}, "first status %r" % status)
+                     "profile_source": "user", "keys": 0, "clicks": 0, "uptime_s": 0,
+                     "remaining": None}, "first status %r" % status)
     code, _, err = s.run()  # a plain second start shows the running window
     check(code == 0, "second start: %d %r" % (code, err))
     s.quit_app()
@@ -170,6 +171,10 @@ def test_control_of_a_running_instance(s):
     settings["profiles"] = [
         {"name": "Default", "config": benign(default, ["Diablo IV"]), "is_default": True},
         {"name": "Anywhere", "config": benign(default, []), "is_default": False},
+        {"name": "Counted", "config": dict(benign(default, []), stop_after_rounds=30),
+         "is_default": False},
+        {"name": "Timed", "config": dict(benign(default, []), stop_after_minutes=5),
+         "is_default": False},
     ]
     settings["current_config"] = benign(default, ["Diablo IV"])
     settings["active_profile"] = "Default"
@@ -206,12 +211,74 @@ def test_control_of_a_running_instance(s):
     check(s.run("--toggle")[0] == 0 and s.status()["state"] == "running", "--toggle on")
     check(s.run("--toggle")[0] == 0 and s.status()["state"] == "stopped", "--toggle off")
 
+    # A run that ends by itself: exactly its rounds, then stopped as by --stop.
+    check(s.run("--profile", "Counted")[0] == 0, "--profile Counted")
+    before = s.status()
+    check(s.run("--start")[0] == 0, "--start Counted")
+    ended = wait_for("the run to end by itself", lambda: (lambda st: st if (
+        st["state"] == "stopped" and st["clicks"] > before["clicks"]) else None)(s.status()))
+    check(ended["clicks"] - before["clicks"] == 30 and ended["remaining"] is None, repr(ended))
+    # While a limited run goes on, the status says what remains.
+    check(s.run("--profile", "Timed")[0] == 0 and s.run("--start")[0] == 0, "--start Timed")
+    timed = wait_for("the remaining time", lambda: (lambda st: st if (
+        st["state"] == "running" and st["remaining"]) else None)(s.status()))
+    left = timed["remaining"]
+    check(left["rounds"] is None and 200 < left["seconds"] <= 300, repr(timed))
+    code, out, err = s.run("--status")
+    check(code == 0 and ", remaining " in out, repr(out))
+    check(s.run("--stop")[0] == 0 and s.status()["remaining"] is None, "--stop Timed")
+    check(s.run("--profile", "Anywhere")[0] == 0, "--profile Anywhere")
+
     s.quit_app()
     with open(s.config, encoding="utf-8") as f:
         saved = json.load(f)
     check(saved["active_profile"] == "Anywhere", "saved %r" % saved["active_profile"])
+    counted = [p for p in saved["profiles"] if p["name"] == "Counted"][0]
+    check(counted["config"]["stop_after_rounds"] == 30, "saved %r" % counted)
     code, out, err = s.run("--status")
     check(code == 1 and "not running" in err, "after --quit: %d %r" % (code, err))
+
+
+def test_profile_follows_its_game(s):
+    """A window of a profile's targets comes to the front: that profile loads
+    and the status says its game loaded it, until the user picks one."""
+    with open(s.config, encoding="utf-8") as f:
+        settings = json.load(f)
+    default = settings["profiles"][0]["config"]
+    settings["profiles"].append({"name": "Alpha", "config": benign(default, ["Alpha Game"]),
+                                 "is_default": False, "load_with_game": True})
+    settings["active_profile"] = "Default"
+    with open(s.config, "w", encoding="utf-8") as f:
+        json.dump(settings, f)
+    env = dict(s.env)
+    env["DISPLAY"] = s.display
+    wm = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = None
+    try:
+        s.start_app()
+        first = s.status()
+        check(first["profile"] == "Default" and first["profile_source"] == "user", repr(first))
+        game = subprocess.Popen(["xmessage", "-title", "Alpha Game - e2e", "game"], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        loaded = wait_for("the game's profile", lambda: (lambda st: st if (
+            st["profile"] == "Alpha") else None)(s.status()))
+        check(loaded["profile_source"] == "game" and loaded["state"] == "stopped", repr(loaded))
+        code, out, err = s.run("--status")
+        check(code == 0 and "profile Alpha (loaded by its game)" in out, repr(out))
+        check(s.run("--profile", "Default")[0] == 0, "--profile Default")
+        picked = s.status()
+        check(picked["profile"] == "Default" and picked["profile_source"] == "user", repr(picked))
+        s.quit_app()
+    finally:
+        for process in (game, wm):
+            if process and process.poll() is None:
+                process.kill()
+                process.wait()
+    with open(s.config, encoding="utf-8") as f:
+        saved = json.load(f)
+    follows = {p["name"]: p.get("load_with_game") for p in saved["profiles"]}
+    check(follows.get("Alpha") is True and follows.get("Default") is None, repr(follows))
 
 
 def test_launch(s):
@@ -259,6 +326,7 @@ def main():
         test_without_display_or_instance(s)
         s.start_x()
         test_control_of_a_running_instance(s)
+        test_profile_follows_its_game(s)
         test_launch(s)
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)

@@ -120,7 +120,8 @@ TEST(ConfigRecord, DefaultRecordIsWrittenWithEveryMemberInOrder) {
       R"("focus_hold_key_name":null,"focus_hold_enabled":false,)"
       R"("right_click_hold_key_name":null,"right_click_hold_enabled":false,)"
       R"("target_windows":["Diablo IV"],"pause_on_focus_loss":true,"humanize_timing":true,)"
-      R"("timing_variance":0.35,"press_length_ms":0})";
+      R"("timing_variance":0.35,"press_length_ms":0,"stop_after_rounds":0,)"
+      R"("stop_after_minutes":0})";
   EXPECT_EQ(SpamConfig{}.to_dict().dump(), expected);
 }
 
@@ -192,13 +193,13 @@ TEST(ConfigRecord, WithUpdatesRefusesBadChangesAndMakesNoRecord) {
   EXPECT_EQ(base, SpamConfig{.delay_ms = 77});
 }
 
-TEST(ConfigRecord, FieldNamesAreTheEighteenInOrder) {
+TEST(ConfigRecord, FieldNamesAreTheTwentyInOrder) {
   std::vector<std::string> written;
   const Json dict = SpamConfig{}.to_dict();
   for (const auto& [name, value] : dict.items()) written.push_back(name);
   EXPECT_EQ(spam_config_field_names(), written);
-  EXPECT_EQ(written.size(), 18u);
-  EXPECT_EQ(written.back(), "press_length_ms");
+  EXPECT_EQ(written.size(), 20u);
+  EXPECT_EQ(written.back(), "stop_after_minutes");
 }
 
 // A record as the program wrote it before the press length existed: every
@@ -219,7 +220,32 @@ TEST(ConfigRecord, ARecordWrittenBeforeThePressLengthReadsAsATapAndGainsTheMembe
   // Written back, it is the old record with the new member at the end.
   Json expected = Json::parse(RECORD_WITHOUT_PRESS_LENGTH);
   expected["press_length_ms"] = 0;
+  expected["stop_after_rounds"] = 0;
+  expected["stop_after_minutes"] = 0;
   EXPECT_EQ(old.to_dict().dump(), expected.dump());
+}
+
+// The limits of a run that ends by itself: integers kept as written (0 and
+// below: never), absent in older records (never), anything else malformed.
+TEST(ConfigRecord, StopLimitsAreIntegersKeptAsWrittenAndAbsentMeansNever) {
+  const SpamConfig old = read(RECORD_WITHOUT_PRESS_LENGTH);
+  EXPECT_EQ(old.stop_after_rounds, 0);
+  EXPECT_EQ(old.stop_after_minutes, 0);
+  for (const char* member : {"stop_after_rounds", "stop_after_minutes"}) {
+    for (const auto& [text, value] : std::vector<std::pair<const char*, std::int64_t>>{
+             {"0", 0}, {"500", 500}, {"-3", -3}, {"9007199254740993", 9007199254740993}}) {
+      const SpamConfig c = read(std::string("{\"") + member + "\": " + text + "}");
+      EXPECT_EQ(
+          member == std::string("stop_after_rounds") ? c.stop_after_rounds : c.stop_after_minutes,
+          value)
+          << member << " " << text;
+      EXPECT_EQ(SpamConfig::from_dict(c.to_dict()), c);
+    }
+    for (const char* text : {"1.5", "\"10\"", "true", "null", "[]"}) {
+      EXPECT_THROW(read(std::string("{\"") + member + "\": " + text + "}"), ConfigError)
+          << member << " " << text;
+    }
+  }
 }
 
 // What a file may hold for the press length, and what the record keeps.

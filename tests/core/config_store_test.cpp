@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "fakes/fake_run_environment.h"
@@ -574,6 +574,54 @@ TEST_F(ConfigStoreTest, ProfileHotkeysFollowSavingDeletingAndClearing) {
   // Deleting a profile takes its hotkey with it, also from the file.
   EXPECT_TRUE(store.delete_profile("Copy"));
   EXPECT_EQ(slurp(_file).find("hotkey"), std::string::npos);
+}
+
+// The optional "load_with_game" member: read as written (absent, null or not
+// a boolean: false), written only where true, kept by saving over the
+// profile, and changed by the store's setter, which writes the file.
+TEST(ProfileLoadWithGameFile, ReadsOldAndNewFilesAndWritesOnlyWhereSet) {
+  struct Case {
+    const char* what;
+    Json a, b;  // the member's value per profile, or "<missing>"
+    bool read_a, read_b;
+  };
+  const std::vector<Case> cases = {
+      {"old file without the member", "<missing>", "<missing>", false, false},
+      {"one follows its game", true, false, true, false},
+      {"null and a wrong type read as false", nullptr, "yes", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json file = file_with_hotkeys({"<missing>", "<missing>"});
+    if (c.a != "<missing>") file["profiles"][0]["load_with_game"] = c.a;
+    if (c.b != "<missing>") file["profiles"][1]["load_with_game"] = c.b;
+    const SettingsDocument doc = parse_settings(file.dump(2));
+    ASSERT_EQ(doc.profiles.size(), 2u);
+    EXPECT_EQ(doc.profiles[0].load_with_game, c.read_a);
+    EXPECT_EQ(doc.profiles[1].load_with_game, c.read_b);
+    const Json written = Json::parse(serialize_settings(doc));
+    EXPECT_EQ(written["profiles"][0].contains("load_with_game"), c.read_a);
+    EXPECT_FALSE(written["profiles"][1].contains("load_with_game"));
+    EXPECT_EQ(parse_settings(serialize_settings(doc)), doc);
+  }
+}
+
+TEST_F(ConfigStoreTest, LoadWithGameFollowsSavingAndTheSetter) {
+  {
+    ConfigManager store(_file);
+    EXPECT_TRUE(store.set_profile_load_with_game("Fast Gaming", true));
+    EXPECT_FALSE(store.set_profile_load_with_game("No Such", true));
+  }
+  ConfigManager store(_file);  // written at once, read back
+  EXPECT_TRUE(store.profile("Fast Gaming")->load_with_game);
+  store.update_config({{"stop_after_rounds", 500}});
+  store.save_profile("Fast Gaming");
+  store.save_profile("Copy");
+  EXPECT_TRUE(store.profile("Fast Gaming")->load_with_game);
+  EXPECT_FALSE(store.profile("Copy")->load_with_game);
+  EXPECT_EQ(ConfigManager(_file).profile("Copy")->config.stop_after_rounds, 500);
+  EXPECT_TRUE(store.set_profile_load_with_game("Fast Gaming", false));
+  EXPECT_EQ(slurp(_file).find("load_with_game"), std::string::npos);
 }
 
 }  // namespace

@@ -289,3 +289,47 @@ TEST_F(PauseDetectorTest, ChecksRaceSafelyWithSetters) {
 
 }  // namespace
 }  // namespace quorvik
+
+namespace quorvik {
+namespace {
+
+// The foreground callback hears each new foreground window once, from the
+// checks of repetition and from look_at_foreground alike; a look made soon
+// after a check asks the probe nothing.
+TEST(PauseDetectorForeground, HearsEachNewWindowOnceAndLooksOnlyWhenNoCheckDid) {
+  auto probe = std::make_shared<fakes::FakeWindowProbe>();
+  PauseDetector detector(probe, {"game"}, true);
+  std::vector<std::optional<std::string>> heard;
+  detector.set_foreground_callback(
+      [&](const std::optional<std::string>& title) { heard.push_back(title); });
+
+  probe->set_title("Game One");
+  detector.check();
+  detector.check();
+  const int queries = probe->window_queries();
+  detector.look_at_foreground(std::chrono::hours(1));  // a check just looked
+  EXPECT_EQ(probe->window_queries(), queries);
+
+  probe->set_title("Desktop");
+  detector.look_at_foreground(std::chrono::nanoseconds(0));
+  probe->set_no_window();
+  detector.check();
+  probe->set_window_failure("gone");  // tells nothing
+  detector.look_at_foreground(std::chrono::nanoseconds(0));
+  probe->set_title("Game One");
+  detector.set_check_focus(false);  // a check without the focus test does not look
+  detector.check();
+  detector.look_at_foreground(std::chrono::nanoseconds(0));
+  EXPECT_EQ(heard, (std::vector<std::optional<std::string>>{"Game One", "Desktop", std::nullopt,
+                                                            "Game One"}));
+}
+
+TEST(PauseDetectorForeground, TitleMatchingIsTheFocusChecks) {
+  EXPECT_TRUE(title_matches_targets("DIABLO IV - Season", {"x", "diablo iv"}));
+  EXPECT_TRUE(title_matches_targets("STRASSE", {"straße"}));
+  EXPECT_FALSE(title_matches_targets("Terminal", {"diablo"}));
+  EXPECT_FALSE(title_matches_targets("", {""}));
+}
+
+}  // namespace
+}  // namespace quorvik

@@ -1,7 +1,9 @@
 // The main cycle: its order, its delays, and what reaches the counters when a
 // stop or a failure cuts in.
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -178,7 +180,8 @@ TEST_P(SpamCycleStopTest, CountsOnlyCyclesThatReachTheirEnd) {
   // stop() waits 1 s for the worker; on a stalled machine it may still be
   // counting its last cycle: give it time to end before reading the counts.
   eventually([&] {
-    return _engine->stats().cycles_completed == c.cycles && _synth->texts().size() == c.calls.size();
+    return _engine->stats().cycles_completed == c.cycles &&
+           _synth->texts().size() == c.calls.size();
   });
   EXPECT_THAT(_synth->texts(), ElementsAreArray(c.calls));
   const EngineStats s = _engine->stats();
@@ -246,6 +249,56 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvik::testing
+
+namespace quorvik::testing {
+namespace {
+
+// A record with stop_after_rounds: the worker ends right after that round,
+// before any input of the next, the observer hears the count once, and a new
+// start counts afresh. The engine's state stays until the caller stops it.
+TEST_F(SpamCycleTest, RoundLimitEndsTheWorkerExactlyAfterTheLastRound) {
+  _make_engine();
+  std::vector<std::int64_t> heard;
+  std::mutex heard_lock;
+  _engine->add_round_limit_observer([&](std::int64_t rounds) {
+    const std::lock_guard lock(heard_lock);
+    heard.push_back(rounds);
+  });
+  SpamConfig config = plain_config({{"a", 0}}, false, true, false, 1);
+  config.stop_after_rounds = 4;
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_TRUE(_engine->start(config));
+    ASSERT_TRUE(eventually([&] {
+      const std::lock_guard lock(heard_lock);
+      return heard.size() == static_cast<std::size_t>(run);
+    }));
+    EXPECT_TRUE(_engine->is_running());  // the caller's stop ends the state
+    EXPECT_EQ(_engine->run_rounds(), 4);
+    EXPECT_EQ(_engine->stats().cycles_completed, 4 * run);
+    ASSERT_TRUE(_engine->stop());
+  }
+  const auto texts = _synth->texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "press a"), 8);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "click left"), 8);
+  EXPECT_EQ(texts.back(), "click left");  // nothing of a fifth round
+  EXPECT_EQ(heard, (std::vector<std::int64_t>{4, 4}));
+  EXPECT_TRUE(_synth->keys_down().empty());
+}
+
+// No limit (0 or below): the run goes on.
+TEST_F(SpamCycleTest, NoRoundLimitMeansNever) {
+  _make_engine();
+  for (const std::int64_t limit : {0, -1}) {
+    SpamConfig config = plain_config({{"a", 0}}, false, false, false, 1);
+    config.stop_after_rounds = limit;
+    ASSERT_TRUE(_engine->start(config));
+    ASSERT_TRUE(eventually([&] { return _engine->run_rounds() >= 20; })) << limit;
+    ASSERT_TRUE(_engine->stop());
+  }
+}
 
 }  // namespace
 }  // namespace quorvik::testing

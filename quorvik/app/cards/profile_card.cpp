@@ -1,5 +1,6 @@
 #include "quorvik/app/cards/profile_card.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -52,10 +53,23 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
 
   _hotkey_field = new KeyCaptureField(binding_row(Binding::profile).look, this);
   _hotkey_field->setObjectName(QStringLiteral("profileHotkeyField"));
-  _add_block(_hotkey_field, 0, 15);
+  _add_block(_hotkey_field, 0, 8);
+
+  _load_with_game_check = new QCheckBox(QStringLiteral("Load when its game is in front"), this);
+  _load_with_game_check->setObjectName(QStringLiteral("loadWithGameCheck"));
+  _load_with_game_check->setToolTip(
+      QStringLiteral("Load this profile by itself when a window of its target windows comes to "
+                     "the front, also while repetition runs."));
+  _load_with_game_check->setEnabled(false);
+  _add_block(_load_with_game_check, 0, 15);
+  // `clicked` comes only from the user (mouse or keyboard), never from
+  // set_load_with_game.
+  connect(_load_with_game_check, &QCheckBox::clicked, this,
+          [this](bool checked) { Q_EMIT load_with_game_toggled(checked); });
 
   _set_values(profiles);
   if (active && !active->empty()) {
+
     _show_name(QString::fromStdString(*active));
   } else if (!profiles.empty()) {
     _show_name(QString::fromStdString(profiles.front()));
@@ -68,7 +82,6 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
   connect(_save_btn, &QPushButton::clicked, this, [this] { _on_save_clicked(); });
   connect(_delete_btn, &QPushButton::clicked, this, [this] { _on_delete_clicked(); });
 }
-
 
 void ProfileCard::_set_values(const std::vector<std::string>& profiles) {
   QSignalBlocker block(_dropdown);
@@ -113,6 +126,13 @@ void ProfileCard::set_hotkey(const std::optional<std::string>& name, bool availa
   _hotkey_field->set_key(name);
   _hotkey_field->set_available(available);
 }
+
+void ProfileCard::set_load_with_game(bool checked, bool available) {
+  _load_with_game_check->setChecked(checked && available);
+  _load_with_game_check->setEnabled(available);
+}
+
+bool ProfileCard::load_with_game() const { return _load_with_game_check->isChecked(); }
 
 std::string ProfileCard::get_selected() const { return _profile_var.toStdString(); }
 

@@ -10,6 +10,7 @@
 
 #include "quorvik/app/cards/card.h"
 
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 
@@ -43,6 +44,11 @@ class ProfileCard : public Card {
   // asks to set and to clear the shown profile's hotkey.
   KeyCaptureField* hotkey_field() const { return _hotkey_field; }
 
+  // Shows whether the shown profile loads with its game; calls nothing.
+  // `available` false (no stored profile shown) disables the box.
+  void set_load_with_game(bool checked, bool available);
+  bool load_with_game() const;
+
   static constexpr const char* DEFAULT_VALUE = "Default";
 
  Q_SIGNALS:
@@ -52,6 +58,8 @@ class ProfileCard : public Card {
   void save_requested(const std::string& name);
   // The user pressed "Delete" while a name was shown.
   void delete_requested(const std::string& name);
+  // The user ticked or cleared "Load when its game is in front".
+  void load_with_game_toggled(bool checked);
 
  private:
   void _set_values(const std::vector<std::string>& profiles);
@@ -65,6 +73,7 @@ class ProfileCard : public Card {
   QPushButton* _save_btn = nullptr;    // objectName "saveProfileButton"
   QPushButton* _delete_btn = nullptr;  // objectName "deleteProfileButton"
   KeyCaptureField* _hotkey_field = nullptr;
+  QCheckBox* _load_with_game_check = nullptr;  // objectName "loadWithGameCheck"
 };
 
 }  // namespace quorvik::app

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "quorvik/app/cards/run_limit_fields.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -62,6 +63,8 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
           [this](bool checked) { _on_startup_toggled(checked); });
 
   _add_press_length_block();
+  _run_limit_fields = new RunLimitFields(this);
+  _add_block(_run_limit_fields, 0, 15);
 }
 
 bool SettingsCard::is_startup_enabled() const { return _startup_checkbox->isChecked(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Application settings: the start-at-logon switch and the press length. The
+// Application settings: the start-at-logon switch, the press length and the
+// limits of a run that ends by itself. The
 // card reads and writes the start-at-logon entry through the functions it is
 // given, so it works the same over the real startup manager and over a
 // test's fakes. The press length it only shows and reports; the controller
@@ -16,6 +17,8 @@ class QComboBox;
 class QLabel;
 
 namespace quorvik::app {
+
+class RunLimitFields;
 
 struct StartupControl {
   // Whether this run can register itself (an installed program).
@@ -54,6 +57,9 @@ class SettingsCard : public Card {
   // the menu is disabled and a note says why.
   void set_press_length_in_use(bool in_use);
 
+  // "Stop after N rounds" and "Stop after M minutes".
+  RunLimitFields* run_limit_fields() const { return _run_limit_fields; }
+
  Q_SIGNALS:
   // After every toggle by the user, with the tick as it then stands.
   void startup_changed(bool enabled);
@@ -69,6 +75,7 @@ class SettingsCard : public Card {
   QLabel* _startup_label = nullptr;          // objectName "startupNote"; only when not available
   QComboBox* _press_length_combo = nullptr;  // objectName "pressLengthCombo"
   QLabel* _press_length_note = nullptr;      // objectName "pressLengthNote"; humanized only
+  RunLimitFields* _run_limit_fields = nullptr;
 };
 
 }  // namespace quorvik::app

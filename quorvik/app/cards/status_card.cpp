@@ -77,6 +77,8 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
           &StatusCard::restart_as_administrator_requested);
   _restart_label = _make_notice(QStringLiteral("restartNoticeLabel"));
   _engine_label = _make_notice(QStringLiteral("engineErrorLabel"));
+  _game_profile_label = _make_notice(QStringLiteral("gameProfileLabel"));
+  _run_limit_label = _make_notice(QStringLiteral("runLimitLabel"));
 }
 
 QLabel* StatusCard::_make_notice(const QString& object_name) {
@@ -151,6 +153,14 @@ void StatusCard::set_engine_error(const std::string& text) {
   _show_notice(_engine_label, QString::fromStdString(text).simplified());
 }
 
+void StatusCard::set_game_profile(const std::optional<std::string>& profile) {
+  _show_notice(_game_profile_label, profile ? QStringLiteral("Profile \"%1\" loaded by its game")
+                                                  .arg(QString::fromStdString(*profile))
+                                            : QString());
+}
+
+void StatusCard::set_run_limit_text(const QString& text) { _show_notice(_run_limit_label, text); }
+
 QString StatusCard::status_text() const { return _status_label->text(); }
 QString StatusCard::pause_text() const { return _pause_label->text(); }
 QString StatusCard::hotkey_notice_text() const {
@@ -164,6 +174,12 @@ QString StatusCard::restart_notice_text() const {
 }
 QString StatusCard::engine_error_text() const {
   return static_cast<ElidedLabel*>(_engine_label)->full_text();
+}
+QString StatusCard::game_profile_text() const {
+  return static_cast<ElidedLabel*>(_game_profile_label)->full_text();
+}
+QString StatusCard::run_limit_text() const {
+  return static_cast<ElidedLabel*>(_run_limit_label)->full_text();
 }
 
 }  // namespace quorvik::app

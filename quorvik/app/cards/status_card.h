@@ -2,6 +2,7 @@
 // Shows whether repetition runs, why it is paused, and when the global
 // hotkeys could not be started, why not.
 
+#include <optional>
 #include <string>
 
 #include "quorvik/app/cards/card.h"
@@ -40,6 +41,13 @@ class StatusCard : public Card {
   // worker ended on an error); an empty text hides the line.
   void set_engine_error(const std::string& text);
 
+  // One line naming the active profile when its game loaded it; nullopt
+  // hides the line.
+  void set_game_profile(const std::optional<std::string>& profile);
+  // One line on a run that ends by itself: what remains while it runs, why
+  // it stopped afterwards; an empty text hides the line.
+  void set_run_limit_text(const QString& text);
+
   // The pause line's text for a reason word (empty reason words included).
   static QString _pause_text(const std::string& reason);
 
@@ -49,6 +57,8 @@ class StatusCard : public Card {
   QString input_notice_text() const;
   QString engine_error_text() const;
   QString restart_notice_text() const;
+  QString game_profile_text() const;
+  QString run_limit_text() const;
 
  Q_SIGNALS:
   void restart_as_administrator_requested();
@@ -61,6 +71,8 @@ class StatusCard : public Card {
   QLabel* _engine_label = nullptr;         // objectName "engineErrorLabel"
   QPushButton* _restart_button = nullptr;  // objectName "restartAdminButton"
   QLabel* _restart_label = nullptr;        // objectName "restartNoticeLabel"
+  QLabel* _game_profile_label = nullptr;   // objectName "gameProfileLabel"
+  QLabel* _run_limit_label = nullptr;      // objectName "runLimitLabel"
 
   QLabel* _make_notice(const QString& object_name);
   static void _show_notice(QLabel* label, const QString& text);

@@ -1,0 +1,157 @@
+#include "quorvik/app/run_limit_watch.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "quorvik/app/cards/run_limit_fields.h"
+#include "quorvik/app/cards/stats_card.h"
+#include "quorvik/app/cards/status_card.h"
+#include "quorvik/config_store.h"
+#include "quorvik/logging.h"
+
+namespace quorvik::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+auto logger() { return quorvik::logging::get("quorvik.app.run_limit_watch"); }
+
+QString counted(std::int64_t n, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+}  // namespace
+
+RunLimitWatch::RunLimitWatch(Deps deps, QObject* parent) : QObject(parent), _deps(std::move(deps)) {
+  _refresh_timer = new QTimer(this);
+  _refresh_timer->setInterval(REFRESH_PERIOD_MS);
+  _refresh_timer->setTimerType(Qt::CoarseTimer);
+  connect(_refresh_timer, &QTimer::timeout, this, [this] { _refresh(); });
+  _deadline_timer = new QTimer(this);
+  _deadline_timer->setSingleShot(true);
+  _deadline_timer->setTimerType(Qt::PreciseTimer);
+  connect(_deadline_timer, &QTimer::timeout, this, [this] { _refresh(); });
+
+  auto post = _deps.post;
+  _deps.engine.add_state_observer(
+      [this, post](EngineState state) { post([this, state] { _on_state(state); }); });
+  _deps.engine.add_round_limit_observer(
+      [this, post](std::int64_t rounds) { post([this, rounds] { _on_round_limit(rounds); }); });
+
+  connect(&_deps.fields, &RunLimitFields::rounds_changed, this, [this] { _on_limits_edited(); });
+  connect(&_deps.fields, &RunLimitFields::minutes_changed, this, [this] { _on_limits_edited(); });
+  // The fields show the current record, whatever changed it (a profile, a
+  // capture, the fields themselves).
+  _deps.store.add_observer([this](const SpamConfig& config) {
+    _deps.fields.set_limits(config.stop_after_rounds, config.stop_after_minutes);
+    if (_run_start) _refresh();
+  });
+  const SpamConfig config = _deps.store.config();
+  _deps.fields.set_limits(config.stop_after_rounds, config.stop_after_minutes);
+}
+
+std::optional<control::RunRemaining> RunLimitWatch::remaining() const {
+  if (!_run_start) return std::nullopt;
+  const SpamConfig config = _deps.store.config();
+  control::RunRemaining left;
+  if (config.stop_after_rounds > 0) {
+    left.rounds = std::max<std::int64_t>(0, config.stop_after_rounds - _deps.engine.run_rounds());
+  }
+  if (config.stop_after_minutes > 0) {
+    const auto limit = std::chrono::minutes(config.stop_after_minutes);
+    const auto left_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(limit - (Clock::now() - *_run_start));
+    // Whole seconds, rounded up: "0" only once the time is over.
+    left.seconds = std::max<std::int64_t>(0, (left_ms.count() + 999) / 1000);
+  }
+  if (!left.rounds && !left.seconds) return std::nullopt;
+  return left;
+}
+
+QString RunLimitWatch::stopped_after_rounds_text(std::int64_t rounds) {
+  return QStringLiteral("Stopped after ") + counted(rounds, "round", "rounds");
+}
+
+QString RunLimitWatch::stopped_after_minutes_text(std::int64_t minutes) {
+  return QStringLiteral("Stopped after ") + counted(minutes, "minute", "minutes");
+}
+
+QString RunLimitWatch::remaining_text(const control::RunRemaining& remaining) {
+  QString text = QStringLiteral("Remaining:");
+  if (remaining.rounds) text += QLatin1Char(' ') + counted(*remaining.rounds, "round", "rounds");
+  if (remaining.rounds && remaining.seconds) text += QStringLiteral(" or");
+  if (remaining.seconds) {
+    text +=
+        QLatin1Char(' ') +
+        QString::fromStdString(StatsCard::_format_uptime(static_cast<double>(*remaining.seconds)));
+  }
+  return text;
+}
+
+void RunLimitWatch::_on_state(EngineState state) {
+  if (state == EngineState::RUNNING) {
+    _stop_reason.clear();
+    // A single held key or button repeats no cycle: no limit applies.
+    const bool single_key = _deps.engine.is_focus_mode() || _deps.engine.is_right_click_hold_mode();
+    if (!single_key && !_run_start) _run_start = Clock::now();
+    _refresh();
+    return;
+  }
+  if (state != EngineState::STOPPED) return;
+  _run_start.reset();
+  _refresh_timer->stop();
+  _deadline_timer->stop();
+  _deps.status_card.set_run_limit_text(_stop_reason);
+}
+
+void RunLimitWatch::_on_round_limit(std::int64_t rounds) {
+  // Only the run that reached it: a new run counts its rounds afresh.
+  if (!_deps.engine.is_running() || _deps.engine.run_rounds() != rounds) return;
+  _stop_with_reason(stopped_after_rounds_text(rounds));
+}
+
+void RunLimitWatch::_stop_with_reason(const QString& reason) {
+  if (!_deps.engine.is_running()) return;
+  logger()->info("{}", reason.toStdString());
+  _stop_reason = reason;
+  _deps.engine.stop();
+  // The state change reaches _on_state later; the card says why at once.
+  _deps.status_card.set_run_limit_text(reason);
+  Q_EMIT stopped_by_limit(reason);
+}
+
+void RunLimitWatch::_on_limits_edited() {
+  SpamConfig config = _deps.store.config();
+  config.stop_after_rounds = _deps.fields.rounds();
+  config.stop_after_minutes = _deps.fields.minutes();
+  _deps.store.replace_config(config);
+  // A running cycle counts with the new limits from its next round.
+  if (_deps.engine.is_running()) _deps.engine.update_config(config);
+}
+
+void RunLimitWatch::_refresh() {
+  const std::optional<control::RunRemaining> left = remaining();
+  if (left && left->seconds && *left->seconds == 0) {
+    _stop_with_reason(stopped_after_minutes_text(_deps.store.config().stop_after_minutes));
+    return;
+  }
+  _deps.status_card.set_run_limit_text(left ? remaining_text(*left) : _stop_reason);
+  if (!left) {
+    _refresh_timer->stop();
+    _deadline_timer->stop();
+    return;
+  }
+  if (!_refresh_timer->isActive()) _refresh_timer->start();
+  if (left->seconds && _run_start) {
+    const auto deadline =
+        *_run_start + std::chrono::minutes(_deps.store.config().stop_after_minutes);
+    const auto wait =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    _deadline_timer->start(
+        static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 24 * 3600 * 1000)));
+  } else {
+    _deadline_timer->stop();
+  }
+}
+
+}  // namespace quorvik::app
