@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "quorvik/config.h"
@@ -29,6 +31,23 @@ bool send_user_key(WORD vk, bool down) {
 
 bool async_down(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
+// Holds the key down as a keyboard does, repeating the key-down until the
+// system shows it down: under Wine the first input after a window comes to
+// the front can be lost.
+bool hold_user_key(WORD vk, const std::function<bool()>& seen_down) {
+  auto next_down = std::chrono::steady_clock::now();
+  return test::pump_until(
+      [&] {
+        if (seen_down()) return true;
+        if (std::chrono::steady_clock::now() >= next_down) {
+          send_user_key(vk, true);
+          next_down += std::chrono::milliseconds(100);
+        }
+        return false;
+      },
+      std::chrono::seconds(10));
+}
+
 TEST(Win32KeyState, AModifierHeldOnEitherSideCountsAsDown) {
   test::TestWindow window(L"Quorvik key state test");
   ASSERT_TRUE(window.bring_to_front());
@@ -44,8 +63,7 @@ TEST(Win32KeyState, AModifierHeldOnEitherSideCountsAsDown) {
     SCOPED_TRACE(testing::Message() << c.name << " by vk " << c.vk);
     const KeyIdentity key = KeyIdentity::special(c.name);
     ASSERT_TRUE(test::pump_until([&] { return !synth.key_is_down(key); }));
-    ASSERT_TRUE(send_user_key(c.vk, true));
-    EXPECT_TRUE(test::pump_until([&] { return synth.key_is_down(key); }));
+    EXPECT_TRUE(hold_user_key(c.vk, [&] { return synth.key_is_down(key); }));
     ASSERT_TRUE(send_user_key(c.vk, false));
     EXPECT_TRUE(test::pump_until([&] { return !synth.key_is_down(key); }));
   }
@@ -63,8 +81,7 @@ TEST(Win32KeyState, AChordLeavesTheModifierTheUserHoldsAlone) {
     test::TestWindow window(L"Quorvik chord test");
     ASSERT_TRUE(window.bring_to_front());
     if (user_holds_shift) {
-      ASSERT_TRUE(send_user_key(VK_LSHIFT, true));
-      ASSERT_TRUE(test::pump_until([] { return async_down(VK_SHIFT); }));
+      ASSERT_TRUE(hold_user_key(VK_LSHIFT, [] { return async_down(VK_SHIFT); }));
     }
 
     SpamEngineOptions options;
