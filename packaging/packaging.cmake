@@ -7,6 +7,7 @@
 #   share/applications/quorvik.desktop
 #   share/icons/hicolor/scalable/apps/quorvik.svg
 #   share/quorvik/installed              the marker, beside bin/
+#   share/metainfo/io.github.quorvik.Quorvik.metainfo.xml   AppStream
 #   share/doc/quorvik/                   licence and third-party notices
 # Windows (cmake --install into one folder, or the zip that CPack builds,
 # whose top folder is Quorvik/):
@@ -35,10 +36,15 @@ else()
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${QUORVIK_PACKAGING_DIR}/quorvik.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${QUORVIK_PACKAGING_DIR}/quorvik.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+          RENAME io.github.quorvik.Quorvik.metainfo.xml)
   # The marker sits at <prefix>/share/quorvik/installed, beside bin/.
   install(FILES ${QUORVIK_PACKAGING_DIR}/installed DESTINATION share/quorvik)
+  # Documents under the package's name, as Debian has them (GNUInstallDirs
+  # would take the project's, "Quorvik").
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${QUORVIK_LICENSE_FILES}
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvik)
 endif()
 
 # CPack: a Debian package on Linux, a zip on Windows.

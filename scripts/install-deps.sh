@@ -16,8 +16,8 @@ PACKAGES=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine
   # quorvik.exe driven end to end under Wine
   python3 openbox wmctrl
-  # packaging
-  dpkg-dev file
+  # packaging: the .deb and its checks, the Windows installer
+  dpkg-dev file desktop-file-utils appstream nsis
 )
 
 missing=()

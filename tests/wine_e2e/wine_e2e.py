@@ -163,16 +163,17 @@ class Quorvik:
 
     exe = None  # set by setUpModule
 
-    def __init__(self, dump=True):
+    def __init__(self, dump=True, command=None):
         """dump=False: without the UI dump (for measurements); no widget can
-        then be found or clicked."""
+        then be found or clicked. command: how to start it, when not as the
+        unpacked exe (a list of arguments to the Wine loader)."""
         self.dump = os.path.join(WORK, "ui.json")
         if os.path.exists(self.dump):
             os.remove(self.dump)
         env = dict(os.environ)
         if dump:
             env["QUORVIK_UI_DUMP"] = wine_path(self.dump)
-        self.process = subprocess.Popen([WINE, Quorvik.exe], env=env,
+        self.process = subprocess.Popen([WINE, *(command or [Quorvik.exe])], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the Quorvik window", lambda: windows_named("Quorvik") and (self.items() or not dump),
                  timeout=60)
