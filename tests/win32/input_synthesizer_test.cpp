@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
@@ -134,6 +135,26 @@ TEST(Win32Synthesizer, CharactersUseTheirKeyWithShiftOnlyAroundTheKeyDown) {
   ASSERT_EQ(recorder.batches[2].size(), 1u);
   EXPECT_EQ(stroke(recorder.batches[2][0]).scan, 0x02);
   EXPECT_TRUE(stroke(recorder.batches[2][0]).up);
+}
+
+// A chord's Shift held by us around a character that needs Shift anyway
+// ("shift+!" as "shift++" would be): the character's key goes down alone, so
+// Shift stays down until the chord lets go of it.
+TEST(Win32Synthesizer, ACharacterLeavesAShiftWeHoldDown) {
+  Recorder recorder;
+  auto synth = make(recorder);
+  const KeyIdentity shift = KeyIdentity::special("shift");
+  ASSERT_TRUE(synth.press(shift));
+  ASSERT_TRUE(synth.press(KeyIdentity::character(U'!')));
+  ASSERT_TRUE(synth.release(KeyIdentity::character(U'!')));
+  ASSERT_TRUE(synth.release(shift));
+  std::vector<std::pair<WORD, bool>> strokes;
+  for (const auto& batch : recorder.batches) {
+    for (const INPUT& in : batch) strokes.emplace_back(stroke(in).scan, stroke(in).up);
+  }
+  const std::vector<std::pair<WORD, bool>> expected = {
+      {0x2A, false}, {0x02, false}, {0x02, true}, {0x2A, true}};
+  EXPECT_EQ(strokes, expected);
 }
 
 // The foreground window (and with it the keyboard layout) may change while a

@@ -4,6 +4,9 @@
 //   game_window.exe "<title>" <log file>
 // Log lines: "<microseconds> <message> <virtual key or button> <repeat>",
 // e.g. "1234567 keydown 65 0", "1234890 keyup 65 0", "1240000 lbuttondown 0 0".
+// Each key message is followed by "scan <scan code> <1 down | 0 up>", the
+// scan code from the message's lParam with 0xE000 added for an extended key
+// (right Ctrl, the arrows, ...), as a game reading scan codes tells keys apart.
 // Every 20 ms it also compares the system-wide key state (GetAsyncKeyState,
 // which counts a key down whichever window got it) with the last one and logs
 // each change as "held <vk> 1" or "held <vk> 0": a key left down by anyone
@@ -55,6 +58,13 @@ void log_line(const char* what, unsigned long long code, int repeat) {
 void log_change(const char* way, bool down, unsigned long long code, int extra) {
   const std::string what = std::string(way) + (down ? "_down" : "_up");
   log_line(what.c_str(), code, extra);
+}
+
+void log_scan_code(LPARAM lparam, bool down) {
+  // Bits 16-23: the scan code; bit 24: the extended-key flag.
+  const unsigned long long scan = (static_cast<unsigned long long>(lparam) >> 16) & 0xFF;
+  const bool extended = ((lparam >> 24) & 1) != 0;
+  log_line("scan", extended ? 0xE000 | scan : scan, down ? 1 : 0);
 }
 
 bool g_held[256] = {};
@@ -208,10 +218,12 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       log_line("keydown", wparam, repeat);
+      log_scan_code(lparam, true);
       return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
       log_line("keyup", wparam, 0);
+      log_scan_code(lparam, false);
       return 0;
     case WM_LBUTTONDOWN:
       log_line("lbuttondown", 0, 0);

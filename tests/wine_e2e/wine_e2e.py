@@ -687,6 +687,44 @@ class WindowsProgram(unittest.TestCase):
             failures.append(f"DirectInput saw keys that were not sent: {sorted(strays)}")
         self.assertEqual(failures, [])
 
+    def test_14_a_chord_slot_holds_ctrl_around_its_key_by_scan_code(self):
+        ctrl, one = 0x11, VK["1"]
+        # Scan codes of set 1, as a game reading DirectInput or raw input sees them.
+        scan_of = {ctrl: 0x1D, one: 0x02}
+        write_settings(**dict(PLAIN, key_slots=[{"key": "ctrl+1", "delay_ms": None}],
+                              spam_spacebar=False, spam_left_click=False, delay_ms=60,
+                              press_length_ms=20))
+        self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+        xdo("key", "F6")
+        wait_for("three chords in the game", lambda: game.count("keyup", one) >= 3)
+        stopped_at = game.clock()
+        xdo("key", "F6")
+        game.assert_ends_after("the chords", lambda e: e[1] == "keydown" and e[2] in scan_of,
+                               stopped_at)
+        wait_all_released(game)
+        self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
+
+        # Each key message is followed by its scan-code line.
+        events = game.events()
+        strokes = []
+        for (_, message, code, _), after in zip(events, events[1:] + [None]):
+            if message not in ("keydown", "keyup") or code not in scan_of:
+                continue
+            self.assertTrue(after and after[1] == "scan", f"{message} {code} without its scan code")
+            strokes.append((message, code, after[2]))
+        chord = [("keydown", ctrl), ("keydown", one), ("keyup", one), ("keyup", ctrl)]
+        for message, code, scan in strokes:
+            self.assertEqual(scan, scan_of[code], f"{message} {code}: scan code {scan:#x}")
+        order = [(message, code) for message, code, _ in strokes]
+        # The stop may cut the last chord short, but never reorders it: Ctrl
+        # down alone, then up again.
+        if order[-2:] == [("keydown", ctrl), ("keyup", ctrl)]:
+            order = order[:-2]
+        self.assertGreaterEqual(len(order), 3 * len(chord), order)
+        self.assertEqual(order, chord * (len(order) // len(chord)), order)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "quorvik/platform/win32/win32_keymap.h"
@@ -132,6 +134,12 @@ std::optional<SendInputSynthesizer::HeldKey> SendInputSynthesizer::_take_held(
   return std::nullopt;
 }
 
+bool SendInputSynthesizer::_holds_vk(std::uint16_t vk) {
+  const std::lock_guard lock(_held_mutex);
+  return std::any_of(_held.begin(), _held.end(),
+                     [vk](const HeldKey& held) { return held.down.ki.wVk == vk; });
+}
+
 namespace {
 
 // Sends the batch; on a short insert releases every down that went in
@@ -191,11 +199,15 @@ bool SendInputSynthesizer::_key_event(const KeyIdentity& key, bool down) {
         break;
       }
       // The modifiers the layout needs are held only around the key-down, so
-      // that a held character key does not keep Shift down.
+      // that a held character key does not keep Shift down. One we hold
+      // already (a chord's Shift) stays as it is: its owner releases it.
       std::vector<std::uint16_t> modifiers;
-      if (shift_state & 1) modifiers.push_back(VK_LSHIFT);
-      if (shift_state & 2) modifiers.push_back(VK_LCONTROL);
-      if (shift_state & 4) modifiers.push_back(VK_LMENU);
+      for (const auto& [bit, modifier] :
+           {std::pair{1, VK_LSHIFT}, std::pair{2, VK_LCONTROL}, std::pair{4, VK_LMENU}}) {
+        if ((shift_state & bit) != 0 && !_holds_vk(static_cast<std::uint16_t>(modifier))) {
+          modifiers.push_back(static_cast<std::uint16_t>(modifier));
+        }
+      }
       for (auto m : modifiers) events.push_back(key_input(m, true, layout));
       main_event = events.size();
       events.push_back(key_input(vk, true, layout));

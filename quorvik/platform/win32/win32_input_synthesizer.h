@@ -52,6 +52,8 @@ class SendInputSynthesizer : public InputSynthesizer {
   // Remembers the down event that pressed `key`, or takes it back.
   void _remember_held(const KeyIdentity& key, const tagINPUT& down);
   std::optional<HeldKey> _take_held(const KeyIdentity& key);
+  // Whether a key we hold down went out as this virtual key.
+  bool _holds_vk(std::uint16_t vk);
 
   SendFn _send;
   LayoutFn _layout;
