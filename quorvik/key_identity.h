@@ -3,11 +3,11 @@
 
 #include <compare>
 #include <map>
-#include <utility>
-#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvik {
 
@@ -38,7 +38,7 @@ class KeyIdentity {
  public:
   enum class Kind { special, character, mouse };
 
-  KeyIdentity() = default;  // the special key with an empty name; avoid
+  KeyIdentity() = default;                       // the special key with an empty name; avoid
   static KeyIdentity special(std::string name);  // "f6", "page_up", ...
   static KeyIdentity character(char32_t ch);
   static KeyIdentity mouse(MouseButton button);
@@ -48,7 +48,7 @@ class KeyIdentity {
   Kind kind() const { return _kind; }
   bool is_mouse() const { return _kind == Kind::mouse; }
   const std::string& special_name() const { return _name; }  // Kind::special
-  char32_t character() const { return _ch; }                  // Kind::character
+  char32_t character() const { return _ch; }                 // Kind::character
   const MouseButton& button() const { return _button; }      // Kind::mouse
 
   // Symbolic name, the character as UTF-8, or the button's hook name.
@@ -63,11 +63,13 @@ class KeyIdentity {
   MouseButton _button{};
 };
 
+// The toggle binding's key when the settings name none that resolves.
+inline constexpr const char* DEFAULT_TOGGLE_KEY_NAME = "F6";
+
 // A key or button with its display and storage name (upper case).
 struct CapturedKey {
   KeyIdentity key;
   std::string name;
-  bool is_mouse = false;
 
   static CapturedKey from_keyboard_key(const KeyIdentity& key);
   static CapturedKey from_mouse_button(const MouseButton& button);
@@ -75,6 +77,9 @@ struct CapturedKey {
 
   bool operator==(const CapturedKey&) const = default;
 };
+
+// A key name from the settings: nullopt for an absent, empty or unknown name.
+std::optional<CapturedKey> key_from_setting(const std::optional<std::string>& name);
 
 // Stored name to button, in the order "MOUSE_LEFT", "MOUSE_RIGHT",
 // "MOUSE_MIDDLE", "MOUSE_4", "MOUSE_5".

@@ -872,9 +872,8 @@ void SpamEngine::_focus_spam_loop(Run& run) {
     if (stop.is_set()) return;
     if (_check_pause_and_skip(run)) continue;
 
-    if (key->is_mouse) {
-      // A key flagged as a button that holds no button produces no input.
-      if (key->key.is_mouse() && _try_click(run, key->key.button(), config, base)) ++clicks;
+    if (key->key.is_mouse()) {
+      if (_try_click(run, key->key.button(), config, base)) ++clicks;
     } else if (_try_press_captured_key(run, *key, config, base)) {
       ++keys;
     }

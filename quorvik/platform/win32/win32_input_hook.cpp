@@ -21,8 +21,6 @@ struct RawEvent {
   bool pressed = false;
   std::uint16_t vk = 0;
   MouseButton button{};
-  int x = 0;
-  int y = 0;
 };
 
 // What the hook procedure and the delivering thread share. The delivering
@@ -109,8 +107,6 @@ LRESULT CALLBACK mouse_proc(int code, WPARAM message, LPARAM data) {
         event.kind = RawEvent::Kind::button;
         event.button = button->first;
         event.pressed = button->second;
-        event.x = info->pt.x;
-        event.y = info->pt.y;
         t_queue->push(event);
       }
     }
@@ -147,7 +143,7 @@ void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks&
     }
     try {
       if (event.kind == RawEvent::Kind::button) {
-        if (callbacks.on_button) callbacks.on_button(event.x, event.y, event.button, event.pressed);
+        if (callbacks.on_button) callbacks.on_button(event.button, event.pressed);
         continue;
       }
       if (!key_downs.admit(event.vk, event.pressed)) continue;
