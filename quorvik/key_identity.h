@@ -78,6 +78,26 @@ struct CapturedKey {
   bool operator==(const CapturedKey&) const = default;
 };
 
+// What a key slot presses: a key, with the modifiers that go down before it
+// and up after it ("ctrl+1": ctrl, then 1).
+struct KeyChord {
+  std::vector<KeyIdentity> modifiers;  // in the order they go down
+  KeyIdentity key;
+
+  bool operator==(const KeyChord&) const = default;
+};
+
+// The modifier words of a chord, each with its special key; a word matches
+// in any case.
+extern const std::vector<std::pair<std::string, std::string>> CHORD_MODIFIERS;
+
+// A slot's key text: one character as typed ("a", "+", "E"), or modifier
+// words joined to one character with "+" ("ctrl+1", "Shift+e",
+// "ctrl+shift+s", "ctrl++"), where the character is the key's own (lower
+// case). Nullopt for any other text: an unknown or repeated modifier word,
+// no key, or a key of several characters.
+std::optional<KeyChord> parse_key_chord(std::string_view text);
+
 // A key name from the settings: nullopt for an absent, empty or unknown name.
 std::optional<CapturedKey> key_from_setting(const std::optional<std::string>& name);
 
