@@ -62,7 +62,8 @@ void hotkey_latency(int presses) {
   std::condition_variable cv;
   int toggles = 0;
   Clock::time_point toggled_at;
-  manager.on_toggle([&] {
+  manager.on_event([&](const quorvik::HotkeyEvent& event) {
+    if (event.binding != quorvik::Binding::toggle) return;
     const auto now = Clock::now();
     {
       const std::lock_guard lock(mutex);

@@ -1,5 +1,5 @@
 #pragma once
-// The configuration records: one key slot, the twenty-field SpamConfig and
+// The configuration records: one key slot, the SpamConfig of one setup and
 // a named Profile, with their JSON form and the reader that also migrates the
 // two older forms of the settings file.
 //
@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "quorvik/key_identity.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,7 +64,7 @@ struct SpamConfig {
   bool spam_left_click = true;
   bool spam_right_click = true;
   std::int64_t delay_ms = 50;
-  std::string toggle_key_name = "F6";
+  std::string toggle_key_name = DEFAULT_TOGGLE_KEY_NAME;
   std::optional<std::string> toggle_key_code = std::nullopt;  // carried through, never read
   std::optional<std::string> hold_key_name = std::nullopt;
   bool hold_key_enabled = false;
@@ -103,7 +105,7 @@ struct SpamConfig {
   // "delay_ms" or without "key".
   SpamConfig with_updates(const Changes& changes) const;
 
-  // The JSON form: all twenty members, always, in field order; absent
+  // The JSON form: every member, always, in field order; absent
   // values as null.
   Json to_dict() const;
   // Reads the JSON form (and the older "keys" forms). Throws ConfigError for a

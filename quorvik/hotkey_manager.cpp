@@ -1,6 +1,7 @@
 #include "quorvik/hotkey_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <stdexcept>
 
@@ -24,31 +25,17 @@ bool is_missing(const KeyIdentity& key) {
 }
 
 // A keyboard event answers only keyboard bindings and a button event only
-// mouse bindings, whatever the identities would say to each other.
-bool matches(const std::optional<CapturedKey>& binding, const KeyIdentity& event,
-             bool button_event) {
-  return binding && binding->is_mouse == button_event && binding->key == event;
+// mouse bindings: KeyIdentity's equality already tells the two kinds apart.
+bool matches(const std::optional<CapturedKey>& binding, const KeyIdentity& event) {
+  return binding && binding->key == event;
 }
 
-std::string name_of(const std::optional<CapturedKey>& binding) {
-  return binding ? binding->name : NO_KEY_NAME;
-}
-
-// One hold binding's step for a press or a release: a press of its key
-// while inactive starts it, a release while active ends it; anything else
-// passes the event on. The release is matched against the key that started
-// the hold (`held`), so that a binding moved to another key while it is down
-// (a profile chosen by its hotkey meanwhile) still ends when that key comes
-// up. The caller holds the lock.
-bool hold_step(const std::optional<CapturedKey>& binding, bool enabled, bool& active,
-               std::optional<CapturedKey>& held, const KeyIdentity& event, bool button_event,
-               bool pressed) {
-  if (!enabled || pressed == active) return false;  // already down on a press, or not on a release
-  if (!matches(pressed ? binding : (held ? held : binding), event, button_event)) return false;
-  active = pressed;
-  held = pressed ? binding : std::nullopt;
-  return true;
-}
+// The hold bindings in the order a press asks them: the first that takes
+// the event ends its dispatch.
+constexpr std::array<Binding, 3> HOLD_PRIORITY = {Binding::right_click_hold, Binding::focus_hold,
+                                                  Binding::hold};
+// The press bindings, asked after the holds on a press.
+constexpr std::array<Binding, 2> PRESS_PRIORITY = {Binding::toggle, Binding::chat};
 
 template <typename F>
 std::vector<F> copy_callbacks(const std::vector<std::pair<HotkeyManager::CallbackId, F>>& list) {
@@ -58,12 +45,16 @@ std::vector<F> copy_callbacks(const std::vector<std::pair<HotkeyManager::Callbac
   return out;
 }
 
-template <typename List>
-HotkeyManager::CallbackId append(List& list, HotkeyManager::CallbackId& next,
-                                 typename List::value_type::second_type callback) {
-  const HotkeyManager::CallbackId id = next++;
-  list.emplace_back(id, std::move(callback));
-  return id;
+template <typename F>
+void run_each(const std::vector<F>& callbacks, const auto&... args) {
+  for (const auto& callback : callbacks) {
+    try {
+      callback(args...);
+    } catch (...) {
+      // Skipped without a word, as callbacks' failures are: the others still
+      // hear of the event and the listener thread goes on.
+    }
+  }
 }
 
 template <typename List>
@@ -77,193 +68,87 @@ bool remove_entry(List& list, HotkeyManager::CallbackId id) {
 
 }  // namespace
 
-// What one event asks for, decided under the lock and carried out after it
-// is released: plain callbacks, callbacks that receive `key`, or callbacks
-// that receive `profile`.
-struct HotkeyManager::Outcome {
-  std::vector<Callback> plain;
-  std::vector<KeyCallback> keyed;
-  std::optional<CapturedKey> key;
-  std::vector<ProfileCallback> profiled;
-  std::string profile;
-
-  void run() const {
-    for (const auto& callback : plain) {
-      try {
-        callback();
-      } catch (...) {
-        // Skipped without a word, as callbacks' failures are: the others still
-        // hear of the event and the listener thread goes on.
-      }
-    }
-    for (const auto& callback : keyed) {
-      try {
-        callback(*key);
-      } catch (...) {
-        // As above.
-      }
-    }
-    for (const auto& callback : profiled) {
-      try {
-        callback(profile);
-      } catch (...) {
-        // As above.
-      }
-    }
+std::string_view binding_word(Binding binding) {
+  for (const BindingSpec& spec : BINDING_SPECS) {
+    if (spec.binding == binding) return spec.word;
   }
-};
+  return "profile";
+}
 
-HotkeyManager::HotkeyManager(std::shared_ptr<InputHook> hook)
-    : _hook(std::move(hook)), _toggle_key(CapturedKey::from_name("F6")) {
+HotkeyManager::HotkeyManager(std::shared_ptr<InputHook> hook) : _hook(std::move(hook)) {
   if (!_hook) throw std::invalid_argument("HotkeyManager needs an input hook");
+  for (const BindingSpec& spec : BINDING_SPECS) {
+    Slot& slot = _slots[_index(spec.binding)];
+    slot.enabled = spec.enabled_by_default;
+    if (spec.default_key) slot.key = CapturedKey::from_name(spec.default_key);
+  }
 }
 
 HotkeyManager::~HotkeyManager() { stop(); }
 
-std::optional<CapturedKey> HotkeyManager::toggle_key() const {
+std::optional<CapturedKey> HotkeyManager::key(Binding binding) const {
+  if (binding == Binding::profile) return std::nullopt;
   const std::lock_guard lock(_lock);
-  return _toggle_key;
-}
-std::optional<CapturedKey> HotkeyManager::hold_key() const {
-  const std::lock_guard lock(_lock);
-  return _hold_key;
-}
-std::optional<CapturedKey> HotkeyManager::focus_hold_key() const {
-  const std::lock_guard lock(_lock);
-  return _focus_hold_key;
-}
-std::optional<CapturedKey> HotkeyManager::right_click_hold_key() const {
-  const std::lock_guard lock(_lock);
-  return _right_click_hold_key;
+  return _slots[_index(binding)].key;
 }
 
-std::string HotkeyManager::toggle_key_name() const {
-  const std::lock_guard lock(_lock);
-  return name_of(_toggle_key);
-}
-std::string HotkeyManager::hold_key_name() const {
-  const std::lock_guard lock(_lock);
-  return name_of(_hold_key);
-}
-std::string HotkeyManager::focus_hold_key_name() const {
-  const std::lock_guard lock(_lock);
-  return name_of(_focus_hold_key);
-}
-std::string HotkeyManager::right_click_hold_key_name() const {
-  const std::lock_guard lock(_lock);
-  return name_of(_right_click_hold_key);
+std::string HotkeyManager::key_name(Binding binding) const {
+  const auto bound = key(binding);
+  return bound ? bound->name : NO_KEY_NAME;
 }
 
-bool HotkeyManager::hold_key_enabled() const {
+bool HotkeyManager::enabled(Binding binding) const {
+  if (binding == Binding::profile) return false;
   const std::lock_guard lock(_lock);
-  return _hold_key_enabled;
-}
-bool HotkeyManager::focus_hold_enabled() const {
-  const std::lock_guard lock(_lock);
-  return _focus_hold_enabled;
-}
-bool HotkeyManager::right_click_hold_enabled() const {
-  const std::lock_guard lock(_lock);
-  return _right_click_hold_enabled;
-}
-bool HotkeyManager::is_hold_active() const {
-  const std::lock_guard lock(_lock);
-  return _hold_active;
-}
-bool HotkeyManager::is_focus_hold_active() const {
-  const std::lock_guard lock(_lock);
-  return _focus_hold_active;
-}
-bool HotkeyManager::is_right_click_hold_active() const {
-  const std::lock_guard lock(_lock);
-  return _right_click_hold_active;
-}
-bool HotkeyManager::is_capturing() const {
-  const std::lock_guard lock(_lock);
-  return _capturing;
-}
-std::string HotkeyManager::capture_target() const {
-  const std::lock_guard lock(_lock);
-  return _capture_target;
+  return _slots[_index(binding)].enabled;
 }
 
-void HotkeyManager::set_toggle_key(const CapturedKey& key) {
+bool HotkeyManager::active(Binding binding) const {
+  if (binding == Binding::profile) return false;
   const std::lock_guard lock(_lock);
-  _toggle_key = key;
+  return _slots[_index(binding)].active;
 }
-void HotkeyManager::set_hold_key(const std::optional<CapturedKey>& key) {
+
+void HotkeyManager::set_key(Binding binding, const std::optional<CapturedKey>& key) {
+  if (binding == Binding::profile) return;
   const std::lock_guard lock(_lock);
-  _hold_key = key;
+  _slots[_index(binding)].key = key;
 }
-void HotkeyManager::set_hold_key_enabled(bool enabled) {
+
+void HotkeyManager::set_enabled(Binding binding, bool enabled) {
+  if (binding == Binding::profile) return;
   const std::lock_guard lock(_lock);
-  _hold_key_enabled = enabled;
-}
-void HotkeyManager::set_focus_hold_key(const std::optional<CapturedKey>& key) {
-  const std::lock_guard lock(_lock);
-  _focus_hold_key = key;
-}
-void HotkeyManager::set_focus_hold_enabled(bool enabled) {
-  const std::lock_guard lock(_lock);
-  _focus_hold_enabled = enabled;
-}
-void HotkeyManager::set_right_click_hold_key(const std::optional<CapturedKey>& key) {
-  const std::lock_guard lock(_lock);
-  _right_click_hold_key = key;
-}
-void HotkeyManager::set_right_click_hold_enabled(bool enabled) {
-  const std::lock_guard lock(_lock);
-  _right_click_hold_enabled = enabled;
+  _slots[_index(binding)].enabled = enabled;
 }
 
 void HotkeyManager::set_profile_hotkeys(std::vector<ProfileHotkey> hotkeys) {
   const std::lock_guard lock(_lock);
   _profile_hotkeys = std::move(hotkeys);
 }
+
 std::vector<ProfileHotkey> HotkeyManager::profile_hotkeys() const {
   const std::lock_guard lock(_lock);
   return _profile_hotkeys;
 }
 
-HotkeyManager::CallbackId HotkeyManager::on_toggle(Callback callback) {
+HotkeyManager::CallbackId HotkeyManager::on_event(EventCallback callback) {
   const std::lock_guard lock(_lock);
-  return append(_toggle_callbacks, _next_callback_id, std::move(callback));
+  const CallbackId id = _next_callback_id++;
+  _event_callbacks.emplace_back(id, std::move(callback));
+  return id;
 }
-HotkeyManager::CallbackId HotkeyManager::on_hold_start(Callback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_hold_start_callbacks, _next_callback_id, std::move(callback));
-}
-HotkeyManager::CallbackId HotkeyManager::on_hold_end(Callback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_hold_end_callbacks, _next_callback_id, std::move(callback));
-}
-HotkeyManager::CallbackId HotkeyManager::on_focus_hold_start(KeyCallback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_focus_hold_start_callbacks, _next_callback_id, std::move(callback));
-}
-HotkeyManager::CallbackId HotkeyManager::on_focus_hold_end(Callback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_focus_hold_end_callbacks, _next_callback_id, std::move(callback));
-}
-HotkeyManager::CallbackId HotkeyManager::on_right_click_hold_start(Callback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_right_click_hold_start_callbacks, _next_callback_id, std::move(callback));
-}
-HotkeyManager::CallbackId HotkeyManager::on_right_click_hold_end(Callback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_right_click_hold_end_callbacks, _next_callback_id, std::move(callback));
-}
-HotkeyManager::CallbackId HotkeyManager::on_key_captured(KeyCallback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_capture_callbacks, _next_callback_id, std::move(callback));
-}
-HotkeyManager::CallbackId HotkeyManager::on_profile_hotkey(ProfileCallback callback) {
-  const std::lock_guard lock(_lock);
-  return append(_profile_hotkey_callbacks, _next_callback_id, std::move(callback));
-}
+
 HotkeyManager::CallbackId HotkeyManager::on_error(ErrorCallback callback) {
   const std::lock_guard lock(_lock);
-  return append(_error_callbacks, _next_callback_id, std::move(callback));
+  const CallbackId id = _next_callback_id++;
+  _error_callbacks.emplace_back(id, std::move(callback));
+  return id;
+}
+
+bool HotkeyManager::remove_callback(CallbackId id) {
+  const std::lock_guard lock(_lock);
+  return remove_entry(_event_callbacks, id) || remove_entry(_error_callbacks, id) ||
+         remove_entry(_restored_callbacks, id);
 }
 
 void HotkeyManager::_report_error(const std::string& message) {
@@ -273,49 +158,30 @@ void HotkeyManager::_report_error(const std::string& message) {
     const std::lock_guard lock(_lock);
     callbacks = copy_callbacks(_error_callbacks);
   }
-  for (const auto& callback : callbacks) {
-    try {
-      callback(message);
-    } catch (...) {
-      // Skipped like every callback's failure.
-    }
-  }
+  run_each(callbacks, message);
 }
 
-HotkeyManager::CallbackId HotkeyManager::on_restored(Callback callback) {
+HotkeyManager::CallbackId HotkeyManager::on_restored(RestoredCallback callback) {
   const std::lock_guard lock(_lock);
-  return append(_restored_callbacks, _next_callback_id, std::move(callback));
+  const CallbackId id = _next_callback_id++;
+  _restored_callbacks.emplace_back(id, std::move(callback));
+  return id;
 }
 
 void HotkeyManager::_report_restored() {
   logger()->info("Global hotkeys work again");
-  std::vector<Callback> callbacks;
+  std::vector<RestoredCallback> callbacks;
   {
     const std::lock_guard lock(_lock);
     callbacks = copy_callbacks(_restored_callbacks);
   }
-  for (const auto& callback : callbacks) {
-    try {
-      callback();
-    } catch (...) {
-      // Skipped like every callback's failure.
-    }
-  }
+  run_each(callbacks);
 }
 
-bool HotkeyManager::remove_toggle_callback(CallbackId id) {
-  const std::lock_guard lock(_lock);
-  return remove_entry(_toggle_callbacks, id);
-}
-bool HotkeyManager::remove_capture_callback(CallbackId id) {
-  const std::lock_guard lock(_lock);
-  return remove_entry(_capture_callbacks, id);
-}
-
-void HotkeyManager::start_capture(std::string target) {
+void HotkeyManager::start_capture(Binding target) {
   const std::lock_guard lock(_lock);
   _capturing = true;
-  _capture_target = std::move(target);
+  _capture_target = target;
 }
 
 void HotkeyManager::cancel_capture() {
@@ -323,13 +189,23 @@ void HotkeyManager::cancel_capture() {
   _capturing = false;
 }
 
+bool HotkeyManager::is_capturing() const {
+  const std::lock_guard lock(_lock);
+  return _capturing;
+}
+
+Binding HotkeyManager::capture_target() const {
+  const std::lock_guard lock(_lock);
+  return _capture_target;
+}
+
 void HotkeyManager::start() {
   if (_listening) return;
   InputHookCallbacks callbacks;
   callbacks.on_key_press = [this](const KeyIdentity& key) { _on_key_press(key); };
   callbacks.on_key_release = [this](const KeyIdentity& key) { _on_key_release(key); };
-  callbacks.on_button = [this](int x, int y, const MouseButton& button, bool pressed) {
-    _on_mouse_click(x, y, button, pressed);
+  callbacks.on_button = [this](const MouseButton& button, bool pressed) {
+    _on_mouse_button(button, pressed);
   };
   callbacks.on_error = [this](const std::string& message) { _report_error(message); };
   callbacks.on_restored = [this] { _report_restored(); };
@@ -362,97 +238,69 @@ void HotkeyManager::stop() {
 
 bool HotkeyManager::is_listening() const { return _listening; }
 
-void HotkeyManager::_store_capture_locked(const CapturedKey& key) {
-  if (_capture_target == CAPTURE_HOLD) {
-    _hold_key = key;
-  } else if (_capture_target == CAPTURE_FOCUS_HOLD) {
-    _focus_hold_key = key;
-  } else if (_capture_target == CAPTURE_RIGHT_CLICK_HOLD) {
-    _right_click_hold_key = key;
-  } else if (_capture_target == CAPTURE_PROFILE) {
-    // Which profile takes the key is the capture callbacks' decision.
-  } else {
-    _toggle_key = key;
-  }
-  _capturing = false;
-}
-
-HotkeyManager::Outcome HotkeyManager::_dispatch_locked(const KeyIdentity& event, bool button_event,
-                                                       bool pressed) {
-  Outcome out;
+std::optional<HotkeyEvent> HotkeyManager::_dispatch_locked(const KeyIdentity& event, bool pressed) {
   if (pressed && _capturing) {
-    CapturedKey captured = button_event ? CapturedKey::from_mouse_button(event.button())
-                                        : CapturedKey::from_keyboard_key(event);
-    _store_capture_locked(captured);
-    out.keyed = copy_callbacks(_capture_callbacks);
-    out.key = std::move(captured);
+    CapturedKey captured = event.is_mouse() ? CapturedKey::from_mouse_button(event.button())
+                                            : CapturedKey::from_keyboard_key(event);
+    if (_capture_target != Binding::profile) _slots[_index(_capture_target)].key = captured;
+    _capturing = false;
+    return HotkeyEvent{HotkeyEvent::Kind::captured, _capture_target, std::move(captured), {}};
+  }
+  // A hold starts on a press of its key while up and ends on a release while
+  // down. The release is matched against the key that started the hold, so
+  // that a binding moved to another key while it is down (a profile chosen
+  // by its hotkey meanwhile) still ends when that key comes up.
+  for (const Binding binding : HOLD_PRIORITY) {
+    Slot& slot = _slots[_index(binding)];
+    if (!slot.enabled || pressed == slot.active) continue;
+    const std::optional<CapturedKey>& match =
+        pressed ? slot.key : (slot.held ? slot.held : slot.key);
+    if (!matches(match, event)) continue;
+    HotkeyEvent out{
+        pressed ? HotkeyEvent::Kind::hold_start : HotkeyEvent::Kind::hold_end, binding, *match, {}};
+    slot.active = pressed;
+    slot.held = pressed ? slot.key : std::nullopt;
     return out;
   }
-  if (hold_step(_right_click_hold_key, _right_click_hold_enabled, _right_click_hold_active,
-                _right_click_hold_held, event, button_event, pressed)) {
-    out.plain = copy_callbacks(pressed ? _right_click_hold_start_callbacks
-                                       : _right_click_hold_end_callbacks);
-    return out;
-  }
-  if (hold_step(_focus_hold_key, _focus_hold_enabled, _focus_hold_active, _focus_hold_held, event,
-                button_event, pressed)) {
-    if (pressed) {
-      out.keyed = copy_callbacks(_focus_hold_start_callbacks);
-      out.key = _focus_hold_key;  // the binding itself, not a key made from the event
-    } else {
-      out.plain = copy_callbacks(_focus_hold_end_callbacks);
+  if (!pressed) return std::nullopt;
+  for (const Binding binding : PRESS_PRIORITY) {
+    const Slot& slot = _slots[_index(binding)];
+    if (slot.enabled && matches(slot.key, event)) {
+      return HotkeyEvent{HotkeyEvent::Kind::press, binding, *slot.key, {}};
     }
-    return out;
-  }
-  if (hold_step(_hold_key, _hold_key_enabled, _hold_active, _hold_held, event, button_event,
-                pressed)) {
-    out.plain = copy_callbacks(pressed ? _hold_start_callbacks : _hold_end_callbacks);
-    return out;
-  }
-  if (!pressed) return out;
-  if (matches(_toggle_key, event, button_event)) {
-    out.plain = copy_callbacks(_toggle_callbacks);
-    return out;
   }
   // Last, so that a key the caller let slip into both sets stays what it was.
   for (const ProfileHotkey& hotkey : _profile_hotkeys) {
-    if (hotkey.key.is_mouse == button_event && hotkey.key.key == event) {
-      out.profiled = copy_callbacks(_profile_hotkey_callbacks);
-      out.profile = hotkey.profile;
-      return out;
+    if (hotkey.key.key == event) {
+      return HotkeyEvent{HotkeyEvent::Kind::press, Binding::profile, hotkey.key, hotkey.profile};
     }
   }
-  return out;
+  return std::nullopt;
+}
+
+void HotkeyManager::_handle(const KeyIdentity& event, bool pressed) {
+  std::optional<HotkeyEvent> outcome;
+  std::vector<EventCallback> callbacks;
+  {
+    const std::lock_guard lock(_lock);
+    outcome = _dispatch_locked(event, pressed);
+    if (outcome) callbacks = copy_callbacks(_event_callbacks);
+  }
+  if (outcome) run_each(callbacks, *outcome);
 }
 
 void HotkeyManager::_on_key_press(const KeyIdentity& key) {
   if (is_missing(key) || key.is_mouse()) return;
-  Outcome outcome;
-  {
-    const std::lock_guard lock(_lock);
-    outcome = _dispatch_locked(key, false, true);
-  }
-  outcome.run();
+  _handle(key, true);
 }
 
 void HotkeyManager::_on_key_release(const KeyIdentity& key) {
   if (is_missing(key) || key.is_mouse()) return;
-  Outcome outcome;
-  {
-    const std::lock_guard lock(_lock);
-    outcome = _dispatch_locked(key, false, false);
-  }
-  outcome.run();
+  _handle(key, false);
 }
 
-void HotkeyManager::_on_mouse_click(int /*x*/, int /*y*/, const MouseButton& button, bool pressed) {
-  const KeyIdentity event = KeyIdentity::mouse(button);
-  Outcome outcome;
-  {
-    const std::lock_guard lock(_lock);
-    outcome = _dispatch_locked(event, true, pressed);
-  }
-  outcome.run();
+void HotkeyManager::_on_mouse_button(const MouseButton& button, bool pressed) {
+  _handle(KeyIdentity::mouse(button), pressed);
 }
 
 }  // namespace quorvik

@@ -137,7 +137,6 @@ std::optional<std::string> button_to_name(const MouseButton& button) {
 CapturedKey CapturedKey::from_keyboard_key(const KeyIdentity& key) {
   CapturedKey c;
   c.key = key;
-  c.is_mouse = false;
   // A character key is named by its character upper-cased; anything else by
   // the hook's name for it, upper-cased.
   c.name = unicode::to_upper(key.text());
@@ -147,7 +146,6 @@ CapturedKey CapturedKey::from_keyboard_key(const KeyIdentity& key) {
 CapturedKey CapturedKey::from_mouse_button(const MouseButton& button) {
   CapturedKey c;
   c.key = KeyIdentity::mouse(button);
-  c.is_mouse = true;
   if (auto name = button_to_name(button)) {
     c.name = *name;
   } else {
@@ -159,16 +157,16 @@ CapturedKey CapturedKey::from_mouse_button(const MouseButton& button) {
 std::optional<CapturedKey> CapturedKey::from_name(std::string_view name) {
   const std::string upper = unicode::to_upper(name);
   for (const auto& [stored, button] : MOUSE_BUTTON_MAP) {
-    if (stored == upper) return CapturedKey{KeyIdentity::mouse(button), upper, true};
+    if (stored == upper) return CapturedKey{KeyIdentity::mouse(button), upper};
   }
   for (const auto& [stored, special] : SPECIAL_KEY_NAMES) {
-    if (stored == upper) return CapturedKey{KeyIdentity::special(special), upper, false};
+    if (stored == upper) return CapturedKey{KeyIdentity::special(special), upper};
   }
   if (const auto cp = unicode::single_code_point(name)) {
     const std::string lower = unicode::to_lower(name);
     const auto lower_cp = unicode::single_code_point(lower);
     // A character whose lower-case form is several characters keeps its own.
-    return CapturedKey{KeyIdentity::character(lower_cp ? *lower_cp : *cp), upper, false};
+    return CapturedKey{KeyIdentity::character(lower_cp ? *lower_cp : *cp), upper};
   }
   return std::nullopt;
 }
@@ -205,6 +203,11 @@ std::optional<KeyChord> parse_key_chord(std::string_view text) {
   const auto lower_cp = unicode::single_code_point(unicode::to_lower(rest));
   chord.key = KeyIdentity::character(lower_cp ? *lower_cp : *cp);
   return chord;
+}
+
+std::optional<CapturedKey> key_from_setting(const std::optional<std::string>& name) {
+  if (!name || name->empty()) return std::nullopt;
+  return CapturedKey::from_name(*name);
 }
 
 }  // namespace quorvik

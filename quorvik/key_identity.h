@@ -63,11 +63,13 @@ class KeyIdentity {
   MouseButton _button{};
 };
 
+// The toggle binding's key when the settings name none that resolves.
+inline constexpr const char* DEFAULT_TOGGLE_KEY_NAME = "F6";
+
 // A key or button with its display and storage name (upper case).
 struct CapturedKey {
   KeyIdentity key;
   std::string name;
-  bool is_mouse = false;
 
   static CapturedKey from_keyboard_key(const KeyIdentity& key);
   static CapturedKey from_mouse_button(const MouseButton& button);
@@ -95,6 +97,9 @@ extern const std::vector<std::pair<std::string, std::string>> CHORD_MODIFIERS;
 // case). Nullopt for any other text: an unknown or repeated modifier word,
 // no key, or a key of several characters.
 std::optional<KeyChord> parse_key_chord(std::string_view text);
+
+// A key name from the settings: nullopt for an absent, empty or unknown name.
+std::optional<CapturedKey> key_from_setting(const std::optional<std::string>& name);
 
 // Stored name to button, in the order "MOUSE_LEFT", "MOUSE_RIGHT",
 // "MOUSE_MIDDLE", "MOUSE_4", "MOUSE_5".

@@ -69,7 +69,7 @@ class InputSynthesizer {
 struct InputHookCallbacks {
   std::function<void(const KeyIdentity& key)> on_key_press;
   std::function<void(const KeyIdentity& key)> on_key_release;
-  std::function<void(int x, int y, const MouseButton& button, bool pressed)> on_button;
+  std::function<void(const MouseButton& button, bool pressed)> on_button;
   // The listening ended by itself, or failed in a way the user should know;
   // the message is meant for the user. May be left empty.
   std::function<void(const std::string& message)> on_error;

@@ -922,12 +922,9 @@ SpamEngine::RoundEnd SpamEngine::_focus_round(Run& run, const SpamConfig& config
   if (run.stop->is_set()) return RoundEnd::stopped;
   // The round's pause gate was its one question to the detector.
   const auto base = static_cast<double>(config.delay_ms);
-  if (focus_key->is_mouse) {
-    // A key flagged as a button that holds no button produces no input.
-    if (focus_key->key.is_mouse() && _try_click(run, focus_key->key.button(), config, base)) {
-      ++tally.clicks;
-    }
-  } else if (!focus_key->key.is_mouse() && _try_press_key(run, focus_key->key, config, base)) {
+  if (focus_key->key.is_mouse()) {
+    if (_try_click(run, focus_key->key.button(), config, base)) ++tally.clicks;
+  } else if (_try_press_key(run, focus_key->key, config, base)) {
     ++tally.keys;
   }
   if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;

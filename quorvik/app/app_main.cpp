@@ -24,23 +24,8 @@
 #include "quorvik/config_store.h"
 #include "quorvik/logging.h"
 #include "quorvik/platform.h"
+#include "quorvik/platform/platform_seams.h"
 #include "quorvik/version.h"
-#ifdef _WIN32
-#include "quorvik/platform/win32/win32_autostart_store.h"
-#include "quorvik/platform/win32/win32_console.h"
-#include "quorvik/platform/win32/win32_elevation.h"
-#include "quorvik/platform/win32/win32_input_hook.h"
-#include "quorvik/platform/win32/win32_input_synthesizer.h"
-#include "quorvik/platform/win32/win32_run_environment.h"
-#include "quorvik/platform/win32/win32_stop_signal.h"
-#include "quorvik/platform/win32/win32_thread_tuning.h"
-#include "quorvik/platform/win32/win32_window_probe.h"
-#else
-#include "quorvik/platform/linux/linux_run_environment.h"
-#include "quorvik/platform/linux/thread_tuning.h"
-#include "quorvik/platform/linux/xdg_autostart_store.h"
-#include "quorvik/platform/x11/x11_backends.h"
-#endif
 
 namespace quorvik::app {
 namespace {
@@ -82,40 +67,6 @@ class QtSessionEnd : public SessionEnd {
   QSessionManager& _manager;
 };
 
-// The real backends of this platform.
-QuorvikAppDeps make_platform_deps() {
-  QuorvikAppDeps deps;
-#ifdef _WIN32
-  deps.synthesizer = std::make_shared<platform::SendInputSynthesizer>();
-  deps.hook = std::make_shared<platform::LowLevelInputHook>();
-  deps.window_probe = std::make_shared<platform::Win32WindowProbe>();
-  deps.autostart_store = std::make_shared<platform::RegistryAutostartStore>();
-  deps.run_environment = std::make_shared<platform::Win32RunEnvironment>();
-  // High-resolution waits, worker thread names and no timer throttling while hidden.
-  deps.engine_options.stop_signal_factory = platform::win32_stop_signal_factory();
-  deps.engine_options.on_worker_start = platform::engine_worker_hook();
-  deps.input_blocked = &platform::foreground_is_elevated_and_we_are_not;
-  // For tests only: Wine runs every process elevated, so a blocked game
-  // cannot arise there; QUORVIK_TEST_INPUT_BLOCKED=1 lets the end-to-end
-  // tests reach the offer to restart as administrator.
-  if (qEnvironmentVariable("QUORVIK_TEST_INPUT_BLOCKED") == QLatin1String("1")) {
-    deps.input_blocked = [] { return true; };
-  }
-  deps.start_elevated = &platform::start_self_elevated;
-#else
-  platform::X11Backends backends = platform::make_x11_backends();
-  deps.synthesizer = std::move(backends.synthesizer);
-  deps.hook = std::move(backends.hook);
-  deps.window_probe = std::move(backends.probe);
-  auto env = std::make_shared<platform::LinuxRunEnvironment>();
-  deps.autostart_store =
-      std::make_shared<platform::XdgAutostartStore>(platform::XdgAutostartStore::default_dir(*env));
-  deps.run_environment = std::move(env);
-  deps.engine_options.on_worker_start = platform::engine_worker_hook();
-#endif
-  return deps;
-}
-
 QStringList arguments_of(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -124,10 +75,7 @@ QStringList arguments_of(int argc, char** argv) {
 
 // A run with options other than Qt's own: no window, no display.
 int run_command_line(int& argc, char** argv, const CommandLine& line) {
-#ifdef _WIN32
-  // The exe has no console: print into the one it was started from.
-  platform::attach_parent_console();
-#endif
+  platform::attach_output_console();
   switch (line.kind) {
     case CommandLine::Kind::help:
       std::fputs(usage_text().toLocal8Bit().constData(), stdout);
@@ -181,7 +129,8 @@ int run_window(int& argc, char** argv, bool wait_for_previous) {
     }
   }
 
-  QuorvikAppDeps deps = make_platform_deps();
+  QuorvikAppDeps deps;
+  static_cast<platform::PlatformSeams&>(deps) = platform::make_platform_seams();
 
   QTemporaryDir scratch;
   try {

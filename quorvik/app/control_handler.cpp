@@ -51,10 +51,10 @@ control::Handled ControlHandler::handle(const control::Request& request) {
       if (!engine.is_running()) {
         _app._toggle_spam();
         if (!engine.is_running()) {
-          const QString why = _app.window().status_card()->engine_error_text();
-          return failure(ErrorCode::failed,
-                         why.isEmpty() ? std::string("Repetition could not be started.")
-                                       : why.toStdString());
+          const QString why = QString::fromStdString(_app.engine_error());
+          return failure(ErrorCode::failed, why.isEmpty()
+                                                ? std::string("Repetition could not be started.")
+                                                : why.toStdString());
         }
       }
       break;
@@ -64,8 +64,8 @@ control::Handled ControlHandler::handle(const control::Request& request) {
     case Command::profile:
       if (!_app.select_profile(request.profile)) {
         return failure(ErrorCode::unknown_profile,
-                       "There is no profile \"" + request.profile + "\". Profiles: " +
-                           profile_list(_app.config_manager().profiles()) + ".");
+                       "There is no profile \"" + request.profile +
+                           "\". Profiles: " + profile_list(_app.config_manager().profiles()) + ".");
       }
       break;
     case Command::status:

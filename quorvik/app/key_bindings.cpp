@@ -2,6 +2,10 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <array>
+#include <stdexcept>
+#include <string>
+
 namespace quorvik::app {
 namespace {
 
@@ -60,85 +64,55 @@ CaptureFieldLook profile_hotkey_look() {
   return look;
 }
 
-bool same_key(const CapturedKey& a, const CapturedKey& b) {
-  return a.is_mouse == b.is_mouse && a.key == b.key;
-}
+bool same_key(const CapturedKey& a, const CapturedKey& b) { return a.key == b.key; }
 
-std::optional<CapturedKey> key_named(const std::optional<std::string>& name) {
-  if (!name || name->empty()) return std::nullopt;
-  return CapturedKey::from_name(*name);
-}
-
-std::array<BindingRow, BINDING_COUNT> make_table() {
+std::array<BindingRow, 5> make_table() {
   const QString not_set = QString::fromLatin1(NOT_SET_TEXT);
   return {{
-      {Binding::toggle, CAPTURE_TOGGLE,
+      {Binding::toggle,
        [](const SpamConfig& c) -> std::optional<std::string> { return c.toggle_key_name; },
        [](SpamConfig& c, const std::string& name) { c.toggle_key_name = name; }, nullptr,
-       [](HotkeyManager& m, const CapturedKey& key) { m.set_toggle_key(key); }, nullptr,
-       [](const HotkeyManager& m) { return m.toggle_key(); },
-       // The toggle binding always has a key: none leaves it as it is.
-       [](HotkeyManager& m, const std::optional<CapturedKey>& key) {
-         if (key) m.set_toggle_key(*key);
-       },
        QStringLiteral("the toggle key"), QStringLiteral("Toggle Hotkey"), QString(),
        // The toggle key is never "Not Set": an empty name shows an empty label.
        card_look("Change Key", 120, false, QString())},
-      {Binding::hold, CAPTURE_HOLD, [](const SpamConfig& c) { return c.hold_key_name; },
+      {Binding::hold, [](const SpamConfig& c) { return c.hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.hold_key_name = name; },
-       &SpamConfig::hold_key_enabled,
-       [](HotkeyManager& m, const CapturedKey& key) { m.set_hold_key(key); },
-       [](HotkeyManager& m, bool enabled) { m.set_hold_key_enabled(enabled); },
-       [](const HotkeyManager& m) { return m.hold_key(); },
-       [](HotkeyManager& m, const std::optional<CapturedKey>& key) { m.set_hold_key(key); },
-       QStringLiteral("the hold key"), QStringLiteral("Hold-to-Spam Key"), QStringLiteral("Hold key to spam, release to stop"),
+       &SpamConfig::hold_key_enabled, QStringLiteral("the hold key"),
+       QStringLiteral("Hold-to-Spam Key"), QStringLiteral("Hold key to spam, release to stop"),
        card_look("Set Key", 100, true, not_set)},
-      {Binding::focus_hold, CAPTURE_FOCUS_HOLD,
-       [](const SpamConfig& c) { return c.focus_hold_key_name; },
+      {Binding::focus_hold, [](const SpamConfig& c) { return c.focus_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.focus_hold_key_name = name; },
-       &SpamConfig::focus_hold_enabled,
-       [](HotkeyManager& m, const CapturedKey& key) { m.set_focus_hold_key(key); },
-       [](HotkeyManager& m, bool enabled) { m.set_focus_hold_enabled(enabled); },
-       [](const HotkeyManager& m) { return m.focus_hold_key(); },
-       [](HotkeyManager& m, const std::optional<CapturedKey>& key) { m.set_focus_hold_key(key); },
-       QStringLiteral("the focus hold key"), QStringLiteral("Focus Hold Key"), QStringLiteral("Hold to spam ONLY this key/button itself"),
+       &SpamConfig::focus_hold_enabled, QStringLiteral("the focus hold key"),
+       QStringLiteral("Focus Hold Key"), QStringLiteral("Hold to spam ONLY this key/button itself"),
        card_look("Set Key", 100, true, not_set)},
-      {Binding::right_click_hold, CAPTURE_RIGHT_CLICK_HOLD,
-       [](const SpamConfig& c) { return c.right_click_hold_key_name; },
+      {Binding::right_click_hold, [](const SpamConfig& c) { return c.right_click_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
-       &SpamConfig::right_click_hold_enabled,
-       [](HotkeyManager& m, const CapturedKey& key) { m.set_right_click_hold_key(key); },
-       [](HotkeyManager& m, bool enabled) { m.set_right_click_hold_enabled(enabled); },
-       [](const HotkeyManager& m) { return m.right_click_hold_key(); },
-       [](HotkeyManager& m, const std::optional<CapturedKey>& key) {
-         m.set_right_click_hold_key(key);
-       },
-       QStringLiteral("the right-click hold key"), QString(), QString(), right_click_hold_look()},
-      {Binding::profile, CAPTURE_PROFILE,
+       &SpamConfig::right_click_hold_enabled, QStringLiteral("the right-click hold key"), QString(),
+       QString(), right_click_hold_look()},
+      {Binding::profile,
        [](const SpamConfig&) -> std::optional<std::string> { return std::nullopt; },
        [](SpamConfig&, const std::string&) {}, nullptr,
-       [](HotkeyManager&, const CapturedKey&) {}, nullptr, nullptr, nullptr,
-       QStringLiteral("the hotkey of profile \"%1\""), QString(), QString(),
-       profile_hotkey_look()},
+       QStringLiteral("the hotkey of profile \"%1\""), QString(), QString(), profile_hotkey_look()},
   }};
 }
 
 }  // namespace
 
-const std::array<BindingRow, BINDING_COUNT>& binding_table() {
-  static const std::array<BindingRow, BINDING_COUNT> TABLE = make_table();
+std::span<const BindingRow> binding_table() {
+  static const std::array<BindingRow, 5> TABLE = make_table();
   return TABLE;
 }
 
-const BindingRow& binding_row(Binding binding) {
-  return binding_table()[static_cast<std::size_t>(binding)];
+const BindingRow* find_binding_row(Binding binding) {
+  for (const BindingRow& row : binding_table()) {
+    if (row.binding == binding) return &row;
+  }
+  return nullptr;
 }
 
-const BindingRow& binding_row_for_target(std::string_view target) {
-  for (const BindingRow& row : binding_table()) {
-    if (row.target == target) return row;
-  }
-  return binding_row(Binding::toggle);
+const BindingRow& binding_row(Binding binding) {
+  if (const BindingRow* row = find_binding_row(binding)) return *row;
+  throw std::out_of_range("the window shows no binding " + std::string(binding_word(binding)));
 }
 
 }  // namespace quorvik::app
@@ -151,15 +125,14 @@ std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
   const bool taker_is_profile = taker == Binding::profile;
   if (taker_is_profile) {
     for (const BindingRow& row : binding_table()) {
-      if (!row.manager_key) continue;
-      if (const auto held = row.manager_key(manager); held && same_key(*held, key)) {
+      if (const auto held = manager.key(row.binding); held && same_key(*held, key)) {
         return KeyOwner{row.binding, {}};
       }
     }
   }
   for (const Profile& profile : profiles) {
     if (taker_is_profile && profile.name == taker_profile) continue;
-    if (const auto held = key_named(profile.hotkey); held && same_key(*held, key)) {
+    if (const auto held = key_from_setting(profile.hotkey); held && same_key(*held, key)) {
       return KeyOwner{Binding::profile, profile.name};
     }
   }
@@ -168,7 +141,8 @@ std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
 
 QString key_taken_text(const std::string& key_name, const KeyOwner& owner) {
   QString owner_text = binding_row(owner.binding).owner_text;
-  if (owner.binding == Binding::profile) owner_text = owner_text.arg(QString::fromStdString(owner.profile));
+  if (owner.binding == Binding::profile)
+    owner_text = owner_text.arg(QString::fromStdString(owner.profile));
   return QStringLiteral("%1 is already %2").arg(QString::fromStdString(key_name), owner_text);
 }
 
@@ -178,7 +152,7 @@ ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     const Profile& profile = profiles[i];
     if (!profile.hotkey || profile.hotkey->empty()) continue;
-    const auto key = key_named(profile.hotkey);
+    const auto key = key_from_setting(profile.hotkey);
     if (!key) {
       out.left_out.push_back(
           fmt::format("Profile \"{}\": hotkey {} names no key", profile.name, *profile.hotkey));

@@ -1,15 +1,14 @@
 #pragma once
-// The program's key bindings in one table: for each, its capture target word,
-// its configuration fields, how the hotkey manager takes it, and how its
-// capture field looks. The controller, the cards and the hotkey wiring all
-// read this table; adding a binding means adding a row.
+// The window's side of the bindings, one row for each binding the window
+// shows: its configuration fields, how the window names its owner of a key,
+// and how its capture field looks. The hotkey manager keeps the keys
+// themselves under the same Binding; the controller and the cards read this
+// table, so a binding the window shows means a row here.
 
 #include <QString>
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "quorvik/app/key_capture_field.h"
@@ -19,27 +18,13 @@
 
 namespace quorvik::app {
 
-// The four bindings of the record, and the hotkeys of the named profiles
-// (one binding per profile, kept with the profile rather than in the record).
-enum class Binding { toggle, hold, focus_hold, right_click_hold, profile };
-
 struct BindingRow {
   Binding binding;
-  // The capture target word of the hotkey manager.
-  std::string_view target;
   // The configuration fields behind the binding. The record holds no profile
   // hotkey: for that row key_name answers none and set_key_name does nothing.
   std::optional<std::string> (*key_name)(const SpamConfig& config);
   void (*set_key_name)(SpamConfig& config, const std::string& name);
   bool SpamConfig::*enabled;  // nullptr: no enabled flag (armed whenever set)
-  // The hotkey manager's side.
-  void (*install_key)(HotkeyManager& manager, const CapturedKey& key);
-  void (*set_manager_enabled)(HotkeyManager& manager, bool enabled);  // nullptr with no flag
-  // The key the manager holds for it, and putting a key back after a capture
-  // that was refused (nullopt unbinds where the binding can be unbound).
-  // nullptr for the profile row: the manager holds profile hotkeys as a set.
-  std::optional<CapturedKey> (*manager_key)(const HotkeyManager& manager);
-  void (*restore_key)(HotkeyManager& manager, const std::optional<CapturedKey>& key);
   // How the window names the binding's owner of a key: "the toggle key";
   // for the profile row %1 stands for the profile's name.
   QString owner_text;
@@ -49,16 +34,14 @@ struct BindingRow {
   CaptureFieldLook look;
 };
 
-inline constexpr int BINDING_COUNT = 5;
-
 // Rows in the order toggle, hold, focus hold, right-click hold, profile.
-const std::array<BindingRow, BINDING_COUNT>& binding_table();
+std::span<const BindingRow> binding_table();
+// The row of a binding the window shows; std::out_of_range for another.
 const BindingRow& binding_row(Binding binding);
-// The row whose target word this is; any other word means the toggle binding,
-// as it does for the hotkey manager.
-const BindingRow& binding_row_for_target(std::string_view target);
+// The same, or nullptr for a binding the window does not show.
+const BindingRow* find_binding_row(Binding binding);
 
-// Who holds a key: one of the four bindings, or the hotkey of a profile.
+// Who holds a key: one of the bindings of the record, or the hotkey of a profile.
 struct KeyOwner {
   Binding binding;
   std::string profile;  // for Binding::profile
@@ -67,10 +50,10 @@ struct KeyOwner {
 };
 
 // The one answer to "may `taker` have `key`": the binding that already has
-// it, or nullopt. The four bindings of the record may share keys with one
+// it, or nullopt. The bindings of the record may share keys with one
 // another (a toggle key that is also the hold key is a known way of using
-// them); a profile hotkey shares its key with nobody: not with the four
-// (as the manager holds them) and not with another profile's hotkey among
+// them); a profile hotkey shares its key with nobody: not with the bindings
+// the window shows (as the manager holds them) and not with another profile's hotkey among
 // `profiles`. `taker_profile` names the taking profile for Binding::profile
 // (its own hotkey is no clash). Keys compare as the hook does, so "ESC" and
 // "ESCAPE" are one key; names that name no key clash with nothing.
@@ -82,8 +65,8 @@ std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
 QString key_taken_text(const std::string& key_name, const KeyOwner& owner);
 
 // The profile hotkeys that are armed, in the store's order: every profile
-// hotkey that names a key and that no earlier profile and none of the four
-// bindings already has; and why each other one is left out (a hand-edited
+// hotkey that names a key and that no earlier profile and no binding of the
+// record already has; and why each other one is left out (a hand-edited
 // settings file, or the bindings of a profile chosen since), for the log.
 struct ArmedProfileHotkeys {
   std::vector<ProfileHotkey> armed;

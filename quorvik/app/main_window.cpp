@@ -158,6 +158,11 @@ void MainWindow::bring_to_front() {
   activateWindow();
 }
 
+void MainWindow::commit_edits() {
+  _actions_card->commit();
+  _focus_card->commit();
+}
+
 KeyCaptureField* MainWindow::capture_field(Binding binding) const {
   switch (binding) {
     case Binding::toggle:
@@ -170,6 +175,8 @@ KeyCaptureField* MainWindow::capture_field(Binding binding) const {
       return _actions_card->right_click_hold_field();
     case Binding::profile:
       return _profile_card->hotkey_field();
+    case Binding::chat:
+      return nullptr;  // no card shows it
   }
   return nullptr;
 }

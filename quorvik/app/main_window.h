@@ -65,6 +65,8 @@ class MainWindow : public QMainWindow {
   void set_up(std::optional<QSize> screen_size);
   // Lays out the cards and buttons with their first values; once.
   void build(const WindowContent& start);
+  // The cards send what their entries hold now, committed or not.
+  void commit_edits();
   // The toggle button's text and colours for a running or stopped engine.
   void show_running(bool running);
   // Shows, de-iconifies, raises and focuses the window.

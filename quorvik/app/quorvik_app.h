@@ -1,10 +1,12 @@
 #pragma once
 // The controller of the main window. It owns the store, the pause detector,
 // the engine, the hotkey manager, the tray icon and the window (MainWindow,
-// which lays out the cards) for the life of the process, routes every event
-// between them, moves work that arrives on other threads onto the UI thread,
-// shows the engine's state and statistics, and shuts down in order, saving
-// the settings.
+// which lays out and owns the cards) for the life of the process, routes
+// every event between them, moves work that arrives on other threads onto the
+// UI thread, shows the engine's state and statistics, and shuts down in
+// order, saving the settings. The store is the model: the cards send typed
+// changes, the controller writes them into the store, the cards show the
+// store. Who may have which key is BindingCapture's business.
 
 #include <QObject>
 #include <QSize>
@@ -20,8 +22,10 @@
 #include "quorvik/app/control_protocol.h"
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/config_store.h"
+#include "quorvik/hotkey_manager.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/platform.h"
+#include "quorvik/platform/platform_seams.h"
 #include "quorvik/spam_engine.h"
 
 class QTimer;
@@ -35,21 +39,14 @@ class StartupManager;
 
 namespace quorvik::app {
 
-class ActionsCard;
-class CaptureGuard;
+struct ActionsChoice;
+class BindingCapture;
 class ElevatedRestart;
+struct FocusChoice;
+class GameProfileFollower;
 class KeyCaptureField;
 class MainWindow;
-class FocusHoldKeyCard;
-class FocusSettingsCard;
-class GameProfileFollower;
 class RunLimitWatch;
-class HoldKeyCard;
-class HotkeyCard;
-class ProfileCard;
-class SettingsCard;
-class StatsCard;
-class StatusCard;
 class TrayIcon;
 class UiPoster;
 
@@ -81,18 +78,13 @@ class SessionEnd {
   virtual void cancel() = 0;
 };
 
-// Everything the controller takes from outside: the platform backends and the
-// settings file. app_main passes the real ones, tests pass fakes.
-struct QuorvikAppDeps {
-  std::shared_ptr<InputSynthesizer> synthesizer;
-  std::shared_ptr<InputHook> hook;
-  std::shared_ptr<WindowProbe> window_probe;
-  std::shared_ptr<AutostartStore> autostart_store;
-  std::shared_ptr<RunEnvironment> run_environment;
+// Everything the controller takes from outside: the platform's seams (the
+// platform's own factory makes the real ones, tests pass fakes) and the
+// settings file.
+struct QuorvikAppDeps : platform::PlatformSeams {
   std::filesystem::path settings_path;
   // How the store reads and moves the settings file; empty: the real file system.
   SettingsFileAccess settings_access;
-  SpamEngineOptions engine_options;
   // nullopt: ask the desktop whether it has a notification area.
   std::optional<bool> tray_available;
   // nullopt: the primary screen's size (for centring the window).
@@ -101,12 +93,6 @@ struct QuorvikAppDeps {
   ErrorPresenter show_error;
   // Empty: a modal message box.
   SaveFailurePresenter ask_save_failure;
-  // True while the focused window ignores our synthetic input (Windows: a game
-  // running elevated while we are not). Empty: never.
-  std::function<bool()> input_blocked;
-  // Starts this program again with administrator rights and these
-  // arguments. Empty: the restart is never offered.
-  std::function<ElevatedStart(const std::vector<std::string>& arguments)> start_elevated;
 };
 
 class QuorvikApp : public QObject {
@@ -128,14 +114,16 @@ class QuorvikApp : public QObject {
   // the end of the session. Runs once; later calls do nothing.
   void _on_close();
   bool is_shut_down() const { return _shut_down; }
-  // The desktop session ends: the cards are read and the settings written;
-  // when that fails the user is asked (only if the session manager allows
-  // it) and may keep the program running, which asks the session manager to
-  // cancel. Otherwise the orderly shutdown follows.
+  // The desktop session ends: the cards send what they hold and the settings
+  // are written; when that fails the user is asked (only if the session
+  // manager allows it) and may keep the program running, which asks the
+  // session manager to cancel. Otherwise the orderly shutdown follows.
   void _on_session_end(SessionEnd& session);
 
   // Why the global hotkeys could not be started; empty when they run.
   const std::string& hotkeys_unavailable_reason() const { return _hotkeys_unavailable; }
+  // Why the latest run failed; empty when it did not.
+  const std::string& engine_error() const { return _engine_error; }
 
   // --- command-line control (control_handler.h) ---
   // The state, pause reason, profile and counters that the status and
@@ -156,25 +144,20 @@ class QuorvikApp : public QObject {
   GameProfileFollower& game_profile_follower() { return *_game_follower; }
   // Stops a run that reached its limit, with the reason (stopped_by_limit).
   RunLimitWatch& run_limit_watch() { return *_run_limits; }
+  // The capture field that shows a binding.
+  KeyCaptureField* capture_field(Binding binding) const;
 
-  // Work that runs on the UI thread (posted by the handlers below, called by
-  // the buttons and by the tray icon).
+  // Work on the UI thread (posted by the hotkey events, called by the
+  // buttons and by the tray icon).
   void _toggle_spam();
-  void _start_hold_spam();
-  void _stop_hold_spam();
-  void _start_focus_hold_spam(const CapturedKey& key);
-  void _stop_focus_hold_spam();
-  void _start_right_click_hold_spam();
-  void _stop_right_click_hold_spam();
   void _update_ui_state(EngineState state);
   void _update_stats();
   void _minimize_to_tray();
-
-  // Reads the thirteen card-held fields into the store (one update).
-  void _sync_config_from_ui();
+  // Before a start or a save: the cards send what their entries hold, and the
+  // failure of the last run is cleared here rather than when the engine
+  // reports the new run (a worker that fails at once may report before its
+  // run's state change arrives).
   void _prepare_run();
-  // The capture field that shows a binding.
-  KeyCaptureField* capture_field(Binding binding) const;
   // Writes the store's record into the cards, the detector and the bindings.
   void _update_ui_from_config();
 
@@ -184,46 +167,21 @@ class QuorvikApp : public QObject {
   void shut_down();
 
  private:
-  // Handlers that other threads call; each only posts its work.
-  void _on_hotkey_toggle();
-  void _on_hold_start();
-  void _on_hold_end();
-  void _on_focus_hold_start(const CapturedKey& key);
-  void _on_focus_hold_end();
-  void _on_right_click_hold_start();
-  void _on_right_click_hold_end();
-  void _on_key_captured(const CapturedKey& key);
+  // A hotkey event, on the UI thread.
+  void _apply_hotkey_event(const HotkeyEvent& event);
   void _on_engine_state_change(EngineState state);
   void _on_pause_change(bool paused, const std::string& reason);
+  void _show_engine_error(const std::string& message);
 
-  // The capture update, on the UI thread. `key` is the key captured; without
-  // it the key is the one the name stands for.
-  void _apply_captured_key(const std::string& target, const std::string& name,
-                           const std::optional<CapturedKey>& key = std::nullopt);
-
-  // Card signals, on the UI thread.
-  void _on_actions_change();
-  // A binding's capture button: _on_toggle_capture_start,
-  // _on_hold_capture_start, _on_focus_hold_capture_start and
-  // _on_right_click_hold_capture_start are this with their row.
-  void _on_capture_start(Binding binding);
-  // A binding's enable box: _on_hold_enabled_change,
-  // _on_focus_hold_enabled_change, _on_right_click_hold_enabled_change.
+  // Typed changes from the cards, on the UI thread.
+  void _on_actions_change(const ActionsChoice& choice);
+  void _on_focus_settings_change(const FocusChoice& choice);
   void _on_binding_enabled_change(Binding binding, bool enabled);
-  // A key or button pressed in the window while a capture runs and the
-  // global hook does not listen.
-  void _on_window_press(const KeyIdentity& key);
-  void _on_focus_settings_change();
+  void _on_press_length_change(std::int64_t ms);
   void _on_profile_select(const std::string& name);
   void _on_profile_save(const std::string& name);
   void _on_profile_delete(const std::string& name);
-
-  // The press length of the settings card: the user's choice goes into the
-  // store at once (the cards' sync leaves the field as stored); the card
-  // shows the store's value and, while humanized timing is on, that the
-  // length is not used.
-  void _connect_press_length();
-  void _on_press_length_change(std::int64_t ms);
+  // The press length and whether it is used (not while humanized timing is on).
   void _show_press_length(const SpamConfig& config);
 
   void _install_bindings_from_config();
@@ -231,35 +189,19 @@ class QuorvikApp : public QObject {
   void _connect_window();
   void _start_listeners();
   void _refresh_profile_card();
+  // The profile card's hotkey row and its "load with its game" box.
+  void _show_profile_hotkey();
 
-  // Profile hotkeys. A press reaches _on_profile_hotkey on the listener
-  // thread, which posts _switch_to_profile.
-  void _set_up_profile_hotkeys();
   // The profile that follows its game and the run that ends by itself.
   void _set_up_followers();
-  void _on_profile_hotkey(const std::string& name);
   // Loads the profile as a pick in the profile card does, and hands a running
   // engine the new record; false when no profile has this name.
   bool _switch_to_profile(const std::string& name);
-  // Arms the profile hotkeys that no binding of the record and no earlier
-  // profile already has; after every change of either.
-  void _rearm_profile_hotkeys();
-  // The profile card shows the shown profile's hotkey.
-  void _show_profile_hotkey();
-  // What a capture needs to know later: the key the binding had, and for a
-  // profile hotkey whose it is.
-  void _remember_capture_start(Binding binding);
-  // A captured key that another binding has is refused (the binding keeps
-  // its key and the field says who has it); a profile hotkey that is free is
-  // stored with its profile. True when the capture is dealt with here.
-  bool _settle_capture_conflicts(const BindingRow& row, const std::string& name,
-                                 const std::optional<CapturedKey>& key);
-  void _end_capture_of(Binding binding);
-  void _on_profile_hotkey_clear();
   // Writes the settings file; on failure asks to retry until it works or
   // the user gives up. False when the file was not written.
   bool _save_settings_interactively();
-  // Shutdown steps 1-4 and 7; the settings are handled by the caller.
+  // Stops the statistics, the engine, the listeners and the tray icon; the
+  // settings are the caller's.
   void _stop_everything();
   void _finish_shutdown();
   SaveChoice _ask_save_failure(const QString& message, bool offer_keep_running);
@@ -269,35 +211,22 @@ class QuorvikApp : public QObject {
   std::shared_ptr<UiPoster> _poster;
   std::unique_ptr<StartupManager> _startup_manager;  // only with an autostart store
 
-  // The window; the tray icon and the capture guard are its children.
+  // The window owns the cards; the tray icon and the capture guard are its children.
   std::unique_ptr<MainWindow> _window;
   std::unique_ptr<ConfigManager> _config_manager;
   std::shared_ptr<PauseDetector> _pause_detector;
   std::unique_ptr<SpamEngine> _spam_engine;
   std::unique_ptr<HotkeyManager> _hotkey_manager;
+  std::unique_ptr<BindingCapture> _capture;
   TrayIcon* _tray_icon = nullptr;
-
-  StatusCard* _status_card = nullptr;
-  StatsCard* _stats_card = nullptr;
-  ActionsCard* _actions_card = nullptr;
-  ProfileCard* _profile_card = nullptr;
-  HotkeyCard* _hotkey_card = nullptr;
-  HoldKeyCard* _hold_key_card = nullptr;
-  FocusHoldKeyCard* _focus_hold_card = nullptr;
-  FocusSettingsCard* _focus_card = nullptr;
-  SettingsCard* _settings_card = nullptr;
   QTimer* _stats_timer = nullptr;  // the pending statistics update
-  CaptureGuard* _capture_guard = nullptr;
   // The offer to restart as administrator while a game ignores our input.
   ElevatedRestart* _elevated_restart = nullptr;
   GameProfileFollower* _game_follower = nullptr;
   RunLimitWatch* _run_limits = nullptr;
-  std::optional<Binding> _capturing;                   // the binding whose capture runs
-  std::optional<CapturedKey> _key_before_capture;      // the manager's key when it began
-  std::string _profile_capture_name;                   // whose hotkey the capture sets
-  std::vector<std::string> _profile_hotkeys_left_out;  // clashes logged already
 
   std::string _hotkeys_unavailable;
+  std::string _engine_error;
   // The reason word of the pause the status card shows; nullopt while none.
   std::optional<std::string> _pause_reason;
   bool _shut_down = false;

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "controller_fixture.h"
+#include "quorvik/app/main_window.h"
 #include "quorvik/hotkey_manager.h"
 
 using namespace quorvik;
@@ -159,8 +160,8 @@ class CaptureInputTest : public QObject {
     app::QuorvikApp& w = h.start();
     show_and_activate(w.window());
 
-    // What the window holds before the capture, read as a start would.
-    w._sync_config_from_ui();
+    // What the window holds before the capture, taken as a start would.
+    w.window().commit_edits();
     Json expected = w.config_manager().config().to_dict();
     expected[f.field] = in.binding;
 
@@ -192,7 +193,7 @@ class CaptureInputTest : public QObject {
     QVERIFY(!w.hotkey_manager().is_capturing());
     QVERIFY2(!w.spam_engine().is_running(), "the input pressed the start button");
     // The binding changed, nothing else did.
-    w._sync_config_from_ui();
+    w.window().commit_edits();
     QCOMPARE(QString::fromStdString(w.config_manager().config().to_dict().dump()),
              QString::fromStdString(expected.dump()));
     // The focus is back on the capture button, not moved on by the input.
@@ -222,9 +223,8 @@ class CaptureInputTest : public QObject {
     on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f2")); });
     QTRY_COMPARE_WITH_TIMEOUT(focus_label->text(), QString("F2"), WAIT_MS);
     QCOMPARE(hold_label->text(), QString("F9"));
-    QCOMPARE(w.hotkey_manager().hold_key_name(), std::string("F9"));
-    QCOMPARE(w.hotkey_manager().focus_hold_key_name(), std::string("F2"));
-    w._sync_config_from_ui();
+    QCOMPARE(w.hotkey_manager().key_name(Binding::hold), std::string("F9"));
+    QCOMPARE(w.hotkey_manager().key_name(Binding::focus_hold), std::string("F2"));
     QCOMPARE(w.config_manager().config().hold_key_name, std::optional<std::string>("F9"));
     QCOMPARE(w.config_manager().config().focus_hold_key_name, std::optional<std::string>("F2"));
   }

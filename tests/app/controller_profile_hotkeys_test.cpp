@@ -65,7 +65,7 @@ QString hotkey_shown(const ControllerHarness& h) {
   return text_of(h.in_card<QLabel>("profileCard", "profileHotkeyLabel"));
 }
 QString profile_note(const ControllerHarness& h) {
-  return h.app->capture_field(app::Binding::profile)->note();
+  return h.app->capture_field(Binding::profile)->note();
 }
 
 // Index of the first call with this text at or after `from`; npos if none.
@@ -95,7 +95,7 @@ class ControllerProfileHotkeysTest : public QObject {
     QCOMPARE(w.config_manager().profile("Default")->hotkey, std::optional<std::string>("F8"));
     QCOMPARE(h.read_settings()["profiles"][0]["hotkey"], Json("F8"));
     // The capture bound nothing else.
-    QCOMPARE(w.hotkey_manager().toggle_key_name(), std::string("F6"));
+    QCOMPARE(w.hotkey_manager().key_name(Binding::toggle), std::string("F6"));
     QCOMPARE(w.config_manager().config().toggle_key_name, std::string("F6"));
 
     // The user picks another profile with the keyboard: its hotkey shows.
@@ -202,16 +202,16 @@ class ControllerProfileHotkeysTest : public QObject {
     // The other way round: the toggle and hold cards cannot take F8 either.
     capture_through_hook(h, h.in_card<QPushButton>("hotkeyCard", "captureButton"),
                          KeyIdentity::special("f8"));
-    QCOMPARE(w.capture_field(app::Binding::toggle)->note(),
+    QCOMPARE(w.capture_field(Binding::toggle)->note(),
              QString("F8 is already the hotkey of profile \"Boss\""));
     QCOMPARE(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F6"));
-    QCOMPARE(hk.toggle_key_name(), std::string("F6"));
+    QCOMPARE(hk.key_name(Binding::toggle), std::string("F6"));
     capture_through_hook(h, h.in_card<QPushButton>("holdKeyCard", "captureButton"),
                          KeyIdentity::special("f8"));
-    QCOMPARE(w.capture_field(app::Binding::hold)->note(),
+    QCOMPARE(w.capture_field(Binding::hold)->note(),
              QString("F8 is already the hotkey of profile \"Boss\""));
     QCOMPARE(text_of(h.in_card<QLabel>("holdKeyCard", "keyLabel")), QString("F7"));
-    QCOMPARE(hk.hold_key_name(), std::string("F7"));
+    QCOMPARE(hk.key_name(Binding::hold), std::string("F7"));
 
     // Nothing changed anywhere; F8 still switches to "Boss".
     QCOMPARE(w.config_manager().config().toggle_key_name, std::string("F6"));

@@ -67,7 +67,7 @@ class ControllerProfilesTest : public QObject {
         {{"current_config", bound.to_dict()}, {"active_profile", "Bound"}, {"profiles", profiles}});
     app::QuorvikApp& w = h.start();
     HotkeyManager& hk = w.hotkey_manager();
-    QCOMPARE(hk.toggle_key_name(), std::string("F9"));
+    QCOMPARE(hk.key_name(Binding::toggle), std::string("F9"));
 
     pick(h, "Bare");
     // Cards show the profile's values...
@@ -77,19 +77,19 @@ class ControllerProfilesTest : public QObject {
              QString("Not Set"));
     QCOMPARE(h.in_card<QCheckBox>("holdKeyCard", "enableCheck")->isChecked(), false);
     // ...the bindings keep their keys and take the profile's flags...
-    QCOMPARE(hk.hold_key_name(), std::string("F7"));
-    QCOMPARE(hk.focus_hold_key_name(), std::string("MOUSE_4"));
-    QCOMPARE(hk.right_click_hold_key_name(), std::string("F8"));
-    QCOMPARE(hk.hold_key_enabled(), false);
-    QCOMPARE(hk.focus_hold_enabled(), false);
-    QCOMPARE(hk.right_click_hold_enabled(), false);
+    QCOMPARE(hk.key_name(Binding::hold), std::string("F7"));
+    QCOMPARE(hk.key_name(Binding::focus_hold), std::string("MOUSE_4"));
+    QCOMPARE(hk.key_name(Binding::right_click_hold), std::string("F8"));
+    QCOMPARE(hk.enabled(Binding::hold), false);
+    QCOMPARE(hk.enabled(Binding::focus_hold), false);
+    QCOMPARE(hk.enabled(Binding::right_click_hold), false);
     // ...and a toggle key that does not resolve changes neither card nor binding.
-    QCOMPARE(hk.toggle_key_name(), std::string("F9"));
+    QCOMPARE(hk.key_name(Binding::toggle), std::string("F9"));
     QCOMPARE(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F9"));
 
     pick(h, "Bound");
     QCOMPARE(text_of(h.in_card<QLabel>("holdKeyCard", "keyLabel")), QString("F7"));
-    QCOMPARE(hk.hold_key_enabled(), true);
+    QCOMPARE(hk.enabled(Binding::hold), true);
   }
 
   void choosing_the_active_profile_again_drops_unsaved_edits() {
@@ -156,7 +156,10 @@ class ControllerProfilesTest : public QObject {
     QCOMPARE(w.config_manager().config().key_slots.size(), std::size_t{5});
   }
 
-  void sync_reads_exactly_the_thirteen_card_fields() {
+  // A start takes the entries as they stand, also when the user typed
+  // without Return; the bindings shown in the cards reach the store only
+  // through a capture or a tick, never by reading the widgets back.
+  void a_start_takes_the_entries_as_they_stand() {
     ControllerHarness h;
     // Fields the window never changes carry non-default values.
     const SpamConfig start{.delay_ms = 77,
@@ -166,7 +169,7 @@ class ControllerProfilesTest : public QObject {
     h.write_settings_with(start);
     app::QuorvikApp& w = h.start();
 
-    // Edit every card-held field in the widgets, without any notification.
+    // Edit every entry and box in the widgets, without any notification.
     h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("a");
     h.in_card<QLineEdit>("actionsCard", "delayEntry_0")->setText("25");
     h.in_card<QLineEdit>("actionsCard", "keyEntry_1")->setText("");
@@ -183,7 +186,7 @@ class ControllerProfilesTest : public QObject {
     h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->set_key(std::string("MOUSE_4"));
     h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->set_enabled(true);
 
-    w._sync_config_from_ui();
+    w._prepare_run();
     const SpamConfig got = w.config_manager().config();
     SpamConfig want = start;
     want.key_slots = {{"a", 25}, {"3", std::nullopt}, {"4", std::nullopt}};
@@ -193,14 +196,8 @@ class ControllerProfilesTest : public QObject {
     want.target_windows = {"A", "B"};
     want.pause_on_focus_loss = false;
     want.humanize_timing = false;
-    want.hold_key_name = "F10";
-    want.hold_key_enabled = true;
-    want.focus_hold_key_name = "MOUSE_4";
-    want.focus_hold_enabled = true;
-    want.right_click_hold_key_name = "MOUSE_5";
-    want.right_click_hold_enabled = true;
     QCOMPARE(got.to_dict().dump(), want.to_dict().dump());
-    // The sync writes nothing: the file still holds the start record.
+    // Taking the edits writes nothing: the file still holds the start record.
     QCOMPARE(h.read_settings()["current_config"], start.to_dict());
   }
 };

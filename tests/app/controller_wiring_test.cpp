@@ -88,7 +88,7 @@ class ControllerWiringTest : public QObject {
     ControllerHarness h;
     h.write_settings_with(SpamConfig{.toggle_key_name = "NOT_A_KEY"});
     app::QuorvikApp& w = h.start();
-    QCOMPARE(w.hotkey_manager().toggle_key_name(), std::string("F6"));
+    QCOMPARE(w.hotkey_manager().key_name(Binding::toggle), std::string("F6"));
     QCOMPARE(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F6"));
     w._on_close();
     QCOMPARE(h.read_settings()["current_config"]["toggle_key_name"].get<std::string>(),
@@ -215,10 +215,10 @@ class ControllerWiringTest : public QObject {
     QVERIFY(!w.hotkey_manager().is_capturing());
   }
 
-  void capture_with_an_unknown_target_word_sets_the_toggle_key() {
+  void a_capture_started_by_the_manager_reaches_the_card_and_the_store() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
-    w.hotkey_manager().start_capture("something else");
+    w.hotkey_manager().start_capture(Binding::toggle);
     on_listener_thread([&] { h.hook->tap(KeyIdentity::special("f9")); });
     QTRY_COMPARE_WITH_TIMEOUT(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F9"),
                               WAIT_MS);

@@ -26,20 +26,48 @@ CapturedKey named(const std::string& name) {
   return *key;
 }
 
-// Every callback of the manager writes one line into a log, from whichever
+// Registrations that listen for one kind of event of one binding.
+template <typename F>
+HotkeyManager::CallbackId on_kind(HotkeyManager& manager, HotkeyEvent::Kind kind, Binding binding,
+                                  F callback) {
+  return manager.on_event([kind, binding, callback](const HotkeyEvent& event) {
+    if (event.kind == kind && event.binding == binding) callback();
+  });
+}
+template <typename F>
+HotkeyManager::CallbackId on_press(HotkeyManager& manager, Binding binding, F callback) {
+  return on_kind(manager, HotkeyEvent::Kind::press, binding, std::move(callback));
+}
+template <typename F>
+HotkeyManager::CallbackId on_captured(HotkeyManager& manager, F callback) {
+  return manager.on_event([callback](const HotkeyEvent& event) {
+    if (event.kind == HotkeyEvent::Kind::captured) callback(event.key);
+  });
+}
+
+// The log line of one event: "toggle", "hold+", "focus+ E", "rclick-",
+// "chat", "captured F6", "profile Boss".
+std::string line_of(const HotkeyEvent& e) {
+  using Kind = HotkeyEvent::Kind;
+  if (e.kind == Kind::captured) return "captured " + e.key.name;
+  if (e.binding == Binding::profile) return "profile " + e.profile;
+  const std::string sign = e.kind == Kind::hold_start ? "+" : e.kind == Kind::hold_end ? "-" : "";
+  switch (e.binding) {
+    case Binding::focus_hold:
+      return "focus" + sign + (e.kind == Kind::hold_start ? " " + e.key.name : "");
+    case Binding::right_click_hold:
+      return "rclick" + sign;
+    default:
+      return std::string(binding_word(e.binding)) + sign;
+  }
+}
+
+// Every event of the manager writes one line into a log, from whichever
 // thread the event came.
 class Recorder {
  public:
   explicit Recorder(HotkeyManager& manager) {
-    manager.on_toggle([this] { _add("toggle"); });
-    manager.on_hold_start([this] { _add("hold+"); });
-    manager.on_hold_end([this] { _add("hold-"); });
-    manager.on_focus_hold_start([this](const CapturedKey& k) { _add("focus+ " + k.name); });
-    manager.on_focus_hold_end([this] { _add("focus-"); });
-    manager.on_right_click_hold_start([this] { _add("rclick+"); });
-    manager.on_right_click_hold_end([this] { _add("rclick-"); });
-    manager.on_key_captured([this](const CapturedKey& k) { _add("captured " + k.name); });
-    manager.on_profile_hotkey([this](const std::string& p) { _add("profile " + p); });
+    manager.on_event([this](const HotkeyEvent& e) { _add(line_of(e)); });
   }
   Log log() const {
     const std::lock_guard lock(_mutex);
@@ -65,8 +93,8 @@ class HotkeyManagerTest : public ::testing::Test {
   void _inject(const std::string& name, bool down) {
     const CapturedKey key = named(name);
     bool delivered = false;
-    if (key.is_mouse) {
-      delivered = _hook->button(key.key.button(), down, 10, 20);
+    if (key.key.is_mouse()) {
+      delivered = _hook->button(key.key.button(), down);
     } else {
       delivered = down ? _hook->press(key.key) : _hook->release(key.key);
     }
@@ -80,20 +108,27 @@ class HotkeyManagerTest : public ::testing::Test {
 
 TEST_F(HotkeyManagerTest, NewManagerHasOnlyTheF6Toggle) {
   HotkeyManager fresh(std::make_shared<FakeInputHook>());
-  EXPECT_EQ(fresh.toggle_key(), named("F6"));
-  EXPECT_EQ(fresh.toggle_key_name(), "F6");
-  EXPECT_EQ(fresh.hold_key(), std::nullopt);
-  EXPECT_EQ(fresh.hold_key_name(), "None");
-  EXPECT_EQ(fresh.focus_hold_key_name(), "None");
-  EXPECT_EQ(fresh.right_click_hold_key_name(), "None");
-  EXPECT_FALSE(fresh.hold_key_enabled() || fresh.focus_hold_enabled() ||
-               fresh.right_click_hold_enabled());
-  EXPECT_FALSE(fresh.is_hold_active() || fresh.is_focus_hold_active() ||
-               fresh.is_right_click_hold_active());
+  EXPECT_EQ(fresh.key(Binding::toggle), named("F6"));
+  EXPECT_EQ(fresh.key_name(Binding::toggle), "F6");
+  EXPECT_EQ(fresh.key(Binding::hold), std::nullopt);
+  EXPECT_EQ(fresh.key_name(Binding::hold), "None");
+  EXPECT_EQ(fresh.key_name(Binding::focus_hold), "None");
+  EXPECT_EQ(fresh.key_name(Binding::right_click_hold), "None");
+  EXPECT_FALSE(fresh.enabled(Binding::hold) || fresh.enabled(Binding::focus_hold) ||
+               fresh.enabled(Binding::right_click_hold));
+  EXPECT_FALSE(fresh.active(Binding::hold) || fresh.active(Binding::focus_hold) ||
+               fresh.active(Binding::right_click_hold));
   EXPECT_FALSE(fresh.is_capturing());
-  EXPECT_EQ(fresh.capture_target(), "toggle");
+  EXPECT_EQ(fresh.capture_target(), Binding::toggle);
   EXPECT_FALSE(fresh.is_listening());
   EXPECT_THROW(HotkeyManager(nullptr), std::invalid_argument);
+}
+
+Binding binding_named(const std::string& word) {
+  for (const BindingSpec& spec : BINDING_SPECS) {
+    if (spec.word == word) return spec.binding;
+  }
+  throw std::invalid_argument("no binding " + word);
 }
 
 // One step of a scenario: an event ("+X" press, "-X" release, by key name)
@@ -108,23 +143,24 @@ struct DispatchCase {
 TEST_F(HotkeyManagerTest, DispatchTable) {
   const auto hold = [](const std::string& name) {
     return [name](HotkeyManager& m) {
-      m.set_hold_key(named(name));
-      m.set_hold_key_enabled(true);
+      m.set_key(Binding::hold, named(name));
+      m.set_enabled(Binding::hold, true);
     };
   };
   const auto focus_hold = [](const std::string& name) {
     return [name](HotkeyManager& m) {
-      m.set_focus_hold_key(named(name));
-      m.set_focus_hold_enabled(true);
+      m.set_key(Binding::focus_hold, named(name));
+      m.set_enabled(Binding::focus_hold, true);
     };
   };
   const auto rclick_hold = [](const std::string& name) {
     return [name](HotkeyManager& m) {
-      m.set_right_click_hold_key(named(name));
-      m.set_right_click_hold_enabled(true);
+      m.set_key(Binding::right_click_hold, named(name));
+      m.set_enabled(Binding::right_click_hold, true);
     };
   };
   const auto nothing = [](HotkeyManager&) {};
+  const auto chat = [](HotkeyManager& m) { m.set_enabled(Binding::chat, true); };
 
   const std::vector<DispatchCase> cases = {
       {"toggle fires on every press, never on release",
@@ -142,51 +178,51 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
        {"focus+ ESCAPE", "focus-"}},
       {"right-click hold", rclick_hold("Q"), {"+Q", "-Q"}, {"rclick+", "rclick-"}},
       {"a disabled hold binding does nothing",
-       [](HotkeyManager& m) { m.set_hold_key(named("H")); },
+       [](HotkeyManager& m) { m.set_key(Binding::hold, named("H")); },
        {"+H", "-H"},
        {}},
       {"a release never seen pressed sends nothing", hold("H"), {"-H"}, {}},
       {"mouse hold binding", hold("MOUSE_4"), {"+MOUSE_4", "-MOUSE_4"}, {"hold+", "hold-"}},
       {"mouse toggle fires on the press only",
-       [](HotkeyManager& m) { m.set_toggle_key(named("MOUSE_5")); },
+       [](HotkeyManager& m) { m.set_key(Binding::toggle, named("MOUSE_5")); },
        {"+MOUSE_5", "-MOUSE_5"},
        {"toggle"}},
       {"a keyboard binding never answers a button",
-       [](HotkeyManager& m) { m.set_toggle_key(named("LEFT")); },
+       [](HotkeyManager& m) { m.set_key(Binding::toggle, named("LEFT")); },
        {"+MOUSE_LEFT", "-MOUSE_LEFT", "+LEFT"},
        {"toggle"}},
       {"a mouse binding never answers a key",
        [](HotkeyManager& m) {
-         m.set_toggle_key(named("MOUSE_4"));
-         m.set_hold_key(named("MOUSE_RIGHT"));
-         m.set_hold_key_enabled(true);
+         m.set_key(Binding::toggle, named("MOUSE_4"));
+         m.set_key(Binding::hold, named("MOUSE_RIGHT"));
+         m.set_enabled(Binding::hold, true);
        },
        {"+4", "+RIGHT", "-RIGHT", "+F6"},
        {}},
       {"toggle and hold on one key: hold start, a toggle per repeat, hold end",
        [](HotkeyManager& m) {
-         m.set_toggle_key(named("H"));
-         m.set_hold_key(named("H"));
-         m.set_hold_key_enabled(true);
+         m.set_key(Binding::toggle, named("H"));
+         m.set_key(Binding::hold, named("H"));
+         m.set_enabled(Binding::hold, true);
        },
        {"+H", "+H", "+H", "-H"},
        {"hold+", "toggle", "toggle", "hold-"}},
       {"toggle and hold on one button: no toggle, no repeat",
        [](HotkeyManager& m) {
-         m.set_toggle_key(named("MOUSE_MIDDLE"));
-         m.set_hold_key(named("MOUSE_MIDDLE"));
-         m.set_hold_key_enabled(true);
+         m.set_key(Binding::toggle, named("MOUSE_MIDDLE"));
+         m.set_key(Binding::hold, named("MOUSE_MIDDLE"));
+         m.set_enabled(Binding::hold, true);
        },
        {"+MOUSE_MIDDLE", "-MOUSE_MIDDLE"},
        {"hold+", "hold-"}},
       {"two holds on one key: right-click hold first, then the next; release ends the highest",
        [](HotkeyManager& m) {
-         m.set_right_click_hold_key(named("H"));
-         m.set_right_click_hold_enabled(true);
-         m.set_focus_hold_key(named("H"));
-         m.set_focus_hold_enabled(true);
-         m.set_hold_key(named("H"));
-         m.set_hold_key_enabled(true);
+         m.set_key(Binding::right_click_hold, named("H"));
+         m.set_enabled(Binding::right_click_hold, true);
+         m.set_key(Binding::focus_hold, named("H"));
+         m.set_enabled(Binding::focus_hold, true);
+         m.set_key(Binding::hold, named("H"));
+         m.set_enabled(Binding::hold, true);
        },
        {"+H", "+H", "+H", "-H", "-H", "-H"},
        {"rclick+", "focus+ H", "hold+", "rclick-", "focus-", "hold-"}},
@@ -202,6 +238,22 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
        rclick_hold("MOUSE_RIGHT"),
        {"+MOUSE_RIGHT", "capture:hold", "+MOUSE_LEFT", "-MOUSE_LEFT", "-MOUSE_RIGHT"},
        {"rclick+", "captured MOUSE_LEFT", "rclick-"}},
+      {"chat is off until enabled", nothing, {"+ENTER", "-ENTER"}, {}},
+      {"chat fires on every press of Enter, never on release",
+       chat,
+       {"+ENTER", "+ENTER", "-ENTER", "+F6"},
+       {"chat", "chat", "toggle"}},
+      {"chat and toggle on one key: the toggle answers",
+       [](HotkeyManager& m) {
+         m.set_enabled(Binding::chat, true);
+         m.set_key(Binding::chat, named("F6"));
+       },
+       {"+F6"},
+       {"toggle"}},
+      {"capture of the chat key",
+       chat,
+       {"capture:chat", "+T", "+ENTER", "+T"},
+       {"captured T", "chat"}},
       {"a release during capture mode acts as usual",
        hold("H"),
        {"+H", "capture:toggle", "-H", "+F6"},
@@ -217,12 +269,12 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
     manager.start();
     for (const auto& step : c.steps) {
       if (step.rfind("capture:", 0) == 0) {
-        manager.start_capture(step.substr(8));
+        manager.start_capture(binding_named(step.substr(8)));
         continue;
       }
       const CapturedKey key = named(step.substr(1));
       const bool down = step[0] == '+';
-      if (key.is_mouse) {
+      if (key.key.is_mouse()) {
         hook->button(key.key.button(), down);
       } else if (down) {
         hook->press(key.key);
@@ -235,99 +287,87 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
 }
 
 TEST_F(HotkeyManagerTest, LowerHoldStaysActiveUntilTheHigherOneLetsGo) {
-  _manager.set_right_click_hold_key(named("H"));
-  _manager.set_right_click_hold_enabled(true);
-  _manager.set_hold_key(named("H"));
-  _manager.set_hold_key_enabled(true);
+  _manager.set_key(Binding::right_click_hold, named("H"));
+  _manager.set_enabled(Binding::right_click_hold, true);
+  _manager.set_key(Binding::hold, named("H"));
+  _manager.set_enabled(Binding::hold, true);
   _press("H");
   _press("H");  // auto-repeat starts the lower binding too
   _release("H");
-  EXPECT_FALSE(_manager.is_right_click_hold_active());
-  EXPECT_TRUE(_manager.is_hold_active()) << "the release ended only the highest active one";
+  EXPECT_FALSE(_manager.active(Binding::right_click_hold));
+  EXPECT_TRUE(_manager.active(Binding::hold)) << "the release ended only the highest active one";
   _press("H");  // starts the right-click hold again
   _release("H");
-  EXPECT_TRUE(_manager.is_hold_active());
-  _manager.set_right_click_hold_enabled(false);
+  EXPECT_TRUE(_manager.active(Binding::hold));
+  _manager.set_enabled(Binding::right_click_hold, false);
   _release("H");
-  EXPECT_FALSE(_manager.is_hold_active());
+  EXPECT_FALSE(_manager.active(Binding::hold));
   EXPECT_EQ(_recorder.log(), (Log{"rclick+", "hold+", "rclick-", "rclick+", "rclick-", "hold-"}));
 }
 
 TEST_F(HotkeyManagerTest, DisablingAnActiveHoldKeepsItActiveUntilEnabledAndReleased) {
-  _manager.set_toggle_key(named("H"));
-  _manager.set_hold_key(named("H"));
-  _manager.set_hold_key_enabled(true);
+  _manager.set_key(Binding::toggle, named("H"));
+  _manager.set_key(Binding::hold, named("H"));
+  _manager.set_enabled(Binding::hold, true);
   _press("H");
-  _manager.set_hold_key_enabled(false);
-  EXPECT_TRUE(_manager.is_hold_active()) << "a setter sends no end event";
+  _manager.set_enabled(Binding::hold, false);
+  EXPECT_TRUE(_manager.active(Binding::hold)) << "a setter sends no end event";
   _release("H");
-  EXPECT_TRUE(_manager.is_hold_active()) << "a disabled binding ignores its release";
-  _manager.set_hold_key_enabled(true);
+  EXPECT_TRUE(_manager.active(Binding::hold)) << "a disabled binding ignores its release";
+  _manager.set_enabled(Binding::hold, true);
   _press("H");  // still active: falls through to the toggle
   _release("H");
-  EXPECT_FALSE(_manager.is_hold_active());
+  EXPECT_FALSE(_manager.active(Binding::hold));
   EXPECT_EQ(_recorder.log(), (Log{"hold+", "toggle", "hold-"}));
 
   // Unbinding does not clear the flag either.
   _press("H");
-  _manager.set_hold_key(std::nullopt);
-  EXPECT_TRUE(_manager.is_hold_active());
-  EXPECT_EQ(_manager.hold_key_name(), "None");
+  _manager.set_key(Binding::hold, std::nullopt);
+  EXPECT_TRUE(_manager.active(Binding::hold));
+  EXPECT_EQ(_manager.key_name(Binding::hold), "None");
 }
 
-TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTargetWord) {
-  struct Case {
-    std::string target;
-    std::function<std::optional<CapturedKey>(const HotkeyManager&)> binding;
-  };
-  const std::vector<Case> cases = {
-      {"toggle", [](const HotkeyManager& m) { return m.toggle_key(); }},
-      {"hold", [](const HotkeyManager& m) { return m.hold_key(); }},
-      {"focus_hold", [](const HotkeyManager& m) { return m.focus_hold_key(); }},
-      {"right_click_hold", [](const HotkeyManager& m) { return m.right_click_hold_key(); }},
-      {"no such binding", [](const HotkeyManager& m) { return m.toggle_key(); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.target);
+TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTarget) {
+  for (const BindingSpec& spec : BINDING_SPECS) {
+    SCOPED_TRACE(spec.word);
     auto hook = std::make_shared<FakeInputHook>();
     HotkeyManager manager(hook);
     manager.start();
-    std::optional<CapturedKey> seen_by_callback;
-    std::string target_seen;
-    manager.on_key_captured([&](const CapturedKey& key) {
-      EXPECT_EQ(key, named("MOUSE_4"));
-      seen_by_callback = c.binding(manager);  // already stored when we are told
-      target_seen = manager.capture_target();
+    std::optional<HotkeyEvent> seen;
+    std::optional<CapturedKey> stored_when_told;
+    manager.on_event([&](const HotkeyEvent& event) {
+      seen = event;
+      stored_when_told = manager.key(spec.binding);  // already stored when we are told
       EXPECT_FALSE(manager.is_capturing());
     });
-    manager.start_capture(c.target);
+    manager.start_capture(spec.binding);
     EXPECT_TRUE(manager.is_capturing());
     hook->button(MouseButton::x1(), true);
-    EXPECT_EQ(seen_by_callback, named("MOUSE_4"));
-    EXPECT_EQ(target_seen, c.target);
-    EXPECT_EQ(manager.capture_target(), c.target) << "the word outlives the capture";
+    EXPECT_EQ(seen, (HotkeyEvent{HotkeyEvent::Kind::captured, spec.binding, named("MOUSE_4"), {}}));
+    EXPECT_EQ(stored_when_told, named("MOUSE_4"));
+    EXPECT_EQ(manager.capture_target(), spec.binding) << "the target outlives the capture";
     EXPECT_FALSE(manager.is_capturing());
   }
 }
 
 TEST_F(HotkeyManagerTest, CaptureNamesKeysAndCanBeRetargetedOrCancelled) {
-  _manager.start_capture("hold");
-  _manager.start_capture("focus_hold");  // replaces the target
+  _manager.start_capture(Binding::hold);
+  _manager.start_capture(Binding::focus_hold);  // replaces the target
   ASSERT_TRUE(_hook->press(KeyIdentity::character(U'a')));
-  EXPECT_EQ(_manager.focus_hold_key(), named("A"));
-  EXPECT_EQ(_manager.hold_key(), std::nullopt);
+  EXPECT_EQ(_manager.key(Binding::focus_hold), named("A"));
+  EXPECT_EQ(_manager.key(Binding::hold), std::nullopt);
 
-  _manager.start_capture("hold");
+  _manager.start_capture(Binding::hold);
   _manager.cancel_capture();
   EXPECT_FALSE(_manager.is_capturing());
-  EXPECT_EQ(_manager.capture_target(), "hold");
+  EXPECT_EQ(_manager.capture_target(), Binding::hold);
   _press("F6");
-  EXPECT_EQ(_manager.hold_key(), std::nullopt);
+  EXPECT_EQ(_manager.key(Binding::hold), std::nullopt);
   EXPECT_EQ(_recorder.log(), (Log{"captured A", "toggle"}));
 }
 
 TEST_F(HotkeyManagerTest, EventsWithoutAKeyAreIgnored) {
-  _manager.start_capture();
+  _manager.start_capture(Binding::toggle);
   _manager._on_key_press(KeyIdentity{});
   _manager._on_key_release(KeyIdentity{});
   EXPECT_TRUE(_manager.is_capturing());
@@ -337,17 +377,18 @@ TEST_F(HotkeyManagerTest, EventsWithoutAKeyAreIgnored) {
 TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
   testing::LogCapture log("quorvik.hotkey_manager");
   std::vector<int> order;
-  _manager.on_toggle([&] { order.push_back(1); });
-  _manager.on_toggle([] { throw std::runtime_error("boom"); });
-  _manager.on_toggle([] { throw 42; });
-  _manager.on_toggle([&] { order.push_back(2); });
-  _manager.on_key_captured([](const CapturedKey&) { throw std::runtime_error("boom"); });
+  on_press(_manager, Binding::toggle, [&] { order.push_back(1); });
+  on_press(_manager, Binding::toggle, [] { throw std::runtime_error("boom"); });
+  on_press(_manager, Binding::toggle, [] { throw 42; });
+  on_press(_manager, Binding::toggle, [&] { order.push_back(2); });
+  on_captured(_manager, [](const CapturedKey&) { throw std::runtime_error("boom"); });
   _press("F6");
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 
-  _manager.start_capture("hold");
+  _manager.start_capture(Binding::hold);
   _press("H");
-  EXPECT_EQ(_manager.hold_key(), named("H")) << "the change made before the callbacks stands";
+  EXPECT_EQ(_manager.key(Binding::hold), named("H"))
+      << "the change made before the callbacks stands";
   EXPECT_EQ(_recorder.log(), (Log{"toggle", "captured H"}));
   EXPECT_TRUE(log.lines().empty()) << "a callback's failure is skipped without a log line";
 }
@@ -381,49 +422,49 @@ TEST_F(HotkeyManagerTest, RemovingCallbacksByTheirRegistration) {
   int toggles = 0;
   int captures = 0;
   const auto count_toggle = [&] { ++toggles; };
-  const auto first = _manager.on_toggle(count_toggle);
-  const auto second = _manager.on_toggle(count_toggle);
-  const auto capture = _manager.on_key_captured([&](const CapturedKey&) { ++captures; });
+  const auto first = on_press(_manager, Binding::toggle, count_toggle);
+  const auto second = on_press(_manager, Binding::toggle, count_toggle);
+  const auto capture = on_captured(_manager, [&](const CapturedKey&) { ++captures; });
   _press("F6");
   EXPECT_EQ(toggles, 2);
 
-  EXPECT_TRUE(_manager.remove_toggle_callback(first));
-  EXPECT_FALSE(_manager.remove_toggle_callback(first));
-  EXPECT_FALSE(_manager.remove_toggle_callback(capture)) << "ids of one list only";
-  EXPECT_FALSE(_manager.remove_capture_callback(second));
+  EXPECT_TRUE(_manager.remove_callback(first));
+  EXPECT_FALSE(_manager.remove_callback(first)) << "an id is taken back once";
   _press("F6");
-  EXPECT_EQ(toggles, 3);
+  EXPECT_EQ(toggles, 3) << "the second registration of the same function still runs";
+  EXPECT_TRUE(_manager.remove_callback(second));
 
-  EXPECT_TRUE(_manager.remove_capture_callback(capture));
-  _manager.start_capture();
+  EXPECT_TRUE(_manager.remove_callback(capture));
+  _manager.start_capture(Binding::toggle);
   _press("F7");
   EXPECT_EQ(captures, 0);
-  EXPECT_EQ(_manager.toggle_key_name(), "F7");
+  EXPECT_EQ(_manager.key_name(Binding::toggle), "F7");
 }
 
 TEST_F(HotkeyManagerTest, CallbacksMayCallAnyOperationOfTheManager) {
-  _manager.on_toggle([this] {
+  on_press(_manager, Binding::toggle, [this] {
     // Rebind, read back, register and start a capture from inside a callback.
-    _manager.set_toggle_key(named("F8"));
-    EXPECT_EQ(_manager.toggle_key_name(), "F8");
-    _manager.set_hold_key(named("H"));
-    _manager.set_hold_key_enabled(!_manager.hold_key_enabled());
-    const auto id = _manager.on_toggle([] {});
-    _manager.remove_toggle_callback(id);
-    _manager.start_capture("right_click_hold");
+    _manager.set_key(Binding::toggle, named("F8"));
+    EXPECT_EQ(_manager.key_name(Binding::toggle), "F8");
+    _manager.set_key(Binding::hold, named("H"));
+    _manager.set_enabled(Binding::hold, !_manager.enabled(Binding::hold));
+    const auto id = on_press(_manager, Binding::toggle, [] {});
+    _manager.remove_callback(id);
+    _manager.start_capture(Binding::right_click_hold);
   });
-  _manager.on_key_captured([this](const CapturedKey& key) {
-    EXPECT_EQ(_manager.right_click_hold_key(), key);
-    _manager.set_right_click_hold_enabled(true);
+  on_captured(_manager, [this](const CapturedKey& key) {
+    EXPECT_EQ(_manager.key(Binding::right_click_hold), key);
+    _manager.set_enabled(Binding::right_click_hold, true);
   });
-  _manager.on_right_click_hold_start([this] { _manager.cancel_capture(); });
+  on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::right_click_hold,
+          [this] { _manager.cancel_capture(); });
 
   _press("F6");
   _press("MOUSE_RIGHT");
   _release("MOUSE_RIGHT");
   _press("MOUSE_RIGHT");
-  EXPECT_EQ(_manager.toggle_key_name(), "F8");
-  EXPECT_TRUE(_manager.is_right_click_hold_active());
+  EXPECT_EQ(_manager.key_name(Binding::toggle), "F8");
+  EXPECT_TRUE(_manager.active(Binding::right_click_hold));
   EXPECT_EQ(_recorder.log(), (Log{"toggle", "captured MOUSE_RIGHT", "rclick+"}));
 }
 
@@ -432,7 +473,7 @@ TEST_F(HotkeyManagerTest, StartAndStopAreIdempotent) {
   {
     HotkeyManager manager(hook);
     int toggles = 0;
-    manager.on_toggle([&] { ++toggles; });
+    on_press(manager, Binding::toggle, [&] { ++toggles; });
     manager.stop();
     EXPECT_EQ(hook->stop_calls(), 0) << "stop before start does nothing";
 
@@ -448,15 +489,15 @@ TEST_F(HotkeyManagerTest, StartAndStopAreIdempotent) {
     EXPECT_FALSE(manager.is_listening());
     EXPECT_FALSE(hook->press(KeyIdentity::special("f6"))) << "nothing flows after stop";
 
-    manager.set_hold_key(named("H"));
-    manager.set_hold_key_enabled(true);
+    manager.set_key(Binding::hold, named("H"));
+    manager.set_enabled(Binding::hold, true);
     manager.start();  // fresh listeners; bindings survive
     EXPECT_EQ(hook->start_calls(), 2);
     hook->press(KeyIdentity::special("f6"));
     hook->press(KeyIdentity::character(U'h'));
     manager.stop();
     manager.start();
-    EXPECT_TRUE(manager.is_hold_active()) << "only a release clears an active flag";
+    EXPECT_TRUE(manager.active(Binding::hold)) << "only a release clears an active flag";
     EXPECT_EQ(toggles, 2);
   }
   EXPECT_EQ(hook->stop_calls(), 3) << "destroying a listening manager stops its hook";
@@ -467,7 +508,7 @@ TEST_F(HotkeyManagerTest, FailedStartReachesTheCallerAndLeavesTheManagerStopped)
   auto hook = std::make_shared<FakeInputHook>();
   HotkeyManager manager(hook);
   int toggles = 0;
-  manager.on_toggle([&] { ++toggles; });
+  on_press(manager, Binding::toggle, [&] { ++toggles; });
   hook->fail_next_start("Cannot watch the keyboard: no X display");
   try {
     manager.start();
@@ -492,18 +533,19 @@ TEST_F(HotkeyManagerTest, FailedStartReachesTheCallerAndLeavesTheManagerStopped)
 TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
   constexpr int rounds = 300;
   std::atomic<int> hold_starts{0}, hold_ends{0}, rclick_starts{0}, rclick_ends{0}, toggles{0};
-  _manager.on_hold_start([&] { ++hold_starts; });
-  _manager.on_hold_end([&] { ++hold_ends; });
-  _manager.on_right_click_hold_start([&] { ++rclick_starts; });
-  _manager.on_right_click_hold_end([&] {
+  on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::hold, [&] { ++hold_starts; });
+  on_kind(_manager, HotkeyEvent::Kind::hold_end, Binding::hold, [&] { ++hold_ends; });
+  on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::right_click_hold,
+          [&] { ++rclick_starts; });
+  on_kind(_manager, HotkeyEvent::Kind::hold_end, Binding::right_click_hold, [&] {
     ++rclick_ends;
-    (void)_manager.toggle_key_name();  // re-entry from a listener thread
+    (void)_manager.key_name(Binding::toggle);  // re-entry from a listener thread
   });
-  _manager.on_toggle([&] { ++toggles; });
-  _manager.set_hold_key(named("H"));
-  _manager.set_hold_key_enabled(true);
-  _manager.set_right_click_hold_key(named("MOUSE_RIGHT"));
-  _manager.set_right_click_hold_enabled(true);
+  on_press(_manager, Binding::toggle, [&] { ++toggles; });
+  _manager.set_key(Binding::hold, named("H"));
+  _manager.set_enabled(Binding::hold, true);
+  _manager.set_key(Binding::right_click_hold, named("MOUSE_RIGHT"));
+  _manager.set_enabled(Binding::right_click_hold, true);
 
   std::atomic<int> finished{0};
   std::thread keyboard([&] {
@@ -520,15 +562,15 @@ TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int i = 0; finished < 2 && std::chrono::steady_clock::now() < deadline; ++i) {
-    _manager.set_toggle_key(named(i % 2 ? "F6" : "F7"));
-    _manager.set_focus_hold_key(named("E"));
-    _manager.set_focus_hold_enabled(i % 2 == 0);
-    _manager.set_right_click_hold_key(named("MOUSE_RIGHT"));
-    (void)_manager.hold_key_name();
-    (void)_manager.is_hold_active();
-    (void)_manager.is_right_click_hold_active();
-    const auto id = _manager.on_toggle([] {});
-    _manager.remove_toggle_callback(id);
+    _manager.set_key(Binding::toggle, named(i % 2 ? "F6" : "F7"));
+    _manager.set_key(Binding::focus_hold, named("E"));
+    _manager.set_enabled(Binding::focus_hold, i % 2 == 0);
+    _manager.set_key(Binding::right_click_hold, named("MOUSE_RIGHT"));
+    (void)_manager.key_name(Binding::hold);
+    (void)_manager.active(Binding::hold);
+    (void)_manager.active(Binding::right_click_hold);
+    const auto id = on_press(_manager, Binding::toggle, [] {});
+    _manager.remove_callback(id);
   }
   keyboard.join();
   mouse.join();
@@ -538,13 +580,13 @@ TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
   EXPECT_EQ(rclick_starts.load(), rounds);
   EXPECT_EQ(rclick_ends.load(), rounds);
   EXPECT_LE(toggles.load(), rounds);
-  EXPECT_FALSE(_manager.is_hold_active());
-  EXPECT_FALSE(_manager.is_right_click_hold_active());
+  EXPECT_FALSE(_manager.active(Binding::hold));
+  EXPECT_FALSE(_manager.active(Binding::right_click_hold));
 }
 
 TEST_F(HotkeyManagerTest, AProfileHotkeyReportsItsProfileAndNothingElse) {
-  _manager.set_hold_key(named("F7"));
-  _manager.set_hold_key_enabled(true);
+  _manager.set_key(Binding::hold, named("F7"));
+  _manager.set_enabled(Binding::hold, true);
   _manager.set_profile_hotkeys({{named("F8"), "Boss"}, {named("MOUSE_5"), "Clicks"}});
   ASSERT_EQ(_manager.profile_hotkeys().size(), 2u);
 
@@ -556,7 +598,7 @@ TEST_F(HotkeyManagerTest, AProfileHotkeyReportsItsProfileAndNothingElse) {
   _press("F6");
   _release("F6");
   EXPECT_EQ(_recorder.log(), (Log{"profile Boss", "profile Boss", "profile Clicks", "toggle"}));
-  EXPECT_FALSE(_manager.is_hold_active());
+  EXPECT_FALSE(_manager.active(Binding::hold));
 
   // A key in both sets stays what it was (the caller keeps the sets apart):
   // the hold and the toggle come first.
@@ -564,9 +606,8 @@ TEST_F(HotkeyManagerTest, AProfileHotkeyReportsItsProfileAndNothingElse) {
   _press("F6");
   _press("F7");
   _release("F7");
-  EXPECT_EQ(_recorder.log(),
-            (Log{"profile Boss", "profile Boss", "profile Clicks", "toggle", "toggle", "hold+",
-                 "hold-"}));
+  EXPECT_EQ(_recorder.log(), (Log{"profile Boss", "profile Boss", "profile Clicks", "toggle",
+                                  "toggle", "hold+", "hold-"}));
 
   _manager.set_profile_hotkeys({});
   _press("F8");
@@ -575,18 +616,18 @@ TEST_F(HotkeyManagerTest, AProfileHotkeyReportsItsProfileAndNothingElse) {
 
 TEST_F(HotkeyManagerTest, ProfileCaptureReportsTheKeyAndStoresNothing) {
   _manager.set_profile_hotkeys({{named("F8"), "Boss"}});
-  _manager.start_capture(std::string(CAPTURE_PROFILE));
+  _manager.start_capture(Binding::profile);
   _press("F8");  // the capture takes it: no profile is asked for
   EXPECT_FALSE(_manager.is_capturing());
-  EXPECT_EQ(_manager.capture_target(), "profile");
-  _manager.start_capture(std::string(CAPTURE_PROFILE));
+  EXPECT_EQ(_manager.capture_target(), Binding::profile);
+  _manager.start_capture(Binding::profile);
   _press("MOUSE_4");
   EXPECT_EQ(_recorder.log(), (Log{"captured F8", "captured MOUSE_4"}));
   // No binding took either key.
-  EXPECT_EQ(_manager.toggle_key(), named("F6"));
-  EXPECT_EQ(_manager.hold_key(), std::nullopt);
-  EXPECT_EQ(_manager.focus_hold_key(), std::nullopt);
-  EXPECT_EQ(_manager.right_click_hold_key(), std::nullopt);
+  EXPECT_EQ(_manager.key(Binding::toggle), named("F6"));
+  EXPECT_EQ(_manager.key(Binding::hold), std::nullopt);
+  EXPECT_EQ(_manager.key(Binding::focus_hold), std::nullopt);
+  EXPECT_EQ(_manager.key(Binding::right_click_hold), std::nullopt);
   ASSERT_EQ(_manager.profile_hotkeys().size(), 1u);
   EXPECT_EQ(_manager.profile_hotkeys()[0].key, named("F8"));
 }
@@ -594,20 +635,20 @@ TEST_F(HotkeyManagerTest, ProfileCaptureReportsTheKeyAndStoresNothing) {
 TEST_F(HotkeyManagerTest, AHoldEndsOnTheReleaseOfTheKeyThatStartedIt) {
   // A profile chosen while a hold key is down may move the binding to
   // another key; the release of the key held must still end the hold.
-  _manager.set_hold_key(named("F7"));
-  _manager.set_hold_key_enabled(true);
-  _manager.set_focus_hold_key(named("MOUSE_4"));
-  _manager.set_focus_hold_enabled(true);
+  _manager.set_key(Binding::hold, named("F7"));
+  _manager.set_enabled(Binding::hold, true);
+  _manager.set_key(Binding::focus_hold, named("MOUSE_4"));
+  _manager.set_enabled(Binding::focus_hold, true);
   _press("F7");
   _press("MOUSE_4");
-  _manager.set_hold_key(named("F9"));
-  _manager.set_focus_hold_key(named("MOUSE_5"));
+  _manager.set_key(Binding::hold, named("F9"));
+  _manager.set_key(Binding::focus_hold, named("MOUSE_5"));
   _release("F9");  // not the key that is down
   _release("F7");
   _release("MOUSE_4");
   EXPECT_EQ(_recorder.log(), (Log{"hold+", "focus+ MOUSE_4", "hold-", "focus-"}));
-  EXPECT_FALSE(_manager.is_hold_active());
-  EXPECT_FALSE(_manager.is_focus_hold_active());
+  EXPECT_FALSE(_manager.active(Binding::hold));
+  EXPECT_FALSE(_manager.active(Binding::focus_hold));
   // From now on the new keys are the bindings.
   _press("F9");
   _release("F9");

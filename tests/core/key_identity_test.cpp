@@ -32,7 +32,7 @@ TEST(CapturedKeyFromName, RestoresKnownNamesIgnoringCase) {
     ASSERT_TRUE(k.has_value());
     EXPECT_EQ(k->key, c.key);
     EXPECT_EQ(k->name, c.name);
-    EXPECT_EQ(k->is_mouse, c.is_mouse);
+    EXPECT_EQ(k->key.is_mouse(), c.is_mouse);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(CapturedKeyCapture, NamesKeysAndButtons) {
 
   const auto x2 = CapturedKey::from_mouse_button(MouseButton::x2());
   EXPECT_EQ(x2.name, "MOUSE_5");
-  EXPECT_TRUE(x2.is_mouse);
+  EXPECT_TRUE(x2.key.is_mouse());
   const auto other = CapturedKey::from_mouse_button(MouseButton::other(12));
   EXPECT_EQ(other.name, "MOUSE_BUTTON12");
   EXPECT_FALSE(CapturedKey::from_name(other.name).has_value());

@@ -207,12 +207,6 @@ TEST_P(SpamFocusHoldTest, RepeatsTheHeldKeyAfterEveryGlobalDelay) {
   EXPECT_TRUE(_synth->keys_down().empty());
 }
 
-CapturedKey mismatched() {
-  CapturedKey key = CapturedKey::from_keyboard_key(KeyIdentity::character(U'q'));
-  key.is_mouse = true;
-  return key;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     HeldKeys, SpamFocusHoldTest,
     ::testing::Values(
@@ -234,10 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"press q", "release q"},
                   1,
                   0},
-        FocusCase{"MouseButton", *CapturedKey::from_name("MOUSE_4"), false, {"click x1"}, 0, 1},
-        // Flagged as a button but holding a key: no input, yet the
-        // iterations wait and count.
-        FocusCase{"MismatchedFlag", mismatched(), false, {}, 0, 0}),
+        FocusCase{"MouseButton", *CapturedKey::from_name("MOUSE_4"), false, {"click x1"}, 0, 1}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -75,10 +75,10 @@ class FakeInputHook : public InputHook {
     callback(key);
     return true;
   }
-  bool button(const MouseButton& button, bool pressed, int x = 0, int y = 0) {
+  bool button(const MouseButton& button, bool pressed) {
     auto callback = _get(&InputHookCallbacks::on_button);
     if (!callback) return false;
-    callback(x, y, button, pressed);
+    callback(button, pressed);
     return true;
   }
   bool tap(const KeyIdentity& key) { return press(key) && release(key); }

@@ -169,13 +169,15 @@ TEST_F(Win32InputHookTest, AStopFromInsideACallbackDoesNotHang) {
 // engine would press it) never does.
 TEST_F(Win32InputHookTest, HotkeyManagerTogglesOnForeignInputOnly) {
   HotkeyManager manager(std::make_shared<LowLevelInputHook>());
-  manager.set_toggle_key(*CapturedKey::from_name("F8"));
-  manager.set_right_click_hold_key(CapturedKey::from_name("MOUSE_4"));
-  manager.set_right_click_hold_enabled(true);
+  manager.set_key(Binding::toggle, *CapturedKey::from_name("F8"));
+  manager.set_key(Binding::right_click_hold, CapturedKey::from_name("MOUSE_4"));
+  manager.set_enabled(Binding::right_click_hold, true);
   std::atomic<int> toggles{0};
   std::atomic<int> hold_starts{0};
-  manager.on_toggle([&] { ++toggles; });
-  manager.on_right_click_hold_start([&] { ++hold_starts; });
+  manager.on_event([&](const HotkeyEvent& event) {
+    if (event.kind == HotkeyEvent::Kind::press && event.binding == Binding::toggle) ++toggles;
+    if (event.kind == HotkeyEvent::Kind::hold_start) ++hold_starts;
+  });
   manager.start();
 
   SendInputSynthesizer ours;
@@ -187,9 +189,9 @@ TEST_F(Win32InputHookTest, HotkeyManagerTogglesOnForeignInputOnly) {
   send_foreign_button(MOUSEEVENTF_XDOWN, XBUTTON1);
   ASSERT_TRUE(test::pump_until([&] { return hold_starts.load() == 1; }));
   EXPECT_EQ(toggles.load(), 1);
-  EXPECT_TRUE(manager.is_right_click_hold_active());
+  EXPECT_TRUE(manager.active(Binding::right_click_hold));
   send_foreign_button(MOUSEEVENTF_XUP, XBUTTON1);
-  EXPECT_TRUE(test::pump_until([&] { return !manager.is_right_click_hold_active(); }));
+  EXPECT_TRUE(test::pump_until([&] { return !manager.active(Binding::right_click_hold); }));
   manager.stop();
 }
 

@@ -111,15 +111,16 @@ class HoldBindingTest : public ::testing::Test {
 };
 
 TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
-  _manager->set_focus_hold_key(CapturedKey::from_name("a"));
-  _manager->set_focus_hold_enabled(true);
-  _manager->on_focus_hold_start([&](const CapturedKey& key) {
-    _engine->start_focus_hold(key, _config);
-    ++_starts;
-  });
-  _manager->on_focus_hold_end([&] {
-    _engine->stop_focus_hold();
-    ++_ends;
+  _manager->set_key(Binding::focus_hold, CapturedKey::from_name("a"));
+  _manager->set_enabled(Binding::focus_hold, true);
+  _manager->on_event([&](const HotkeyEvent& event) {
+    if (event.kind == HotkeyEvent::Kind::hold_start) {
+      _engine->start_focus_hold(event.key, _config);
+      ++_starts;
+    } else if (event.kind == HotkeyEvent::Kind::hold_end) {
+      _engine->stop_focus_hold();
+      ++_ends;
+    }
   });
   _manager->start();
   const int a = quorvik::testing::OutsideClient().keycode('a');
@@ -128,14 +129,14 @@ TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
   // The engine's presses and releases of the key reach the window...
   ASSERT_TRUE(wait_until([&] { return _count(WindowEvent::Type::key_release, a) >= 20; }));
   // ...and its own releases did not end the hold.
-  EXPECT_TRUE(_manager->is_focus_hold_active());
+  EXPECT_TRUE(_manager->active(Binding::focus_hold));
   EXPECT_TRUE(_engine->is_running());
   EXPECT_EQ(_ends.load(), 0);
 
   ASSERT_TRUE(xdotool("keyup a"));
   ASSERT_TRUE(wait_until([&] { return _ends.load() == 1 && !_engine->is_running(); }));
   EXPECT_EQ(_starts.load(), 1);
-  EXPECT_FALSE(_manager->is_focus_hold_active());
+  EXPECT_FALSE(_manager->active(Binding::focus_hold));
   // Nothing is left down: the window's last event of the key is a release.
   ASSERT_TRUE(wait_until([&] {
     const auto events = _window.events();
@@ -144,26 +145,28 @@ TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
 }
 
 TEST_F(HoldBindingTest, RightClickHoldRepeatsUntilTheOutsideButtonRelease) {
-  _manager->set_right_click_hold_key(CapturedKey::from_name("MOUSE_RIGHT"));
-  _manager->set_right_click_hold_enabled(true);
-  _manager->on_right_click_hold_start([&] {
-    _engine->start_right_click_hold(_config);
-    ++_starts;
-  });
-  _manager->on_right_click_hold_end([&] {
-    _engine->stop_right_click_hold();
-    ++_ends;
+  _manager->set_key(Binding::right_click_hold, CapturedKey::from_name("MOUSE_RIGHT"));
+  _manager->set_enabled(Binding::right_click_hold, true);
+  _manager->on_event([&](const HotkeyEvent& event) {
+    if (event.kind == HotkeyEvent::Kind::hold_start) {
+      _engine->start_right_click_hold(_config);
+      ++_starts;
+    } else if (event.kind == HotkeyEvent::Kind::hold_end) {
+      _engine->stop_right_click_hold();
+      ++_ends;
+    }
   });
   _manager->start();
 
   ASSERT_TRUE(xdotool("mousedown 3"));
   ASSERT_TRUE(wait_until([&] { return _count(WindowEvent::Type::button_release, 3) >= 20; }));
-  EXPECT_TRUE(_manager->is_right_click_hold_active());
+  EXPECT_TRUE(_manager->active(Binding::right_click_hold));
   EXPECT_EQ(_ends.load(), 0);
 
   ASSERT_TRUE(xdotool("mouseup 3"));
   ASSERT_TRUE(wait_until([&] { return _ends.load() == 1 && !_engine->is_running(); }))
-      << _ends.load() << " " << _engine->is_running() << " " << _manager->is_right_click_hold_active();
+      << _ends.load() << " " << _engine->is_running() << " "
+      << _manager->active(Binding::right_click_hold);
   EXPECT_EQ(_starts.load(), 1);
 }
 

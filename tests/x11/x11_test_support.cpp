@@ -195,7 +195,7 @@ InputHookCallbacks HookRecorder::callbacks() {
   InputHookCallbacks c;
   c.on_key_press = [this](const KeyIdentity& key) { _add("press " + key.text()); };
   c.on_key_release = [this](const KeyIdentity& key) { _add("release " + key.text()); };
-  c.on_button = [this](int, int, const MouseButton& button, bool pressed) {
+  c.on_button = [this](const MouseButton& button, bool pressed) {
     _add("button " + button.hook_name() + (pressed ? " down" : " up"));
   };
   return c;

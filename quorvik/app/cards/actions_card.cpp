@@ -274,7 +274,9 @@ int ActionsCard::slot_grid_row(int position) const {
 }
 
 void ActionsCard::_notify_change() {
-  if (!_removing_widgets) Q_EMIT changed();
+  if (_removing_widgets) return;
+  Q_EMIT changed(
+      ActionsChoice{get_key_slots(), get_spacebar(), get_left_click(), get_right_click()});
 }
 
 std::optional<std::int64_t> ActionsCard::_parse_delay(std::string_view text) {

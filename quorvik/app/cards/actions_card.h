@@ -25,6 +25,14 @@ namespace quorvik::app {
 
 class KeyCaptureField;
 
+// What the user chose on the actions card, sent whole at every change.
+struct ActionsChoice {
+  std::vector<KeySlot> key_slots;
+  bool spacebar = false;
+  bool left_click = false;
+  bool right_click = false;
+};
+
 class ActionsCard : public Card {
   Q_OBJECT
 
@@ -62,13 +70,17 @@ class ActionsCard : public Card {
   // The grid row that shows the slot row at this position (-1 when none).
   int slot_grid_row(int position) const;
 
+  // Sends the entries as they stand now, committed or not (before a start
+  // or a save, so that a key typed without Return counts).
+  void commit() { _notify_change(); }
+
   static constexpr const char* NOT_SET = NOT_SET_TEXT;
   static constexpr const char* CAPTURE_PROMPT = SHORT_CAPTURE_PROMPT_TEXT;
 
  Q_SIGNALS:
   // An entry was committed (Return, or leaving it), an action box toggled by
-  // the user, a row added or removed.
-  void changed();
+  // the user, a row added or removed: the card's choice as it now stands.
+  void changed(const quorvik::app::ActionsChoice& choice);
   // The user pressed "Set"; the row shows the prompt.
   void right_click_hold_capture_requested();
   // The user toggled "Hold Key:".

@@ -80,6 +80,8 @@ void FocusSettingsCard::set_config(const SpamConfig& config) {
   _humanize_check->setChecked(config.humanize_timing);
 }
 
-void FocusSettingsCard::_notify_change() { Q_EMIT changed(); }
+void FocusSettingsCard::_notify_change() {
+  Q_EMIT changed(FocusChoice{get_target_windows(), get_pause_on_focus(), get_humanize()});
+}
 
 }  // namespace quorvik::app

@@ -13,6 +13,13 @@ class QLineEdit;
 
 namespace quorvik::app {
 
+// What the user chose on the focus settings card, sent whole at every change.
+struct FocusChoice {
+  std::vector<std::string> target_windows;
+  bool pause_on_focus = false;
+  bool humanize = false;
+};
+
 class FocusSettingsCard : public Card {
   Q_OBJECT
 
@@ -26,10 +33,12 @@ class FocusSettingsCard : public Card {
   bool get_humanize() const;
   // Shows a record's values; calls no callback.
   void set_config(const SpamConfig& config);
+  // Sends the entry as it stands now, committed or not.
+  void commit() { _notify_change(); }
 
  Q_SIGNALS:
   // The entry lost the focus or got Return, or the user toggled a box.
-  void changed();
+  void changed(const quorvik::app::FocusChoice& choice);
 
  private:
   void _notify_change();

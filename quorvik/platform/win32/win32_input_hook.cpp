@@ -35,8 +35,6 @@ struct RawEvent {
   bool pressed = false;
   std::uint16_t vk = 0;
   MouseButton button{};
-  int x = 0;
-  int y = 0;
   std::string text;
 };
 
@@ -157,8 +155,6 @@ LRESULT CALLBACK mouse_proc(int code, WPARAM message, LPARAM data) {
         event.kind = RawEvent::Kind::button;
         event.button = button->first;
         event.pressed = button->second;
-        event.x = info->pt.x;
-        event.y = info->pt.y;
         t_hook->queue->push(event);
       }
     }
@@ -328,8 +324,7 @@ void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks&
       switch (event.kind) {
         case RawEvent::Kind::button:
           buttons.note(event.button, event.pressed);
-          if (callbacks.on_button)
-            callbacks.on_button(event.x, event.y, event.button, event.pressed);
+          if (callbacks.on_button) callbacks.on_button(event.button, event.pressed);
           break;
         case RawEvent::Kind::key: {
           if (!key_downs.admit(event.vk, event.pressed)) break;
@@ -345,9 +340,7 @@ void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks&
               callbacks.on_key_release(key_for_vk(vk, foreground_layout()));
           }
           for (const MouseButton& button : buttons.take_released()) {
-            POINT point{};
-            GetCursorPos(&point);
-            if (callbacks.on_button) callbacks.on_button(point.x, point.y, button, false);
+            if (callbacks.on_button) callbacks.on_button(button, false);
           }
           break;
         case RawEvent::Kind::failed:

@@ -3,11 +3,11 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
-#include <xcb/xcb.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -142,23 +142,7 @@ struct X11InputHook::Listener {
         }
         const auto button = button_for(raw.detail);
         if (!button || !callbacks.on_button) return;
-        // Raw events carry no position; the pointer is where the press was.
-        asked_server = true;
-        int x = 0;
-        int y = 0;
-        {
-          X11ErrorTrap trap;
-          Window root = None;
-          Window child = None;
-          int wx = 0;
-          int wy = 0;
-          unsigned int mask = 0;
-          if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy,
-                             &mask)) {
-            x = y = 0;
-          }
-        }
-        callbacks.on_button(x, y, *button, press);
+        callbacks.on_button(*button, press);
         return;
       }
       default:

@@ -1,0 +1,160 @@
+#include "quorvik/app/binding_capture.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "quorvik/app/capture_guard.h"
+#include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/key_capture_field.h"
+#include "quorvik/app/main_window.h"
+#include "quorvik/config_store.h"
+#include "quorvik/logging.h"
+
+namespace quorvik::app {
+namespace {
+
+auto logger() { return quorvik::logging::get("quorvik.app"); }
+
+}  // namespace
+
+BindingCapture::BindingCapture(HotkeyManager& hotkeys, ConfigManager& store, MainWindow& window,
+                               ErrorReport report_error, QObject* parent)
+    : QObject(parent),
+      _hotkeys(hotkeys),
+      _store(store),
+      _window(window),
+      _report_error(std::move(report_error)),
+      _guard(new CaptureGuard(&window, &window)) {
+  connect(_guard, &CaptureGuard::window_press, this,
+          [this](const KeyIdentity& key) { window_press(key); });
+}
+
+void BindingCapture::begin(Binding binding) {
+  // One capture at a time: a second one ends the first, whose field shows
+  // its binding again. The manager then captures for the new target only.
+  if (_capturing && *_capturing != binding) _window.capture_field(*_capturing)->end_capture();
+  _capturing = binding;
+  _key_before_capture = _hotkeys.key(binding);
+  if (binding == Binding::profile) _profile_capture_name = _window.profile_card()->get_selected();
+  KeyCaptureField* field = _window.capture_field(binding);
+  if (!field->is_capturing()) field->begin_capture();
+  // Without the global hook the window's own input ends the capture.
+  _guard->begin(field, !_hotkeys.is_listening());
+  _hotkeys.start_capture(binding);
+}
+
+void BindingCapture::captured(Binding target, const CapturedKey& key) {
+  const BindingRow* row = find_binding_row(target);
+  if (!row) return;  // a binding the window does not show keeps what the manager stored
+  if (_settle_conflicts(*row, key)) return;
+  _window.capture_field(target)->set_key(key.name);
+  SpamConfig config = _store.config();
+  row->set_key_name(config, key.name);
+  _store.replace_config(std::move(config));
+  _end_capture_of(target);
+  rearm_profile_hotkeys();
+}
+
+void BindingCapture::window_press(const KeyIdentity& key) {
+  // The same path as a global event, so that the manager decides, in one
+  // place, which binding the key becomes. Only while nothing else feeds it.
+  if (_hotkeys.is_listening() || !_hotkeys.is_capturing()) return;
+  if (key.is_mouse()) {
+    _hotkeys._on_mouse_button(key.button(), true);
+  } else {
+    _hotkeys._on_key_press(key);
+  }
+}
+
+void BindingCapture::_end_capture_of(Binding binding) {
+  if (_capturing != binding) return;
+  _capturing.reset();
+  _guard->finish();
+}
+
+bool BindingCapture::_settle_conflicts(const BindingRow& row, const CapturedKey& key) {
+  const bool for_profile = row.binding == Binding::profile;
+  KeyCaptureField* field = _window.capture_field(row.binding);
+  const auto refuse = [&](const QString& reason) {
+    logger()->warn("Key capture refused: {}", reason.toStdString());
+    // The manager stored the key already (a profile capture stores nothing):
+    // the binding gets the key it had back. The toggle always keeps a key.
+    if (!for_profile && (_key_before_capture || row.binding != Binding::toggle)) {
+      _hotkeys.set_key(row.binding, _key_before_capture);
+    }
+    field->refuse_capture(reason);
+    _end_capture_of(row.binding);
+    return true;
+  };
+  if (const auto owner =
+          key_owner(key, row.binding, _profile_capture_name, _hotkeys, _store.all_profiles())) {
+    return refuse(key_taken_text(key.name, *owner));
+  }
+  if (!for_profile) return false;
+
+  // A profile hotkey is kept by its name: one that names no key could not
+  // come back at the next start.
+  if (!CapturedKey::from_name(key.name)) {
+    return refuse(QString::fromLatin1(KEY_NOT_STORABLE_TEXT).arg(QString::fromStdString(key.name)));
+  }
+  _end_capture_of(row.binding);
+  try {
+    if (!_store.set_profile_hotkey(_profile_capture_name, key.name)) {
+      logger()->warn("Profile \"{}\" is gone; its hotkey {} is not kept", _profile_capture_name,
+                     key.name);
+    }
+  } catch (const std::exception& e) {
+    // Kept in memory; it reaches the file at the next write.
+    _report_error(
+        tr("Profile Hotkey"),
+        tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+            .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())));
+  }
+  show_profile_hotkey();
+  rearm_profile_hotkeys();
+  return true;
+}
+
+void BindingCapture::clear_profile_hotkey() {
+  const std::string name = _window.profile_card()->get_selected();
+  try {
+    _store.set_profile_hotkey(name, std::nullopt);
+  } catch (const std::exception& e) {
+    _report_error(tr("Profile Hotkey"),
+                  tr("Clearing the hotkey of profile \"%1\" could not be written to the settings "
+                     "file:\n%2")
+                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())));
+  }
+  show_profile_hotkey();
+  rearm_profile_hotkeys();
+}
+
+void BindingCapture::rearm_profile_hotkeys() {
+  ArmedProfileHotkeys hotkeys = armed_profile_hotkeys(_hotkeys, _store.all_profiles());
+  // Each clash is told once, not at every re-arming while it lasts.
+  for (const std::string& why : hotkeys.left_out) {
+    if (std::find(_profile_hotkeys_left_out.begin(), _profile_hotkeys_left_out.end(), why) ==
+        _profile_hotkeys_left_out.end()) {
+      logger()->warn("{}; that profile hotkey does nothing while this lasts", why);
+    }
+  }
+  _profile_hotkeys_left_out = std::move(hotkeys.left_out);
+  _hotkeys.set_profile_hotkeys(std::move(hotkeys.armed));
+}
+
+void BindingCapture::show_profile_hotkey() {
+  ProfileCard& card = *_window.profile_card();
+  if (_capturing == Binding::profile && card.get_selected() != _profile_capture_name) {
+    _hotkeys.cancel_capture();
+    _end_capture_of(Binding::profile);
+  }
+  const auto profile = _store.profile(card.get_selected());
+  if (_capturing == Binding::profile) {
+    card.hotkey_field()->replace_key(profile ? profile->hotkey : std::nullopt);
+    return;
+  }
+  card.set_hotkey(profile ? profile->hotkey : std::nullopt, profile.has_value());
+}
+
+}  // namespace quorvik::app

@@ -1,0 +1,27 @@
+#include "quorvik/platform/platform_seams.h"
+
+#include <utility>
+
+#include "quorvik/platform/linux/linux_run_environment.h"
+#include "quorvik/platform/linux/thread_tuning.h"
+#include "quorvik/platform/linux/xdg_autostart_store.h"
+#include "quorvik/platform/x11/x11_backends.h"
+
+namespace quorvik::platform {
+
+PlatformSeams make_platform_seams() {
+  PlatformSeams seams;
+  X11Backends backends = make_x11_backends();
+  seams.synthesizer = std::move(backends.synthesizer);
+  seams.hook = std::move(backends.hook);
+  seams.window_probe = std::move(backends.probe);
+  auto env = std::make_shared<LinuxRunEnvironment>();
+  seams.autostart_store = std::make_shared<XdgAutostartStore>(XdgAutostartStore::default_dir(*env));
+  seams.run_environment = std::move(env);
+  seams.on_worker_start = engine_worker_hook();
+  return seams;
+}
+
+void attach_output_console() {}
+
+}  // namespace quorvik::platform

@@ -1,0 +1,41 @@
+#pragma once
+// The seams of the platform the program runs on, made by that platform's own
+// factory (one definition per platform library: x11 + linux, or win32). The
+// app takes what it needs from here and names no backend itself.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorvik/platform.h"
+
+namespace quorvik::platform {
+
+struct PlatformSeams {
+  std::shared_ptr<InputSynthesizer> synthesizer;
+  std::shared_ptr<InputHook> hook;
+  std::shared_ptr<WindowProbe> window_probe;
+  std::shared_ptr<AutostartStore> autostart_store;
+  std::shared_ptr<RunEnvironment> run_environment;
+  // The engine's stop signal (empty: the portable one) and what each engine
+  // worker thread runs first with its name (its name and timer precision).
+  StopSignalFactory stop_signal_factory;
+  std::function<void(std::string_view thread_name)> on_worker_start;
+  // True while the focused window ignores our synthetic input (Windows: a game
+  // running elevated while we are not). Empty: never.
+  std::function<bool()> input_blocked;
+  // Starts this program again with administrator rights and these
+  // arguments. Empty: the restart is never offered.
+  std::function<ElevatedStart(const std::vector<std::string>& arguments)> start_elevated;
+};
+
+// Never fails: connections open lazily (the hook's in its start).
+PlatformSeams make_platform_seams();
+
+// Before a run without a window prints its answer: Windows attaches the
+// console the program was started from; elsewhere stdout is already there.
+void attach_output_console();
+
+}  // namespace quorvik::platform
