@@ -39,6 +39,10 @@ class StatusCard : public Card {
   QString hotkey_notice_text() const;
   QString input_notice_text() const;
   QString engine_error_text() const;
+  // What a screen reader hears of the state: "Running", "Paused (chat mode
+  // active)", "Stopped". It is the status label's accessible name, so that
+  // each change reaches the screen reader as a name change.
+  QString spoken_status() const;
 
  private:
   QLabel* _status_label = nullptr;  // objectName "statusLabel"
@@ -48,6 +52,7 @@ class StatusCard : public Card {
   QLabel* _engine_label = nullptr;  // objectName "engineErrorLabel"
 
   QLabel* _make_notice(const QString& object_name);
+  void _speak_status();
   static void _show_notice(QLabel* label, const QString& text);
 };
 
