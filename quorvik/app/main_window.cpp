@@ -158,7 +158,8 @@ void MainWindow::show_running(bool running) {
     _toggle_btn->setText(QString::fromUtf8(START_TEXT));
     theme::style_button(_toggle_btn, theme::ACCENT, theme::ACCENT_HOVER);
   }
-  _toggle_btn->setAccessibleName(spoken_text(_toggle_btn->text()));
+  const QString spoken = spoken_text(_toggle_btn->text());
+  if (_toggle_btn->accessibleName() != spoken) _toggle_btn->setAccessibleName(spoken);
 }
 
 void MainWindow::_refresh_keyboard_access() {

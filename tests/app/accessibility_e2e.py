@@ -68,8 +68,9 @@ class Events:
         try:
             if event.type.startswith("object:state-changed:focused") and not event.detail1:
                 return
-            name = event.source.name if event.type.startswith("object:state") else event.any_data
-            self.seen.append((event.type, str(name), event.source.getRoleName()))
+            # The name the event carries: the object's own may have changed again
+            # by the time the event is read.
+            self.seen.append((event.type, str(event.source_name), event.source_role))
         except Exception as error:  # an object gone by now
             self.seen.append((event.type, "<%s>" % error, ""))
 
