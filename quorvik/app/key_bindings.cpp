@@ -107,7 +107,8 @@ std::array<BindingRow, BINDING_COUNT> make_table() {
        [](HotkeyManager& m, bool enabled) { m.set_hold_key_enabled(enabled); },
        [](const HotkeyManager& m) { return m.hold_key(); },
        [](HotkeyManager& m, const std::optional<CapturedKey>& key) { m.set_hold_key(key); },
-       QStringLiteral("the hold key"), QStringLiteral("Hold-to-Spam Key"), QStringLiteral("Hold key to spam, release to stop"),
+       QStringLiteral("the hold key"), QStringLiteral("Hold-to-Spam Key"),
+       QStringLiteral("Hold key to spam, release to stop"),
        spoken(card_look("Set Key", 100, true, not_set), "Set hold key", "Hold key",
               "While this key or button is held, the whole cycle repeats")},
       {Binding::focus_hold, CAPTURE_FOCUS_HOLD,
@@ -118,7 +119,8 @@ std::array<BindingRow, BINDING_COUNT> make_table() {
        [](HotkeyManager& m, bool enabled) { m.set_focus_hold_enabled(enabled); },
        [](const HotkeyManager& m) { return m.focus_hold_key(); },
        [](HotkeyManager& m, const std::optional<CapturedKey>& key) { m.set_focus_hold_key(key); },
-       QStringLiteral("the focus hold key"), QStringLiteral("Focus Hold Key"), QStringLiteral("Hold to spam ONLY this key/button itself"),
+       QStringLiteral("the focus hold key"), QStringLiteral("Focus Hold Key"),
+       QStringLiteral("Hold to spam ONLY this key/button itself"),
        spoken(card_look("Set Key", 100, true, not_set), "Set focus hold key", "Focus hold key",
               "While this key or button is held, only it repeats")},
       {Binding::right_click_hold, CAPTURE_RIGHT_CLICK_HOLD,
@@ -134,10 +136,9 @@ std::array<BindingRow, BINDING_COUNT> make_table() {
        QStringLiteral("the right-click hold key"), QString(), QString(), right_click_hold_look()},
       {Binding::profile, CAPTURE_PROFILE,
        [](const SpamConfig&) -> std::optional<std::string> { return std::nullopt; },
-       [](SpamConfig&, const std::string&) {}, nullptr,
-       [](HotkeyManager&, const CapturedKey&) {}, nullptr, nullptr, nullptr,
-       QStringLiteral("the hotkey of profile \"%1\""), QString(), QString(),
-       profile_hotkey_look()},
+       [](SpamConfig&, const std::string&) {}, nullptr, [](HotkeyManager&, const CapturedKey&) {},
+       nullptr, nullptr, nullptr, QStringLiteral("the hotkey of profile \"%1\""), QString(),
+       QString(), profile_hotkey_look()},
   }};
 }
 
@@ -186,7 +187,8 @@ std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
 
 QString key_taken_text(const std::string& key_name, const KeyOwner& owner) {
   QString owner_text = binding_row(owner.binding).owner_text;
-  if (owner.binding == Binding::profile) owner_text = owner_text.arg(QString::fromStdString(owner.profile));
+  if (owner.binding == Binding::profile)
+    owner_text = owner_text.arg(QString::fromStdString(owner.profile));
   return QStringLiteral("%1 is already %2").arg(QString::fromStdString(key_name), owner_text);
 }
 

@@ -30,13 +30,13 @@ inline constexpr const char* SPOKEN_CAPTURE_PROMPT = "Press a key or mouse butto
 
 // How one field looks and reads. The window's fields differ only in these.
 struct CaptureFieldLook {
-  QString capture_text;      // "Change Key", "Set Key", "Set"
-  int capture_width = 100;   // the capture button's size
+  QString capture_text;     // "Change Key", "Set Key", "Set"
+  int capture_width = 100;  // the capture button's size
   int capture_height = 36;
   bool has_enable_check = false;
-  QString enable_text;       // the check box's text ("" or "Hold Key:")
-  int enable_gap = 10;       // space after the check box
-  QString caption;           // a plain label before the key label ("" for none)
+  QString enable_text;            // the check box's text ("" or "Hold Key:")
+  int enable_gap = 10;            // space after the check box
+  QString caption;                // a plain label before the key label ("" for none)
   bool has_clear_button = false;  // a button after the capture button that clears the key
   QString clear_text;
   int label_font_size = 18;  // bold
