@@ -21,6 +21,15 @@ CaptureFieldLook card_look(const char* capture_text, int width, bool has_enable_
   return look;
 }
 
+// A look with what a screen reader says of its controls.
+CaptureFieldLook spoken(CaptureFieldLook look, const char* capture, const char* enable,
+                        const char* purpose) {
+  look.spoken_capture = QString::fromLatin1(capture);
+  look.spoken_enable = QString::fromLatin1(enable);
+  look.purpose = QString::fromLatin1(purpose);
+  return look;
+}
+
 // The compact row of the actions card: "Hold Key:" [label] "Set".
 CaptureFieldLook right_click_hold_look() {
   CaptureFieldLook look;
@@ -39,6 +48,9 @@ CaptureFieldLook right_click_hold_look() {
   look.check_name = QStringLiteral("rightClickHoldCheck");
   look.label_name = QStringLiteral("rightClickHoldKeyLabel");
   look.button_name = QStringLiteral("rightClickHoldSetButton");
+  look.spoken_capture = QStringLiteral("Set right-click hold key");
+  look.spoken_enable = QStringLiteral("Right-click hold");
+  look.purpose = QStringLiteral("While this key or button is held, right clicks repeat");
   return look;
 }
 
@@ -61,6 +73,9 @@ CaptureFieldLook profile_hotkey_look() {
   look.button_name = QStringLiteral("profileHotkeySetButton");
   look.clear_name = QStringLiteral("profileHotkeyClearButton");
   look.note_name = QStringLiteral("profileHotkeyNote");
+  look.spoken_capture = QStringLiteral("Set profile hotkey");
+  look.spoken_clear = QStringLiteral("Clear profile hotkey");
+  look.purpose = QStringLiteral("Loads the chosen profile from anywhere");
   return look;
 }
 
@@ -74,17 +89,20 @@ std::array<BindingRow, 5> make_table() {
        [](SpamConfig& c, const std::string& name) { c.toggle_key_name = name; }, nullptr,
        QStringLiteral("the toggle key"), QStringLiteral("Toggle Hotkey"), QString(),
        // The toggle key is never "Not Set": an empty name shows an empty label.
-       card_look("Change Key", 120, false, QString())},
+       spoken(card_look("Change Key", 120, false, QString()), "Change toggle key", "",
+              "Starts and stops repetition from anywhere")},
       {Binding::hold, [](const SpamConfig& c) { return c.hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.hold_key_name = name; },
        &SpamConfig::hold_key_enabled, QStringLiteral("the hold key"),
        QStringLiteral("Hold-to-Spam Key"), QStringLiteral("Hold key to spam, release to stop"),
-       card_look("Set Key", 100, true, not_set)},
+       spoken(card_look("Set Key", 100, true, not_set), "Set hold key", "Hold key",
+              "While this key or button is held, the whole cycle repeats")},
       {Binding::focus_hold, [](const SpamConfig& c) { return c.focus_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.focus_hold_key_name = name; },
        &SpamConfig::focus_hold_enabled, QStringLiteral("the focus hold key"),
        QStringLiteral("Focus Hold Key"), QStringLiteral("Hold to spam ONLY this key/button itself"),
-       card_look("Set Key", 100, true, not_set)},
+       spoken(card_look("Set Key", 100, true, not_set), "Set focus hold key", "Focus hold key",
+              "While this key or button is held, only it repeats")},
       {Binding::right_click_hold, [](const SpamConfig& c) { return c.right_click_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
        &SpamConfig::right_click_hold_enabled, QStringLiteral("the right-click hold key"), QString(),

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <utility>
 
 #include "quorvik/app/theme.h"
@@ -16,6 +16,8 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
     : QWidget(parent), _look(std::move(look)) {
   // Takes the focus only from the program, while it captures.
   setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(QString::fromLatin1(SPOKEN_CAPTURE_PROMPT));
+  setAccessibleDescription(_look.spoken_capture);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
@@ -28,6 +30,8 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
     _enable_check = new QCheckBox(_look.enable_text, this);
     _enable_check->setObjectName(_look.check_name);
     _enable_check->setMinimumWidth(24);
+    if (!_look.spoken_enable.isEmpty()) _enable_check->setAccessibleName(_look.spoken_enable);
+    _enable_check->setAccessibleDescription(_look.purpose);
     // clicked() comes from the user only; set_enabled_tick() stays silent.
     connect(_enable_check, &QCheckBox::clicked, this,
             [this] { Q_EMIT enabled_toggled(_enable_check->isChecked()); });
@@ -54,6 +58,10 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
   _capture_btn = new QPushButton(_look.capture_text, this);
   _capture_btn->setObjectName(_look.button_name);
   _capture_btn->setFixedSize(_look.capture_width, _look.capture_height);
+  if (!_look.purpose.isEmpty()) {
+    _capture_btn->setAccessibleDescription(
+        _look.purpose + QStringLiteral(". Press it, then the key or mouse button to use."));
+  }
   connect(_capture_btn, &QPushButton::clicked, this, [this] {
     begin_capture();
     Q_EMIT capture_requested();
@@ -63,6 +71,7 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
     _clear_btn = new QPushButton(_look.clear_text, this);
     _clear_btn->setObjectName(_look.clear_name);
     _clear_btn->setFixedSize(_look.capture_width, _look.capture_height);
+    if (!_look.spoken_clear.isEmpty()) _clear_btn->setAccessibleName(_look.spoken_clear);
     connect(_clear_btn, &QPushButton::clicked, this, [this] {
       _show_note(QString());
       Q_EMIT clear_requested();
@@ -91,6 +100,7 @@ void KeyCaptureField::replace_key(const std::optional<std::string>& name) {
   const QString text = name && !name->empty() ? QString::fromStdString(*name) : _look.no_key_text;
   _key_label->setText(text);
   _shown_before_capture = text;
+  _speak_key();
 }
 
 std::optional<std::string> KeyCaptureField::key_name() const {
@@ -148,9 +158,19 @@ void KeyCaptureField::_show_note(const QString& text) {
   _note->setVisible(!text.isEmpty());
 }
 
+void KeyCaptureField::_speak_key() {
+  if (_look.spoken_capture.isEmpty()) return;
+  const QString key =
+      _shown_before_capture.isEmpty() ? QStringLiteral("not set") : _shown_before_capture;
+  const QString name = _look.spoken_capture + QStringLiteral(", now ") + key;
+  // Every change is an event for the screen reader: only real ones.
+  if (_capture_btn->accessibleName() != name) _capture_btn->setAccessibleName(name);
+}
+
 void KeyCaptureField::_finish(const QString& text) {
   _key_label->setText(text);
   _shown_before_capture = text;
+  _speak_key();
   const bool had_focus = hasFocus();
   _capturing = false;
   _update_buttons();

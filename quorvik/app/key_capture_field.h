@@ -4,7 +4,8 @@
 // capture. Every binding of the window is shown and changed through one.
 //
 // While it captures, the label shows the prompt, the button is disabled and
-// the field itself holds the keyboard focus (disabling the focused button
+// the field itself holds the keyboard focus (a screen reader then says "Press
+// a key or mouse button") (disabling the focused button
 // would otherwise hand the focus, and the next key, to the next widget); the
 // focus goes back to the button when the capture ends.
 //
@@ -23,15 +24,19 @@ class QPushButton;
 
 namespace quorvik::app {
 
+// What a screen reader says while a capture waits for its key: the name of
+// the field, which holds the focus then.
+inline constexpr const char* SPOKEN_CAPTURE_PROMPT = "Press a key or mouse button";
+
 // How one field looks and reads. The window's fields differ only in these.
 struct CaptureFieldLook {
-  QString capture_text;      // "Change Key", "Set Key", "Set"
-  int capture_width = 100;   // the capture button's size
+  QString capture_text;     // "Change Key", "Set Key", "Set"
+  int capture_width = 100;  // the capture button's size
   int capture_height = 36;
   bool has_enable_check = false;
-  QString enable_text;       // the check box's text ("" or "Hold Key:")
-  int enable_gap = 10;       // space after the check box
-  QString caption;           // a plain label before the key label ("" for none)
+  QString enable_text;            // the check box's text ("" or "Hold Key:")
+  int enable_gap = 10;            // space after the check box
+  QString caption;                // a plain label before the key label ("" for none)
   bool has_clear_button = false;  // a button after the capture button that clears the key
   QString clear_text;
   int label_font_size = 18;  // bold
@@ -46,6 +51,15 @@ struct CaptureFieldLook {
   QString button_name = QStringLiteral("captureButton");
   QString clear_name = QStringLiteral("clearButton");
   QString note_name = QStringLiteral("captureNote");
+  // What a screen reader says of the field's controls. The capture button's
+  // name ("Change toggle key") gets the key shown added to it, so that the
+  // binding is heard on the button and the key a capture got is heard when the
+  // focus comes back to it. purpose says what the binding does; it describes
+  // the capture button and the enable check box. Empty: the visible text.
+  QString spoken_capture;
+  QString spoken_enable;
+  QString spoken_clear;
+  QString purpose;
 };
 
 class KeyCaptureField : public QWidget {
@@ -104,6 +118,7 @@ class KeyCaptureField : public QWidget {
   void _finish(const QString& text);
   void _show_note(const QString& text);
   void _update_buttons();
+  void _speak_key();
 
   CaptureFieldLook _look;
   QCheckBox* _enable_check = nullptr;

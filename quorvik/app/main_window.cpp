@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "quorvik/app/accessible_texts.h"
 #include "quorvik/app/cards/actions_card.h"
 #include "quorvik/app/cards/focus_hold_key_card.h"
 #include "quorvik/app/cards/focus_settings_card.h"
@@ -16,6 +17,7 @@
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/tab_order.h"
 #include "quorvik/app/theme.h"
 #include "quorvik/app/tray_image.h"
 
@@ -48,6 +50,9 @@ void MainWindow::build(const WindowContent& start) {
   scroll->setObjectName("mainScroll");
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // Tab stops at the controls inside, and the area scrolls to the one that
+  // has the focus; a stop at the area itself would be one without a name.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* content = new QWidget(scroll);
   content->setObjectName("mainContent");
   auto* grid = new QGridLayout(content);
@@ -134,6 +139,10 @@ void MainWindow::build(const WindowContent& start) {
   scroll->setWidget(content);
   setCentralWidget(scroll);
 
+  _refresh_keyboard_access();
+  connect(_actions_card, &ActionsCard::slot_rows_changed, this,
+          &MainWindow::_refresh_keyboard_access);
+
   // The window opens with the focus on the toggle button, not in the first
   // key entry: a stray key press must not edit a slot, and no text cursor
   // blinks (and repaints) while the window sits idle.
@@ -148,6 +157,15 @@ void MainWindow::show_running(bool running) {
   } else {
     _toggle_btn->setText(QString::fromUtf8(START_TEXT));
     theme::style_button(_toggle_btn, theme::ACCENT, theme::ACCENT_HOVER);
+  }
+  const QString spoken = spoken_text(_toggle_btn->text());
+  if (_toggle_btn->accessibleName() != spoken) _toggle_btn->setAccessibleName(spoken);
+}
+
+void MainWindow::_refresh_keyboard_access() {
+  if (auto* content = centralWidget()) {
+    apply_accessible_texts(content);
+    order_tabs_as_laid_out(content);
   }
 }
 

@@ -96,6 +96,10 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Names the controls for screen readers and puts the Tab chain in the
+  // order of the layout; again whenever key slots come or go.
+  void _refresh_keyboard_access();
+
   StatusCard* _status_card = nullptr;
   StatsCard* _stats_card = nullptr;
   ActionsCard* _actions_card = nullptr;

@@ -200,12 +200,13 @@ class ActionsCardTest : public QObject {
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
-    int changes = 0;
-    QObject::connect(card, &ActionsCard::changed, [&] { ++changes; });
-
     QLineEdit* entry = delay_entry(*card, 0);
     entry->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(entry->hasFocus(), 5000);
+    // Counted from here: the window gave its first entry the focus when it
+    // opened, and that entry reported leaving it.
+    int changes = 0;
+    QObject::connect(card, &ActionsCard::changed, [&] { ++changes; });
     QTest::keyClicks(entry, QStringLiteral("40"));
     QCOMPARE(changes, 0);  // typing alone does not notify
     QTest::keyClick(entry, Qt::Key_Return);

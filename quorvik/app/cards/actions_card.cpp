@@ -78,6 +78,8 @@ void ActionsCard::_build(const SpamConfig& config) {
   _slots_scroll->setWidgetResizable(true);
   _slots_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   _slots_scroll->setFixedHeight(120);
+  // Tab goes from slot to slot; the list scrolls to the one with the focus.
+  _slots_scroll->setFocusPolicy(Qt::NoFocus);
   _slots_frame = new QWidget;
   _slots_frame->setObjectName(QStringLiteral("slotsFrame"));
   _slots_grid = new QGridLayout(_slots_frame);
@@ -204,6 +206,7 @@ void ActionsCard::_add_slot_row(const KeySlot& slot) {
 
   _slot_rows.push_back(row);
   _place_row(static_cast<int>(_slot_rows.size()) - 1);
+  Q_EMIT slot_rows_changed();
 }
 
 // Puts the row at this position into grid row `position` and gives its remove
@@ -238,6 +241,7 @@ void ActionsCard::_remove_slot_row(int position) {
   _slot_rows.erase(_slot_rows.begin() + position);
   _discard_widgets(gone);
   for (int i = 0; i < slot_row_count(); ++i) _place_row(i);
+  Q_EMIT slot_rows_changed();
   _notify_change();
 }
 
@@ -350,6 +354,7 @@ void ActionsCard::cancel_right_click_hold_capture() { _right_click_hold_field->c
 void ActionsCard::set_config(const SpamConfig& config) {
   _clear_rows();
   for (const KeySlot& slot : config.key_slots) _add_slot_row(slot);
+  Q_EMIT slot_rows_changed();
   _spacebar_check->setChecked(config.spam_spacebar);
   _left_click_check->setChecked(config.spam_left_click);
   _right_click_check->setChecked(config.spam_right_click);

@@ -85,6 +85,9 @@ class ActionsCard : public Card {
   void right_click_hold_capture_requested();
   // The user toggled "Hold Key:".
   void right_click_hold_enabled_changed(bool enabled);
+  // Slot rows came or went (the user's or a record's); the window orders its
+  // Tab chain and names the new controls again.
+  void slot_rows_changed();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "quorvik/app/accessible_texts.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -79,7 +80,19 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
   _engine_label = _make_notice(QStringLiteral("engineErrorLabel"));
   _game_profile_label = _make_notice(QStringLiteral("gameProfileLabel"));
   _run_limit_label = _make_notice(QStringLiteral("runLimitLabel"));
+  _speak_status();
 }
+
+void StatusCard::_speak_status() {
+  QString spoken = QStringLiteral("Stopped");
+  if (_status_label->text() == ENABLED_TEXT) {
+    spoken = _pause_label->text().isEmpty() ? QStringLiteral("Running")
+                                            : spoken_text(_pause_label->text());
+  }
+  if (_status_label->accessibleName() != spoken) _status_label->setAccessibleName(spoken);
+}
+
+QString StatusCard::spoken_status() const { return _status_label->accessibleName(); }
 
 QLabel* StatusCard::_make_notice(const QString& object_name) {
   auto* notice = new ElidedLabel(this);
@@ -109,6 +122,7 @@ void StatusCard::set_enabled(bool enabled) {
     _status_label->setStyleSheet(colour_sheet(theme::STOPPED));
     _pause_label->clear();
   }
+  _speak_status();
 }
 
 QString StatusCard::_pause_text(const std::string& reason) {
@@ -124,6 +138,7 @@ void StatusCard::set_paused(bool paused, const std::string& reason) {
   } else {
     _pause_label->clear();
   }
+  _speak_status();
 }
 
 void StatusCard::set_hotkeys_unavailable(const std::string& why) {

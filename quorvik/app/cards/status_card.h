@@ -56,6 +56,10 @@ class StatusCard : public Card {
   QString hotkey_notice_text() const;
   QString input_notice_text() const;
   QString engine_error_text() const;
+  // What a screen reader hears of the state: "Running", "Paused (chat mode
+  // active)", "Stopped". It is the status label's accessible name, so that
+  // each change reaches the screen reader as a name change.
+  QString spoken_status() const;
   QString restart_notice_text() const;
   QString game_profile_text() const;
   QString run_limit_text() const;
@@ -75,6 +79,7 @@ class StatusCard : public Card {
   QLabel* _run_limit_label = nullptr;      // objectName "runLimitLabel"
 
   QLabel* _make_notice(const QString& object_name);
+  void _speak_status();
   static void _show_notice(QLabel* label, const QString& text);
 };
 

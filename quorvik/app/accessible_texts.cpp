@@ -1,0 +1,87 @@
+#include "quorvik/app/accessible_texts.h"
+
+#include <QWidget>
+
+namespace quorvik::app {
+namespace {
+
+struct AccessibleText {
+  const char* object_name;  // a trailing "_" matches "<name>_<number>"
+  const char* name;         // "" keeps the visible text as the name
+  const char* description;  // "" keeps what the widget has (its tooltip)
+};
+
+constexpr AccessibleText TEXTS[] = {
+    {"toggleButton", "", "Starts or stops repetition, as the toggle key does"},
+    {"trayButton", "Minimize to Tray", "Hides the window; the tray icon brings it back"},
+    {"keyEntry_", "Key %1", "The key this slot presses, such as e, 1 or f5"},
+    {"delayEntry_", "Delay after key %1 in milliseconds",
+     "Empty: the profile's delay between keys"},
+    {"removeButton_", "Remove key %1", "Takes this key out of the cycle"},
+    {"addKeyButton", "Add Key", "Adds an empty key slot at the end of the list"},
+    {"spacebarCheck", "", "Presses Space once in every cycle"},
+    {"leftClickCheck", "", "Clicks the left mouse button once in every cycle"},
+    {"rightClickCheck", "", "Clicks the right mouse button once in every cycle"},
+    // On Linux Qt names a menu by its current value; the description says what it is.
+    {"profileDropdown", "Profile", "Profile: loads the profile chosen"},
+    {"saveProfileButton", "Save profile",
+     "Saves the current settings as a profile under a name you type"},
+    {"deleteProfileButton", "Delete profile", "Deletes the profile shown"},
+    {"windowsEntry", "Target windows",
+     "Parts of window titles, separated by commas; repetition runs only while such a window "
+     "is in front"},
+    {"pauseOnFocusCheck", "", "Pauses repetition while no target window is in front"},
+    {"humanizeCheck", "", "Varies delays and press lengths at random, as a person would"},
+    {"startupCheck", "", "Starts Quorvik when you log in"},
+    {"pressLengthCombo", "Press length", ""},
+    {"statusLabel", "", "Whether repetition runs, is paused and why, or is stopped"},
+};
+
+// The table's row for an object name and the number it carries (0: none).
+const AccessibleText* row_for(const QString& object_name, int& number) {
+  number = 0;
+  const qsizetype cut = object_name.lastIndexOf(QLatin1Char('_'));
+  for (const AccessibleText& row : TEXTS) {
+    const QLatin1String key(row.object_name);
+    if (object_name == key) return &row;
+    if (cut < 0 || !key.endsWith(QLatin1Char('_'))) continue;
+    bool ok = false;
+    const int index = object_name.mid(cut + 1).toInt(&ok);
+    if (ok && object_name.left(cut + 1) == key) {
+      number = index + 1;
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+void apply_to(QWidget* widget) {
+  const QString object_name = widget->objectName();
+  if (object_name.isEmpty()) return;
+  int number = 0;
+  const AccessibleText* row = row_for(object_name, number);
+  if (!row) return;
+  QString name = QString::fromUtf8(row->name);
+  if (number > 0) name = name.arg(number);
+  const QString description = QString::fromUtf8(row->description);
+  // Each change is an event on the accessibility bus: only real ones.
+  if (!name.isEmpty() && widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (!description.isEmpty() && widget->accessibleDescription() != description) {
+    widget->setAccessibleDescription(description);
+  }
+}
+
+}  // namespace
+
+void apply_accessible_texts(QWidget* root) {
+  apply_to(root);
+  for (QWidget* widget : root->findChildren<QWidget*>()) apply_to(widget);
+}
+
+QString spoken_text(const QString& visible) {
+  qsizetype start = 0;
+  while (start < visible.size() && !visible.at(start).isLetterOrNumber()) ++start;
+  return visible.mid(start).trimmed();
+}
+
+}  // namespace quorvik::app
