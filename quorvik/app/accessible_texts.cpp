@@ -35,6 +35,11 @@ constexpr AccessibleText TEXTS[] = {
     {"startupCheck", "", "Starts Quorvik when you log in"},
     {"pressLengthCombo", "Press length", ""},
     {"statusLabel", "", "Whether repetition runs, is paused and why, or is stopped"},
+    {"restartAdminButton", "",
+     "Saves the settings and starts Quorvik again with administrator rights, so that a game "
+     "run as administrator gets its input"},
+    {"loadWithGameCheck", "",
+     "Loads this profile by itself when one of its target windows comes to the front"},
 };
 
 // The table's row for an object name and the number it carries (0: none).

@@ -57,7 +57,6 @@ struct StatusSnapshot {
   std::int64_t clicks = 0;
   std::int64_t uptime_s = 0;   // whole seconds of the current run; 0 while stopped
   bool input_blocked = false;  // the window in front ignores our input (an elevated game)
-  std::int64_t uptime_s = 0;  // whole seconds of the current run; 0 while stopped
   // "game" while the active profile is one its game loaded, else "user".
   std::string profile_source = "user";
   // While a run with a limit runs; nullopt otherwise.
