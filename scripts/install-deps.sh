@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-symbola
   # X11 backends and their integration tests
   libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxkbcommon-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
+  # sound cues (libpulse) and their test through a private sound server
+  libpulse-dev pulseaudio pulseaudio-utils
   # Windows cross build and its tests
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine
   # quorvik.exe driven end to end under Wine

@@ -31,11 +31,13 @@
 #include "quorvik/platform/win32/win32_input_hook.h"
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
 #include "quorvik/platform/win32/win32_run_environment.h"
+#include "quorvik/platform/win32/win32_sound_player.h"
 #include "quorvik/platform/win32/win32_stop_signal.h"
 #include "quorvik/platform/win32/win32_thread_tuning.h"
 #include "quorvik/platform/win32/win32_window_probe.h"
 #else
 #include "quorvik/platform/linux/linux_run_environment.h"
+#include "quorvik/platform/linux/pulse_sound_player.h"
 #include "quorvik/platform/linux/thread_tuning.h"
 #include "quorvik/platform/linux/xdg_autostart_store.h"
 #include "quorvik/platform/x11/x11_backends.h"
@@ -94,6 +96,7 @@ QuorvikAppDeps make_platform_deps() {
   deps.engine_options.stop_signal_factory = platform::win32_stop_signal_factory();
   deps.engine_options.on_worker_start = platform::engine_worker_hook();
   deps.input_blocked = &platform::foreground_is_elevated_and_we_are_not;
+  deps.sound_player = platform::make_win32_sound_player();
 #else
   platform::X11Backends backends = platform::make_x11_backends();
   deps.synthesizer = std::move(backends.synthesizer);
@@ -104,6 +107,7 @@ QuorvikAppDeps make_platform_deps() {
       std::make_shared<platform::XdgAutostartStore>(platform::XdgAutostartStore::default_dir(*env));
   deps.run_environment = std::move(env);
   deps.engine_options.on_worker_start = platform::engine_worker_hook();
+  deps.sound_player = platform::make_pulse_sound_player();
 #endif
   return deps;
 }
@@ -175,6 +179,7 @@ int run_window(int& argc, char** argv) {
     if (screenshot_run) {
       deps.hook = std::make_shared<InertHook>();
       deps.tray_available = false;
+      deps.sound_player = std::make_shared<SilentSoundPlayer>();
       deps.settings_path = std::filesystem::path(scratch.path().toStdString()) / "config.json";
     } else {
       // In a packaged run this also creates the settings folder.

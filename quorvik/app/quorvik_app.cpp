@@ -22,6 +22,7 @@
 #include "quorvik/app/cards/status_card.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
+#include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
@@ -141,6 +142,8 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   _window->build(content);
   _connect_window();
   _set_up_profile_hotkeys();
+  _sound_cues = std::make_unique<SoundCueController>(
+      *_spam_engine, *_hotkey_manager, *_config_manager, *_settings_card, _deps.sound_player);
 
   // 11. The global listeners.
   _start_listeners();

@@ -45,6 +45,7 @@ class HoldKeyCard;
 class HotkeyCard;
 class ProfileCard;
 class SettingsCard;
+class SoundCueController;
 class StatsCard;
 class StatusCard;
 class TrayIcon;
@@ -101,6 +102,8 @@ struct QuorvikAppDeps {
   // True while the focused window ignores our synthetic input (Windows: a game
   // running elevated while we are not). Empty: never.
   std::function<bool()> input_blocked;
+  // Plays the sound cues. Empty: silence.
+  std::shared_ptr<SoundPlayer> sound_player;
 };
 
 class QuorvikApp : public QObject {
@@ -265,6 +268,8 @@ class QuorvikApp : public QObject {
   std::unique_ptr<SpamEngine> _spam_engine;
   std::unique_ptr<HotkeyManager> _hotkey_manager;
   TrayIcon* _tray_icon = nullptr;
+  // Gone before the engine and the hotkey manager it listens to.
+  std::unique_ptr<SoundCueController> _sound_cues;
 
   StatusCard* _status_card = nullptr;
   StatsCard* _stats_card = nullptr;
