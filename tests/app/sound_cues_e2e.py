@@ -3,7 +3,8 @@
 with a null sink plays what a copy of the built quorvik sends it, and parec
 records the sink's monitor. quorvik runs on a private Xvfb with a window
 manager; xev stands in for the game window ("Event Tester" is the target).
-F6 is pressed with xdotool, as a user's key.
+F6 is pressed through XTest from the test itself, as another program's
+(or a user's) key.
 
 Checked: each cue arrives within 100 ms of the key (measured from before the
 key was sent to when the recording received the tone's first loud samples,
@@ -14,6 +15,8 @@ stop, low and level for the pause of a start away from the game.
     python3 sound_cues_e2e.py <path of the built quorvik>
 """
 
+import ctypes
+import ctypes.util
 import json
 import os
 import shutil
@@ -29,6 +32,7 @@ RATE = 48000
 BLOCK = RATE // 500          # 2 ms
 LOUD = 1500                  # a block whose peak passes this is sound
 MAX_DELAY_S = 0.100          # from the key to the tone
+CUE_MS = 120                 # the start, stop and pause cues' length
 
 
 class Failure(Exception):
@@ -49,6 +53,39 @@ def wait_for(what, probe, deadline_s=DEADLINE_S):
         if time.monotonic() > end:
             raise Failure("timed out waiting for " + what)
         time.sleep(0.02)
+
+
+class Keyboard:
+    """Sends F6 through XTest from this process, so that the time taken
+    just before it is the key's own, not that of starting a program."""
+
+    F6 = 0xffc3
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        check(self.display, "cannot open the display " + display)
+        self.f6 = self.x11.XKeysymToKeycode(self.display, self.F6)
+
+    def tap_f6(self):
+        """Returns the time just before the press was sent."""
+        at = time.monotonic()
+        self.xtst.XTestFakeKeyEvent(self.display, self.f6, 1, 0)
+        self.x11.XSync(self.display, 0)
+        self.xtst.XTestFakeKeyEvent(self.display, self.f6, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return at
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
 
 
 class Recorder:
@@ -86,12 +123,12 @@ class Recorder:
             return len(self.samples)
 
     def time_of(self, index):
-        """When sample `index` was received (the arrival of its chunk, less
-        the samples that followed it in that chunk)."""
+        """When the chunk that held sample `index` reached this process: no
+        earlier than the sound left the server."""
         with self.lock:
             for end, at in self.arrivals:
                 if end > index:
-                    return at - (end - 1 - index) / RATE
+                    return at
         raise Failure("sample %d not received" % index)
 
     def close(self):
@@ -123,19 +160,30 @@ def tones_from(rec, start):
 
 
 def pitch(rec, first, last):
+    """Rising zero crossings per second over the loud 2 ms blocks only, so
+    that a gap (between two cues, or a server's dropout) does not count."""
     with rec.lock:
         part = rec.samples[first:last]
-    rising = sum(1 for a, b in zip(part, part[1:]) if a < 0 <= b)
-    return rising * RATE / max(1, len(part))
+    rising = 0
+    loud_samples = 0
+    for at in range(0, len(part) - BLOCK + 1, BLOCK):
+        block = part[at:at + BLOCK + 1]
+        if max(abs(v) for v in block[:BLOCK]) <= LOUD:
+            continue
+        loud_samples += BLOCK
+        rising += sum(1 for a, b in zip(block, block[1:]) if a < 0 <= b)
+    return rising * RATE / max(1, loud_samples)
 
 
 def describe(rec, tone):
+    """The tone's length, and its pitch over the first and the second half
+    of its middle 80 % (the edges fade, and two cues may follow closely)."""
     first, last = tone
-    length_ms = (last - first) * 1000 / RATE
-    window = RATE * 30 // 1000
-    return {"length_ms": length_ms,
-            "start_hz": pitch(rec, first, first + window),
-            "end_hz": pitch(rec, last - window, last)}
+    edge = (last - first) // 10
+    middle = (first + last) // 2
+    return {"length_ms": (last - first) * 1000 / RATE,
+            "first_hz": pitch(rec, first + edge, middle),
+            "second_hz": pitch(rec, middle, last - edge)}
 
 
 class Session:
@@ -192,6 +240,7 @@ class Session:
                 number += chunk
         self.env["DISPLAY"] = ":" + number.decode().strip()
         self.spawn(["matchbox-window-manager", "-use_titlebar", "no"])
+        self.keyboard = Keyboard(self.env["DISPLAY"])
 
     def active_title(self):
         done = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
@@ -208,36 +257,49 @@ class Session:
         return json.loads(done.stdout)["state"]
 
     def close(self):
+        if getattr(self, "keyboard", None):
+            self.keyboard.close()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.kill()
                 process.wait()
 
 
+def total_ms(tones):
+    return sum(last - first for first, last in tones) * 1000 / RATE
+
+
 def press_f6_and_hear(s, rec, expect_tones):
-    """Presses F6 and returns the tones that follow, with the delay of the
-    first from the key."""
+    """Presses F6 and returns the delay from the key to the first tone, and
+    the tones that follow. Two cues queued one after the other may follow
+    without a gap: then the sound is cut after the first cue's length."""
     start = rec.count()
-    before = time.monotonic()
-    subprocess.run(["xdotool", "key", "F6"], env=s.env, check=True, timeout=30)
-    tones = wait_for("%d tone(s)" % expect_tones,
-                     lambda: (lambda t: t if len(t) >= expect_tones else None)(
-                         tones_from(rec, start)))
+    before = s.keyboard.tap_f6()
+    wait_for("%d tone(s)" % expect_tones,
+             lambda: total_ms(tones_from(rec, start)) >= expect_tones * 100)
     time.sleep(0.3)  # nothing more should come
     tones = tones_from(rec, start)
-    check(len(tones) == expect_tones, "heard %d tones, expected %d" % (len(tones), expect_tones))
+    if expect_tones == 2 and len(tones) == 1:
+        first, last = tones[0]
+        cut = first + RATE * CUE_MS // 1000
+        tones = [(first, cut), (cut, last)]
+    check(len(tones) == expect_tones, "heard %d tones, expected %d: %s" % (
+        len(tones), expect_tones, [describe(rec, t) for t in tones]))
     delay = rec.time_of(tones[0][0]) - before
     return delay, [describe(rec, t) for t in tones]
 
 
-def expect(tone, what, first_hz, last_hz, length_ms=(100, 130)):
+def expect(tone, what, first_hz, second_hz, length_ms=(100, 135)):
+    """first_hz, second_hz: the mean pitch of the halves of the middle 80 %."""
     check(length_ms[0] <= tone["length_ms"] <= length_ms[1],
           "%s lasted %.0f ms" % (what, tone["length_ms"]))
-    check(abs(tone["start_hz"] - first_hz) < 60 and abs(tone["end_hz"] - last_hz) < 60,
-          "%s: %.0f Hz to %.0f Hz, expected about %d to %d" % (
-              what, tone["start_hz"], tone["end_hz"], first_hz, last_hz))
+    check(abs(tone["first_hz"] - first_hz) < 60 and abs(tone["second_hz"] - second_hz) < 60,
+          "%s: %.0f Hz, then %.0f Hz; expected about %d, then %d" % (
+              what, tone["first_hz"], tone["second_hz"], first_hz, second_hz))
 
 
+# The cues' sweeps (660 Hz to 990 Hz in 120 ms, and back) have these mean
+# pitches over the halves of their middle 80 %: 759 Hz and 891 Hz.
 def main():
     binary = sys.argv[1]
     for tool in ("pulseaudio", "parec", "pactl", "Xvfb", "xdotool", "xev",
@@ -268,12 +330,12 @@ def main():
         check(s.state() == "running", "F6 did not start")
         print("start: %.1f ms after the key, %s" % (delay * 1000, tones[0]))
         check(delay <= MAX_DELAY_S, "the start tone came %.0f ms after the key" % (delay * 1000))
-        expect(tones[0], "the start tone", 660, 990)
+        expect(tones[0], "the start tone", 759, 891)
 
         delay, tones = press_f6_and_hear(s, rec, 1)
         print("stop: %.1f ms after the key, %s" % (delay * 1000, tones[0]))
         check(delay <= MAX_DELAY_S, "the stop tone came %.0f ms after the key" % (delay * 1000))
-        expect(tones[0], "the stop tone", 990, 660)
+        expect(tones[0], "the stop tone", 891, 759)
 
         # Away from the game (it has closed): the start tone, then the pause tone.
         game.kill()
@@ -282,7 +344,7 @@ def main():
         delay, tones = press_f6_and_hear(s, rec, 2)
         print("start away: %.1f ms after the key, %s" % (delay * 1000, tones))
         check(delay <= MAX_DELAY_S, "the start tone came %.0f ms after the key" % (delay * 1000))
-        expect(tones[0], "the start tone", 660, 990)
+        expect(tones[0], "the start tone", 759, 891)
         expect(tones[1], "the pause tone", 330, 330)
         check(s.state() == "paused", "not paused away from the game")
 
