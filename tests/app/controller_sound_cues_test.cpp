@@ -60,8 +60,7 @@ class ControllerSoundCuesTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(h.sound->cues(), (Cues{"start@60", "pause@60"}), WAIT_MS);
     // Back in the game: the start tone again.
     h.probe->set_title("Diablo IV - Sanctuary");
-    QTRY_COMPARE_WITH_TIMEOUT(h.sound->cues(), (Cues{"start@60", "pause@60", "start@60"}),
-                              WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(h.sound->cues(), (Cues{"start@60", "pause@60", "start@60"}), WAIT_MS);
     // Away and stopped while paused: the stop, and no resume after it.
     h.probe->set_title("Notepad");
     QTRY_COMPARE_WITH_TIMEOUT(h.sound->cues().size(), std::size_t{4}, WAIT_MS);
@@ -152,8 +151,8 @@ class ControllerSoundCuesTest : public QObject {
 
   void the_settings_file_decides_what_the_card_shows() {
     ControllerHarness h;
-    Json file = {{"current_config", quiet().to_dict()}, {"sound_cues", false},
-                 {"sound_volume", 30}};
+    Json file = {
+        {"current_config", quiet().to_dict()}, {"sound_cues", false}, {"sound_volume", 30}};
     h.write_settings(file);
     app::QuorvikApp& w = h.start();
     auto* box = h.in_card<QCheckBox>("settingsCard", "soundCuesCheck");
