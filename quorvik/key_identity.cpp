@@ -51,6 +51,12 @@ const std::vector<std::pair<std::string, std::string>> SPECIAL_KEY_NAMES = {
     {"ESCAPE", "esc"},
 };
 
+const std::vector<std::pair<std::string, std::string>> CHORD_MODIFIERS = {
+    {"CTRL", "ctrl"},
+    {"SHIFT", "shift"},
+    {"ALT", "alt"},
+};
+
 std::string MouseButton::hook_name() const {
   switch (id) {
     case Id::left:
@@ -165,6 +171,40 @@ std::optional<CapturedKey> CapturedKey::from_name(std::string_view name) {
     return CapturedKey{KeyIdentity::character(lower_cp ? *lower_cp : *cp), upper, false};
   }
   return std::nullopt;
+}
+
+std::optional<KeyChord> parse_key_chord(std::string_view text) {
+  KeyChord chord;
+  std::string_view rest = text;
+  // Each "word+" in front names a modifier; a "+" at the front of what is
+  // left is the key itself ("+", "ctrl++").
+  for (auto plus = rest.find('+'); plus != std::string_view::npos && plus != 0;
+       plus = rest.find('+')) {
+    const std::string word = unicode::to_upper(rest.substr(0, plus));
+    const auto known = std::find_if(CHORD_MODIFIERS.begin(), CHORD_MODIFIERS.end(),
+                                    [&](const auto& entry) { return entry.first == word; });
+    if (known == CHORD_MODIFIERS.end()) return std::nullopt;
+    const KeyIdentity modifier = KeyIdentity::special(known->second);
+    if (std::find(chord.modifiers.begin(), chord.modifiers.end(), modifier) !=
+        chord.modifiers.end()) {
+      return std::nullopt;
+    }
+    chord.modifiers.push_back(modifier);
+    rest = rest.substr(plus + 1);
+  }
+  if (chord.modifiers.empty()) {
+    const auto key = KeyIdentity::from_text(text);
+    if (!key) return std::nullopt;
+    chord.key = *key;
+    return chord;
+  }
+  // With modifiers the character names the physical key, as a stored name
+  // does: "shift+E" is Shift with the key of e.
+  const auto cp = unicode::single_code_point(rest);
+  if (!cp) return std::nullopt;
+  const auto lower_cp = unicode::single_code_point(unicode::to_lower(rest));
+  chord.key = KeyIdentity::character(lower_cp ? *lower_cp : *cp);
+  return chord;
 }
 
 }  // namespace quorvik

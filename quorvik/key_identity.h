@@ -3,11 +3,11 @@
 
 #include <compare>
 #include <map>
-#include <utility>
-#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvik {
 
@@ -38,7 +38,7 @@ class KeyIdentity {
  public:
   enum class Kind { special, character, mouse };
 
-  KeyIdentity() = default;  // the special key with an empty name; avoid
+  KeyIdentity() = default;                       // the special key with an empty name; avoid
   static KeyIdentity special(std::string name);  // "f6", "page_up", ...
   static KeyIdentity character(char32_t ch);
   static KeyIdentity mouse(MouseButton button);
@@ -48,7 +48,7 @@ class KeyIdentity {
   Kind kind() const { return _kind; }
   bool is_mouse() const { return _kind == Kind::mouse; }
   const std::string& special_name() const { return _name; }  // Kind::special
-  char32_t character() const { return _ch; }                  // Kind::character
+  char32_t character() const { return _ch; }                 // Kind::character
   const MouseButton& button() const { return _button; }      // Kind::mouse
 
   // Symbolic name, the character as UTF-8, or the button's hook name.
@@ -75,6 +75,26 @@ struct CapturedKey {
 
   bool operator==(const CapturedKey&) const = default;
 };
+
+// What a key slot presses: a key, with the modifiers that go down before it
+// and up after it ("ctrl+1": ctrl, then 1).
+struct KeyChord {
+  std::vector<KeyIdentity> modifiers;  // in the order they go down
+  KeyIdentity key;
+
+  bool operator==(const KeyChord&) const = default;
+};
+
+// The modifier words of a chord, each with its special key; a word matches
+// in any case.
+extern const std::vector<std::pair<std::string, std::string>> CHORD_MODIFIERS;
+
+// A slot's key text: one character as typed ("a", "+", "E"), or modifier
+// words joined to one character with "+" ("ctrl+1", "Shift+e",
+// "ctrl+shift+s", "ctrl++"), where the character is the key's own (lower
+// case). Nullopt for any other text: an unknown or repeated modifier word,
+// no key, or a key of several characters.
+std::optional<KeyChord> parse_key_chord(std::string_view text);
 
 // Stored name to button, in the order "MOUSE_LEFT", "MOUSE_RIGHT",
 // "MOUSE_MIDDLE", "MOUSE_4", "MOUSE_5".

@@ -35,6 +35,14 @@ class InputSynthesizer {
   virtual bool release(const KeyIdentity& key) = 0;
   // Press and release of a mouse button at the pointer's position.
   virtual bool click(const MouseButton& button) = 0;
+  // Whether a keyboard key is down right now where the input goes (held by
+  // the user, or by any program), so that a key the user holds is neither
+  // pressed again nor released under the user's finger. False when the key
+  // is up or the backend cannot tell.
+  virtual bool key_is_down(const KeyIdentity& key) {
+    (void)key;
+    return false;
+  }
 
   // A press followed at once by a release, as a key tap without a hold.
   // Backends that can send both in one go (one write to the display server)

@@ -38,6 +38,24 @@ std::shared_ptr<spdlog::logger> logger() {
 
 using logging::current_error;
 
+// Calls each observer in order with the arguments, outside any lock. An
+// observer's failure is swallowed without a word, as for every callback list
+// of the program: the others still hear of it and the caller goes on.
+template <typename Observers, typename... Args>
+void notify_each(const Observers& observers, const Args&... args) {
+  for (const auto& entry : observers) {
+    try {
+      if constexpr (requires { entry.second; }) {
+        if (entry.second) entry.second(args...);
+      } else {
+        if (entry) entry(args...);
+      }
+    } catch (...) {
+      // Swallowed, see above.
+    }
+  }
+}
+
 // A release outside any run (the engine's end): a backend that throws counts
 // as a failed release, and says why in the log.
 template <typename F>
@@ -115,54 +133,65 @@ struct SpamEngine::Run {
   TimingModel timing;
   std::uint64_t id = 0;
   // When the current action was due: the anchor of the deadline chain.
-  // Empty at the start of a run and after a pause or a rest.
+  // Empty at the start of a run and after a pause or a rest; the first press
+  // that goes out anchors it at the moment it left, so a slow first call
+  // does not shorten the interval to the second press.
   std::optional<Clock::time_point> due;
+  // When the latest press was released, and how much of its interval its
+  // hold took: the wait after it keeps the gap the settings make.
+  std::optional<Clock::time_point> released_at;
+  std::chrono::nanoseconds hold_in_interval{};
   // Each kind of failure is reported once per run.
   bool input_error_reported = false;
   bool detector_error_reported = false;
 
-  // An action begins: it anchors the chain unless it is already anchored.
-  void begin_action() {
-    if (!due) due = Clock::now();
+  void anchor(Clock::time_point at) {
+    if (!due) due = at;
   }
   void break_chain() { due.reset(); }
+  void note_release(std::chrono::nanoseconds held_in_interval) {
+    released_at = Clock::now();
+    hold_in_interval = held_in_interval;
+  }
 
   // The wait after an action: until the previous deadline plus the delay.
   // True when the wait ended because of a stop. Behind by more than one
   // delay, the chain starts afresh from now and the next action comes at
-  // once, instead of a burst that would make up for the lost time.
+  // once, instead of a burst that would make up for the lost time. Behind
+  // by less, the chain catches up, but never brings the next press closer
+  // to the release before it than the settings do or MIN_RELEASE_GAP,
+  // whichever is less: a game that reads the keyboard once a frame would
+  // see the two presses as one.
   bool wait_step_ms(double ms) {
     const auto step = wait_duration_ms(ms);
     const auto now = Clock::now();
-    if (!due) due = now;
+    anchor(now);
+    std::optional<Clock::time_point> earliest;
+    if (released_at) {
+      const auto gap = std::clamp(step - hold_in_interval, std::chrono::nanoseconds::zero(),
+                                  std::chrono::nanoseconds(MIN_RELEASE_GAP));
+      earliest = *released_at + gap;
+      released_at.reset();
+    }
     if (step <= Clock::duration::zero()) return stop->is_set();  // no wait at all
     *due += step;
-    if (now - *due > step) {
-      due = now;
-      return stop->is_set();
-    }
-    if (*due <= now) return stop->is_set();
-    return stop->wait_until(*due);
+    if (now - *due > step) *due = now;
+    const auto deadline = earliest ? std::max(*due, *earliest) : *due;
+    if (deadline <= now) return stop->is_set();
+    return stop->wait_until(deadline);
   }
 
-  // A press of set length: the key went down at `down` and stays down for
-  // `length`, counted from that moment so that the hold is never shorter than
-  // asked. It lies inside the interval of the action and leaves the chain
-  // alone: the next action stays due one delay after this one.
-  bool hold_from(Clock::time_point down, std::chrono::nanoseconds length) {
-    const auto until = down + length;
+  // A hold: the key went down and reached the system at `arrival`, and stays
+  // down for `length` from then, so that the hold the game sees is never
+  // shorter than asked, however late the press arrived. A humanized hold is
+  // part of the action and moves the chain on (`moves_chain`); a hold of set
+  // length lies inside the interval and leaves the chain alone.
+  bool hold_from(Clock::time_point arrival, std::chrono::nanoseconds length, bool moves_chain) {
+    anchor(arrival);
+    const auto until = std::max(arrival, *due) + length;
+    if (moves_chain) *due += length;
     if (until <= Clock::now()) return stop->is_set();
     return stop->wait_until(until);
-  }
-
-  // A humanized key hold: part of the action, so it moves the chain on too.
-  bool hold_ms(double ms) {
-    begin_action();
-    const auto step = wait_duration_ms(ms);
-    if (step <= Clock::duration::zero()) return stop->is_set();
-    *due += step;
-    if (*due <= Clock::now()) return stop->is_set();
-    return stop->wait_until(*due);
   }
 
   // A wait outside the chain (the pause poll, the rest of an empty cycle).
@@ -300,14 +329,7 @@ void SpamEngine::_notify_state_change(EngineState state) {
     std::lock_guard lock(_shared->lock);
     observers = _shared->state_observers;
   }
-  for (auto& [id, observer] : observers) {
-    try {
-      if (observer) observer(state);
-    } catch (...) {
-      // Observers' failures are swallowed without a word, as for every
-      // callback list of the program; the others still hear the change.
-    }
-  }
+  notify_each(observers, state);
 }
 
 void SpamEngine::_set_paused(Run& run, bool paused, const std::string& reason) {
@@ -323,13 +345,7 @@ void SpamEngine::_set_paused(Run& run, bool paused, const std::string& reason) {
     if (shared.closed) return;
     observers = shared.pause_observers;
   }
-  for (auto& observer : observers) {
-    try {
-      if (observer) observer(paused, reason);
-    } catch (...) {
-      // Swallowed, as above: the worker goes on.
-    }
-  }
+  notify_each(observers, paused, reason);
 }
 
 void SpamEngine::_report_error(Shared& shared, const std::string& message) {
@@ -340,13 +356,7 @@ void SpamEngine::_report_error(Shared& shared, const std::string& message) {
     if (shared.closed) return;
     observers = shared.error_observers;
   }
-  for (auto& observer : observers) {
-    try {
-      if (observer) observer(message);
-    } catch (...) {
-      // Swallowed, as for the other observers.
-    }
-  }
+  notify_each(observers, message);
 }
 
 // The synthesiser promises not to throw; a backend that does anyway counts
@@ -532,13 +542,7 @@ bool SpamEngine::_stop(bool notify) {
     _shared->is_paused = false;
     if (was_paused && notify && !_shared->closed) pause_observers = _shared->pause_observers;
   }
-  for (auto& observer : pause_observers) {
-    try {
-      if (observer) observer(false, "none");
-    } catch (...) {
-      // Swallowed, as for every observer.
-    }
-  }
+  notify_each(pause_observers, false, std::string("none"));
   if (notify) _notify_state_change(EngineState::STOPPED);
   return true;
 }
@@ -597,29 +601,28 @@ void SpamEngine::_retry_failed_releases() {
 // Worker side
 
 void SpamEngine::_run_worker(Run& run, Loop loop) {
-  const char* name = loop == Loop::main    ? MAIN_WORKER_NAME
-                     : loop == Loop::focus ? FOCUS_WORKER_NAME
-                                           : RIGHT_CLICK_WORKER_NAME;
+  struct LoopEntry {
+    Loop loop;
+    const char* thread_name;
+    Round round;
+  };
+  static constexpr LoopEntry LOOPS[] = {
+      {Loop::main, MAIN_WORKER_NAME, &SpamEngine::_cycle_round},
+      {Loop::focus, FOCUS_WORKER_NAME, &SpamEngine::_focus_round},
+      {Loop::right_click, RIGHT_CLICK_WORKER_NAME, &SpamEngine::_right_click_round},
+  };
+  const LoopEntry& entry = *std::find_if(std::begin(LOOPS), std::end(LOOPS),
+                                         [loop](const LoopEntry& e) { return e.loop == loop; });
   if (run.shared->on_worker_start) {
     try {
-      run.shared->on_worker_start(name);
+      run.shared->on_worker_start(entry.thread_name);
     } catch (...) {
       // Naming and tuning the thread is a nicety: the run goes on without it.
       logger()->warn("Setting up the worker thread failed: {}", current_error());
     }
   }
   try {
-    switch (loop) {
-      case Loop::main:
-        _spam_loop(run);
-        break;
-      case Loop::focus:
-        _focus_spam_loop(run);
-        break;
-      case Loop::right_click:
-        _right_click_spam_loop(run);
-        break;
-    }
+    _run_rounds(run, entry.round);
   } catch (...) {
     // Out of memory or the like: the worker ends, the state stays until stop.
     _report_error(*run.shared, "Repetition stopped after an error: " + current_error());
@@ -670,25 +673,25 @@ std::chrono::nanoseconds SpamEngine::_press_length(const SpamConfig& config, dou
 
 bool SpamEngine::_try_click(Run& run, const MouseButton& button, const SpamConfig& config,
                             double interval_ms) {
-  run.begin_action();
   const auto length = _press_length(config, interval_ms);
   if (length > std::chrono::nanoseconds::zero()) {
-    return _try_press_hold_release(run, KeyIdentity::mouse(button),
-                                   [&] { _hold_for(run, length); });
+    return _try_press_hold_release(run, KeyIdentity::mouse(button), Hold{length, false});
   }
-  return _guarded(run, [&] { return run.shared->synthesizer->click(button); });
+  const bool clicked = _guarded(run, [&] { return run.shared->synthesizer->click(button); });
+  run.anchor(Run::Clock::now());
+  run.note_release(std::chrono::nanoseconds::zero());
+  return clicked;
 }
 
-bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config,
-                                        double interval_ms) {
+bool SpamEngine::_try_press_key(Run& run, const KeyIdentity& key, const SpamConfig& config,
+                                double interval_ms) {
   Shared& shared = *run.shared;
-  run.begin_action();
   if (config.humanize_timing) {
-    return _try_press_hold_release(run, key, [&] { run.hold_ms(run.timing.key_hold_ms()); });
+    return _try_press_hold_release(run, key, Hold{std::nullopt, true});
   }
   if (const auto length = _press_length(config, interval_ms);
       length > std::chrono::nanoseconds::zero()) {
-    return _try_press_hold_release(run, key, [&] { _hold_for(run, length); });
+    return _try_press_hold_release(run, key, Hold{length, false});
   }
   // No hold: both halves in one call, which the backend may send at once.
   InputSynthesizer::TapResult tap;
@@ -700,6 +703,8 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const 
     _input_failed(run);
     tap.pressed = true;
   }
+  run.anchor(Run::Clock::now());
+  run.note_release(std::chrono::nanoseconds::zero());
   if (tap.pressed && !tap.released) {
     // Retried once at stop, and at the end; one entry per key is enough.
     std::lock_guard lock(shared.held_lock);
@@ -712,214 +717,203 @@ bool SpamEngine::_try_press_and_release(Run& run, const KeyIdentity& key, const 
   return tap.pressed && tap.released;
 }
 
-void SpamEngine::_hold_for(Run& run, std::chrono::nanoseconds length) {
+void SpamEngine::_hold(Run& run, const Hold& hold) {
   // Counted from when the press reached the system, not from when it was
   // sent: a display server that is slow to take it must not shorten the
   // hold the game sees. A failed sync (the display is gone) counts from now;
   // the release that follows fails and is dealt with as every failed release.
   _guarded(run, [&] { return run.shared->synthesizer->sync(); });
-  run.hold_from(Run::Clock::now(), length);
+  const auto arrival = Run::Clock::now();
+  const auto length = hold.length ? *hold.length : wait_duration_ms(run.timing.key_hold_ms());
+  run.hold_from(arrival, length, hold.moves_chain);
 }
 
-bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key,
-                                         const std::function<void()>& hold) {
+bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key, const Hold& hold) {
   Shared& shared = *run.shared;
   if (!_guarded(run, [&] { return shared.synthesizer->press(key); })) return false;
-  std::uint64_t id;
-  {
-    std::lock_guard lock(shared.held_lock);
-    id = shared.next_held_id++;
-    shared.held_keys.push_back(HeldKey{id, key, false});
-  }
+  const std::uint64_t id = _track_down(shared, key);
   // A stop cuts the hold short (every hold is a wait on the stop signal);
   // the release follows at once either way.
-  hold();
+  _hold(run, hold);
   const bool released = _guarded(run, [&] { return shared.synthesizer->release(key); });
-  {
-    std::lock_guard lock(shared.held_lock);
-    auto& list = shared.held_keys;
-    auto it = std::find_if(list.begin(), list.end(), [id](const HeldKey& h) { return h.id == id; });
-    if (it != list.end()) {
-      if (released) {
-        list.erase(it);
-      } else {
-        it->release_failed = true;  // retried once at stop, and at the end
-      }
-    }
-  }
+  run.note_release(hold.moves_chain || !hold.length ? std::chrono::nanoseconds::zero()
+                                                    : *hold.length);
+  _track_release(shared, id, released);
   return released;
 }
 
-bool SpamEngine::_try_press_key_humanized(Run& run, const std::string& text,
-                                          const SpamConfig& config, double interval_ms) {
-  // Only a text of exactly one character is pressable.
-  const std::optional<KeyIdentity> key = KeyIdentity::from_text(text);
-  if (!key) return false;
-  return _try_press_and_release(run, *key, config, interval_ms);
+bool SpamEngine::_try_press_slot(Run& run, const std::string& text, const SpamConfig& config,
+                                 double interval_ms) {
+  // A text that names no key (several characters, an unknown modifier) is
+  // not pressable.
+  const std::optional<KeyChord> chord = parse_key_chord(text);
+  if (!chord) return false;
+  return _try_press_chord(run, *chord, config, interval_ms);
 }
 
-bool SpamEngine::_try_press_special_key_humanized(Run& run, const KeyIdentity& key,
-                                                  const SpamConfig& config, double interval_ms) {
-  return _try_press_and_release(run, key, config, interval_ms);
-}
-
-bool SpamEngine::_try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config,
-                                         double interval_ms) {
-  if (key.key.is_mouse()) return false;
-  return _try_press_and_release(run, key.key, config, interval_ms);
-}
-
-void SpamEngine::_spam_loop(Run& run) {
+bool SpamEngine::_try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,
+                                  double interval_ms) {
   Shared& shared = *run.shared;
-  StopSignal& stop = *run.stop;
-  static const KeyIdentity SPACE = KeyIdentity::special("space");
+  // The modifiers go down first, in order, and come up last, in reverse. A
+  // modifier the user already holds is left alone both ways; a stop before
+  // the key goes down presses nothing more and lifts what is down.
+  std::vector<std::pair<KeyIdentity, std::uint64_t>> pressed;
+  bool ok = true;
+  for (const KeyIdentity& modifier : chord.modifiers) {
+    if (run.stop->is_set()) {
+      ok = false;
+      break;
+    }
+    if (_guarded(run, [&] { return shared.synthesizer->key_is_down(modifier); })) continue;
+    if (!_guarded(run, [&] { return shared.synthesizer->press(modifier); })) {
+      ok = false;
+      break;
+    }
+    pressed.emplace_back(modifier, _track_down(shared, modifier));
+  }
+  if (ok && !pressed.empty() && run.stop->is_set()) ok = false;
+  if (ok) ok = _try_press_key(run, chord.key, config, interval_ms);
+  for (auto it = pressed.rbegin(); it != pressed.rend(); ++it) {
+    const bool released = _guarded(run, [&] { return shared.synthesizer->release(it->first); });
+    _track_release(shared, it->second, released);
+    ok = ok && released;
+  }
+  if (!pressed.empty()) run.released_at = Run::Clock::now();
+  return ok;
+}
 
-  while (!stop.is_set()) {
+std::uint64_t SpamEngine::_track_down(Shared& shared, const KeyIdentity& key) {
+  std::lock_guard lock(shared.held_lock);
+  const std::uint64_t id = shared.next_held_id++;
+  shared.held_keys.push_back(HeldKey{id, key, false});
+  return id;
+}
+
+void SpamEngine::_track_release(Shared& shared, std::uint64_t id, bool released) {
+  std::lock_guard lock(shared.held_lock);
+  auto& list = shared.held_keys;
+  auto it = std::find_if(list.begin(), list.end(), [id](const HeldKey& h) { return h.id == id; });
+  if (it == list.end()) return;
+  if (released) {
+    list.erase(it);
+  } else {
+    it->release_failed = true;  // retried once at stop, and at the end
+  }
+}
+
+void SpamEngine::_run_rounds(Run& run, Round round) {
+  Shared& shared = *run.shared;
+  while (!run.stop->is_set()) {
     if (_pause_gate(run)) continue;
     _set_paused(run, false, "none");
 
+    // The record (and focus key) of this round: changes count from the next.
     std::shared_ptr<const SpamConfig> record;
+    std::shared_ptr<const CapturedKey> focus_key;
     {
       std::lock_guard lock(shared.lock);
       if (shared.state != EngineState::RUNNING) return;
       record = shared.config;
+      focus_key = shared.focus_key;
     }
-    const SpamConfig& config = *record;
-    const auto global_base = static_cast<double>(config.delay_ms);
-    const auto global_delay = [&] {
-      return run.timing.delay_ms(global_base, config.humanize_timing, config.timing_variance);
-    };
 
-    std::int64_t keys = 0;
-    std::int64_t clicks = 0;
-
-    for (const KeySlot& slot : config.key_slots) {
-      if (stop.is_set()) return;
-      if (_check_pause_and_skip(run)) break;
-      const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
-      if (_try_press_key_humanized(run, slot.key, config, base)) ++keys;
-      if (run.wait_step_ms(
-              run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
+    Tally tally;
+    switch (round(run, *record, focus_key.get(), tally)) {
+      case RoundEnd::stopped:
         return;
-      }
+      case RoundEnd::abandoned:
+        continue;
+      case RoundEnd::counted:
+        break;
     }
-
-    // Space, left click, right click: each with its own pause check. A pause
-    // found here abandons the cycle; a stop found before the action lets the
-    // cycle count what it did.
-    enum class Step { done, abandon, end };
-    const auto action = [&](bool enabled, auto&& perform, std::int64_t& count) {
-      if (!enabled || stop.is_set()) return Step::done;
-      if (_check_pause_and_skip(run)) return Step::abandon;
-      if (perform()) ++count;
-      if (run.wait_step_ms(global_delay())) return Step::end;
-      return Step::done;
-    };
-    Step step = action(
-        config.spam_spacebar,
-        [&] { return _try_press_special_key_humanized(run, SPACE, config, global_base); }, keys);
-    if (step == Step::end) return;
-    if (step == Step::abandon) continue;
-    step = action(
-        config.spam_left_click,
-        [&] { return _try_click(run, MouseButton::left(), config, global_base); }, clicks);
-    if (step == Step::end) return;
-    if (step == Step::abandon) continue;
-    step = action(
-        config.spam_right_click,
-        [&] { return _try_click(run, MouseButton::right(), config, global_base); }, clicks);
-    if (step == Step::end) return;
-    if (step == Step::abandon) continue;
-
-    {
-      std::lock_guard lock(shared.lock);
-      shared.stats.total_keypresses += keys;
-      shared.stats.total_clicks += clicks;
-      shared.stats.cycles_completed += 1;
-    }
-
-    // A cycle with nothing in it would otherwise spin a core.
-    if (config.key_slots.empty() && !config.spam_spacebar && !config.spam_left_click &&
-        !config.spam_right_click) {
-      run.rest(shared.empty_cycle_rest);
-    }
+    _count_round(shared, tally);
+    // A round with nothing in it would otherwise spin a core.
+    if (tally.nothing_to_do) run.rest(shared.empty_cycle_rest);
   }
 }
 
-void SpamEngine::_focus_spam_loop(Run& run) {
-  Shared& shared = *run.shared;
-  StopSignal& stop = *run.stop;
-
-  while (!stop.is_set()) {
-    if (_pause_gate(run)) continue;
-    _set_paused(run, false, "none");
-
-    std::shared_ptr<const SpamConfig> record;
-    std::shared_ptr<const CapturedKey> key;
-    {
-      std::lock_guard lock(shared.lock);
-      if (shared.state != EngineState::RUNNING) return;
-      record = shared.config;
-      key = shared.focus_key;
-    }
-    if (!key) return;  // the focus hold was released; stop() follows
-    const SpamConfig& config = *record;
-
-    const auto base = static_cast<double>(config.delay_ms);
-
-    std::int64_t keys = 0;
-    std::int64_t clicks = 0;
-    if (stop.is_set()) return;
-    if (_check_pause_and_skip(run)) continue;
-
-    if (key->is_mouse) {
-      // A key flagged as a button that holds no button produces no input.
-      if (key->key.is_mouse() && _try_click(run, key->key.button(), config, base)) ++clicks;
-    } else if (_try_press_captured_key(run, *key, config, base)) {
-      ++keys;
-    }
-    if (run.wait_step_ms(
-            run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
-      return;
-    }
-
-    std::lock_guard lock(shared.lock);
-    shared.stats.total_keypresses += keys;
-    shared.stats.total_clicks += clicks;
-    shared.stats.cycles_completed += 1;
-  }
+void SpamEngine::_count_round(Shared& shared, const Tally& tally) {
+  std::lock_guard lock(shared.lock);
+  shared.stats.total_keypresses += tally.keys;
+  shared.stats.total_clicks += tally.clicks;
+  shared.stats.cycles_completed += 1;
 }
 
-void SpamEngine::_right_click_spam_loop(Run& run) {
-  Shared& shared = *run.shared;
+double SpamEngine::_delay_after(Run& run, const SpamConfig& config, double base_ms) {
+  return run.timing.delay_ms(base_ms, config.humanize_timing, config.timing_variance);
+}
+
+SpamEngine::RoundEnd SpamEngine::_cycle_round(Run& run, const SpamConfig& config,
+                                              const CapturedKey* /*focus_key*/, Tally& tally) {
+  static const KeyIdentity SPACE = KeyIdentity::special("space");
   StopSignal& stop = *run.stop;
 
-  while (!stop.is_set()) {
-    if (_pause_gate(run)) continue;
-    _set_paused(run, false, "none");
-
-    std::shared_ptr<const SpamConfig> record;
-    {
-      std::lock_guard lock(shared.lock);
-      if (shared.state != EngineState::RUNNING) return;
-      record = shared.config;
-    }
-    const SpamConfig& config = *record;
-
-    const auto base = static_cast<double>(config.delay_ms);
-    std::int64_t clicks = 0;
-    if (stop.is_set()) return;
-    if (_check_pause_and_skip(run)) continue;
-    if (_try_click(run, MouseButton::right(), config, base)) ++clicks;
-    if (run.wait_step_ms(
-            run.timing.delay_ms(base, config.humanize_timing, config.timing_variance))) {
-      return;
-    }
-
-    std::lock_guard lock(shared.lock);
-    shared.stats.total_clicks += clicks;
-    shared.stats.cycles_completed += 1;
+  for (const KeySlot& slot : config.key_slots) {
+    if (stop.is_set()) return RoundEnd::stopped;
+    // A pause found among the slots skips the rest of them only.
+    if (_check_pause_and_skip(run)) break;
+    const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
+    if (_try_press_slot(run, slot.key, config, base)) ++tally.keys;
+    if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;
   }
+
+  // Space, left click, right click: each with its own pause check. A pause
+  // found here abandons the round; a stop found before the action lets the
+  // round count what it did.
+  struct Action {
+    bool enabled;
+    std::optional<MouseButton> button;  // none: Space
+  };
+  const Action actions[] = {
+      {config.spam_spacebar, std::nullopt},
+      {config.spam_left_click, MouseButton::left()},
+      {config.spam_right_click, MouseButton::right()},
+  };
+  const auto global_base = static_cast<double>(config.delay_ms);
+  for (const Action& action : actions) {
+    if (!action.enabled || stop.is_set()) continue;
+    if (_check_pause_and_skip(run)) return RoundEnd::abandoned;
+    if (action.button) {
+      if (_try_click(run, *action.button, config, global_base)) ++tally.clicks;
+    } else if (_try_press_key(run, SPACE, config, global_base)) {
+      ++tally.keys;
+    }
+    if (run.wait_step_ms(_delay_after(run, config, global_base))) return RoundEnd::stopped;
+  }
+
+  tally.nothing_to_do = config.key_slots.empty() && !config.spam_spacebar &&
+                        !config.spam_left_click && !config.spam_right_click;
+  return RoundEnd::counted;
+}
+
+SpamEngine::RoundEnd SpamEngine::_focus_round(Run& run, const SpamConfig& config,
+                                              const CapturedKey* focus_key, Tally& tally) {
+  if (focus_key == nullptr)
+    return RoundEnd::stopped;  // the focus hold was released; stop() follows
+  if (run.stop->is_set()) return RoundEnd::stopped;
+  // The round's pause gate was its one question to the detector.
+  const auto base = static_cast<double>(config.delay_ms);
+  if (focus_key->is_mouse) {
+    // A key flagged as a button that holds no button produces no input.
+    if (focus_key->key.is_mouse() && _try_click(run, focus_key->key.button(), config, base)) {
+      ++tally.clicks;
+    }
+  } else if (!focus_key->key.is_mouse() && _try_press_key(run, focus_key->key, config, base)) {
+    ++tally.keys;
+  }
+  if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;
+  return RoundEnd::counted;
+}
+
+SpamEngine::RoundEnd SpamEngine::_right_click_round(Run& run, const SpamConfig& config,
+                                                    const CapturedKey* /*focus_key*/,
+                                                    Tally& tally) {
+  if (run.stop->is_set()) return RoundEnd::stopped;
+  // The round's pause gate was its one question to the detector.
+  const auto base = static_cast<double>(config.delay_ms);
+  if (_try_click(run, MouseButton::right(), config, base)) ++tally.clicks;
+  if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;
+  return RoundEnd::counted;
 }
 
 }  // namespace quorvik

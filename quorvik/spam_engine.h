@@ -23,19 +23,23 @@
 // the deadlines of one run are chained: each delay (and each humanized key
 // hold) is added to the previous deadline, not to the time at which the work
 // before it ended, so the time spent pressing and checking for a pause does
-// not add to the intervals. A run that falls behind by more than one delay
-// (a slow call, a busy machine) starts a fresh chain instead of catching up
-// in a burst; a pause starts a fresh chain too.
+// not add to the intervals. The chain starts when the first press of a run
+// (or after a pause) has gone out. A run that falls behind by more than one
+// delay (a slow call, a busy machine) starts a fresh chain instead of
+// catching up in a burst; behind by less, it catches up, but never brings a
+// press closer to the release before it than the settings do or
+// MIN_RELEASE_GAP, whichever is less.
 //
-// Presses. With humanized timing a key is held for a drawn hold time that
-// moves the chain on (the hold adds to the interval). Without it, a press
-// holds its key or button for the record's press_length_ms (0: a tap, press
-// and release in one call, as fast as the backend can), counted from the
-// moment the press reached the system (InputSynthesizer::sync), so that the
-// game sees the whole length; that hold lies inside the interval, which stays
-// the delay. A press length at or over the delay is cut to the delay, so the
-// release always comes before the next press, and a slot delay of 0 keeps
-// the tap. Every hold is a wait on the stop signal: a stop releases at once.
+// Presses. Every hold counts from the moment the press reached the system
+// (InputSynthesizer::sync), so that the game sees the whole of it however
+// late the press arrived. With humanized timing a key is held for a drawn
+// hold time that moves the chain on (the hold adds to the interval). Without
+// it, a press holds its key or button for the record's press_length_ms (0: a
+// tap, press and release in one call, as fast as the backend can); that hold
+// lies inside the interval, which stays the delay. A press length at or over
+// the delay is cut to the delay, so the release always comes before the next
+// press, and a slot delay of 0 keeps the tap. Every hold is a wait on the
+// stop signal: a stop releases at once.
 
 #include <chrono>
 #include <cstdint>
@@ -172,6 +176,10 @@ class SpamEngine {
   static constexpr std::chrono::milliseconds STOP_JOIN_BOUND{1000};
   // How often a paused worker asks the detector again.
   static constexpr std::chrono::milliseconds PAUSE_POLL{100};
+  // The least time between a release and the next press when a run catches
+  // up after a late press (one frame at 60 Hz), unless the settings leave
+  // less.
+  static constexpr std::chrono::milliseconds MIN_RELEASE_GAP{16};
 
  private:
   struct Shared;  // everything the worker shares with the engine
@@ -189,10 +197,38 @@ class SpamEngine {
   void _notify_state_change(EngineState state);
 
   // Worker side; static, so that they reach the engine only through the Run.
+  //
+  // Every loop is the same skeleton of rounds: the pause gate (while the
+  // detector holds repetition, it asks again every PAUSE_POLL), the round's
+  // record, the round's actions, and the round's tally added to the counters
+  // in one step when the round reached its end.
+  struct Tally {
+    std::int64_t keys = 0;
+    std::int64_t clicks = 0;
+    bool nothing_to_do = false;  // rest before the next round
+  };
+  // Counted: the tally goes to the counters. Abandoned: nothing of the round
+  // counts and the next one follows. Stopped: the worker ends, nothing counted.
+  enum class RoundEnd { counted, abandoned, stopped };
+  // One round of a loop, given the round's record and the focus key (or
+  // null); it adds what it did to the tally.
+  using Round = RoundEnd (*)(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
+                             Tally& tally);
   static void _run_worker(Run& run, Loop loop);
-  static void _spam_loop(Run& run);
-  static void _focus_spam_loop(Run& run);
-  static void _right_click_spam_loop(Run& run);
+  static void _run_rounds(Run& run, Round round);
+  static void _count_round(Shared& shared, const Tally& tally);
+  // The main cycle: the slots, Space, the left and the right click, each
+  // checked for a pause before it goes.
+  static RoundEnd _cycle_round(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
+                               Tally& tally);
+  // Focus hold: the held key or button, once, then the global delay.
+  static RoundEnd _focus_round(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
+                               Tally& tally);
+  // Right-click hold: a right click, then the global delay.
+  static RoundEnd _right_click_round(Run& run, const SpamConfig& config,
+                                     const CapturedKey* focus_key, Tally& tally);
+  // The delay after an action of that base: fixed, or humanized.
+  static double _delay_after(Run& run, const SpamConfig& config, double base_ms);
   static bool _pause_gate(Run& run);
   static bool _check_pause_and_skip(Run& run);
   static void _set_paused(Run& run, bool paused, const std::string& reason);
@@ -203,22 +239,35 @@ class SpamEngine {
   static void _input_failed(Run& run);
   // The press operations. `interval_ms` is the base of the delay that
   // follows the press: a set press length never holds past it.
-  static bool _try_press_key_humanized(Run& run, const std::string& text, const SpamConfig& config,
-                                       double interval_ms);
-  static bool _try_press_special_key_humanized(Run& run, const KeyIdentity& key,
-                                               const SpamConfig& config, double interval_ms);
-  static bool _try_press_captured_key(Run& run, const CapturedKey& key, const SpamConfig& config,
-                                      double interval_ms);
-  static bool _try_press_and_release(Run& run, const KeyIdentity& key, const SpamConfig& config,
-                                     double interval_ms);
+  // A slot's key text: its chord, or nothing when the text names no key.
+  static bool _try_press_slot(Run& run, const std::string& text, const SpamConfig& config,
+                              double interval_ms);
+  // A slot's chord: the modifiers not already down, the key with its hold,
+  // then the modifiers up in reverse order.
+  static bool _try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,
+                               double interval_ms);
+  // Keys down are tracked from the press until a release succeeds, so that
+  // a stop or the engine's end releases them.
+  static std::uint64_t _track_down(Shared& shared, const KeyIdentity& key);
+  static void _track_release(Shared& shared, std::uint64_t id, bool released);
+  // One keyboard key, held as the record says: a humanized hold, the press
+  // length, or a tap.
+  static bool _try_press_key(Run& run, const KeyIdentity& key, const SpamConfig& config,
+                             double interval_ms);
   static bool _try_click(Run& run, const MouseButton& button, const SpamConfig& config,
                          double interval_ms);
+  // How long a press holds: a set length, or (empty) a humanized hold time
+  // drawn once the press went out. A humanized hold moves the deadline chain
+  // on; a set length lies inside the interval.
+  struct Hold {
+    std::optional<std::chrono::nanoseconds> length;
+    bool moves_chain = false;
+  };
   // Down, the hold, up; the key is tracked as held in between, so that a
   // stop or the engine's end releases it.
-  static bool _try_press_hold_release(Run& run, const KeyIdentity& key,
-                                      const std::function<void()>& hold);
-  // The hold of a press of set length.
-  static void _hold_for(Run& run, std::chrono::nanoseconds length);
+  static bool _try_press_hold_release(Run& run, const KeyIdentity& key, const Hold& hold);
+  // The hold itself, counted from the moment the press reached the system.
+  static void _hold(Run& run, const Hold& hold);
   // How long a press holds its key or button with humanized timing off: the
   // record's press length, at most the interval; zero means a plain tap.
   static std::chrono::nanoseconds _press_length(const SpamConfig& config, double interval_ms);

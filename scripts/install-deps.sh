@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-tidy
+  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-tidy clang-format
   # core libraries
   nlohmann-json3-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev googletest
   # window

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# The naming convention (clang-tidy's readability-identifier-naming, set up in
-# .clang-tidy): classes in CamelCase, functions and fields in snake_case,
-# non-public members with a leading underscore, constants in capitals. Needs
-# the compile commands of the native build (stage 10).
+# clang-tidy over every source file the build compiles, and the tree's format.
 #
-# By default it checks every source file the build compiles and its headers,
-# and fails on any violation. QUORVIK_TIDY_ALL=0 checks only the CLEAN list
-# below (a quick look at the core of the app); add
-# QUORVIK_TIDY_FIX=1 to rename in place: every file's fixes are collected
-# first and applied once (clang-apply-replacements), so that a renamed header
-# member is renamed in every file that uses it (clang-apply-replacements is in
-# the Debian package clang-tools).
+# - Every file: the naming convention (readability-identifier-naming, set up
+#   in .clang-tidy): classes in CamelCase, functions and fields in snake_case,
+#   non-public members with a leading underscore, constants in capitals.
+# - The core (quorvik/*.cpp and quorvik/util/*.cpp, with their headers): every
+#   check .clang-tidy enables (bugprone, concurrency, performance, ...). The
+#   same clang-tidy run does both, so the wider checks cost no second parse.
+# - Every C++ file git knows: formatted as .clang-format says
+#   (clang-format --dry-run --Werror). Run scripts/format.sh to format.
+# Any finding fails the stage. Needs the compile commands of the native build
+# (stage 10).
+#
+# QUORVIK_TIDY_FIX=1 renames in place: every file's fixes are collected first
+# and applied once (clang-apply-replacements), so that a renamed header member
+# is renamed in every file that uses it (clang-apply-replacements is in the
+# Debian package clang-tools).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -42,26 +47,11 @@ case "$CXX" in
     ;;
 esac
 
-# Files that follow the convention; their headers are checked with them.
-CLEAN=(
-  quorvik/config_store.cpp
-  quorvik/util/*.cpp
-  quorvik/app/*.cpp
-  quorvik/app/cards/*.cpp
-  tests/app/*.cpp
-)
 ROOT=$(pwd)
-CLEAN_HEADERS="^$ROOT/(quorvik/(util/|app/|config_store\\.h)|tests/app/)"
-
-if [ "${QUORVIK_TIDY_ALL:-1}" = "1" ]; then
-  # Only the files this build compiles.
-  mapfile -t FILES < <(git ls-files "${SOURCES[@]}" |
-    while read -r f; do grep -q "\"file\": \"$ROOT/$f\"" "$BUILD/compile_commands.json" && echo "$f"; done || true)
-  HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
-else
-  FILES=("${CLEAN[@]}")
-  HEADERS="$CLEAN_HEADERS"
-fi
+# Only the files this build compiles.
+mapfile -t FILES < <(git ls-files "${SOURCES[@]}" |
+  while read -r f; do grep -q "\"file\": \"$ROOT/$f\"" "$BUILD/compile_commands.json" && echo "$f"; done || true)
+HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
 
 fixes=""
 if [ "${QUORVIK_TIDY_FIX:-0}" = "1" ]; then fixes=$(mktemp -d /tmp/quorvik-tidy-fixes.XXXXXX); fi
@@ -76,10 +66,14 @@ tidy_one() {
   # The build may pass GCC-only warning options (-Wno-restrict) that clang
   # does not know; they are no concern of the naming check.
   # shellcheck disable=SC2086 # EXTRA_ARGS: separate words, no spaces inside
-  "$TIDY" -p "$BUILD" --quiet --checks='-*,readability-identifier-naming' \
-    --extra-arg=-Wno-unknown-warning-option $EXTRA_ARGS \
-    --warnings-as-errors='readability-identifier-naming' \
-    --header-filter="$HEADERS" "${args[@]}" "$file"
+  # The core gets every check of .clang-tidy; the rest the naming only.
+  case "$file" in
+    quorvik/*/*/*.cpp | quorvik/app/*.cpp | quorvik/platform/*.cpp) args+=(--checks='-*,readability-identifier-naming') ;;
+    quorvik/*.cpp | quorvik/util/*.cpp) ;;
+    *) args+=(--checks='-*,readability-identifier-naming') ;;
+  esac
+  "$TIDY" -p "$BUILD" --quiet --extra-arg=-Wno-unknown-warning-option $EXTRA_ARGS \
+    --warnings-as-errors='*' --header-filter="$HEADERS" "${args[@]}" "$file"
 }
 export -f tidy_one
 export TIDY BUILD HEADERS fixes EXTRA_ARGS
@@ -91,14 +85,19 @@ if [ -n "$fixes" ]; then
   exit 0
 fi
 
-if grep -q '\[readability-identifier-naming' "$log"; then
-  grep -A2 '\[readability-identifier-naming' "$log" | grep -v '^--$'
-  count=$(grep -c '\[readability-identifier-naming' "$log")
-  echo "naming: $count violation(s) in ${#FILES[@]} files" >&2
+if grep -qE 'warning: .*\[[a-z-]+(,[a-z-]+)*\]' "$log"; then
+  grep -A2 -E 'warning: .*\[[a-z-]+(,[a-z-]+)*\]' "$log" | grep -v '^--$'
+  count=$(grep -cE 'warning: .*\[[a-z-]+(,[a-z-]+)*\]' "$log")
+  echo "tidy: $count finding(s) in ${#FILES[@]} files" >&2
   exit 1
 fi
 if grep -qE '(^| )error:' "$log"; then
   grep -E '(^| )error:' "$log" >&2
   exit 1
 fi
-echo "naming: ${#FILES[@]} files clean"
+echo "tidy: ${#FILES[@]} files clean"
+
+# The format, over the native build only (the Windows build's pass skips it).
+if [ -z "$EXTRA_ARGS" ]; then
+  bash scripts/format.sh --check
+fi

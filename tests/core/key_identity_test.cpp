@@ -81,5 +81,35 @@ TEST(KeyIdentity, KeysAndButtonsNeverCompareEqual) {
   EXPECT_EQ(KeyIdentity::from_text("\xC3\xA9"), KeyIdentity::character(U'\u00E9'));
 }
 
+TEST(KeyChordParse, ReadsASlotTextAsModifiersAndAKey) {
+  const KeyIdentity ctrl = KeyIdentity::special("ctrl");
+  const KeyIdentity shift = KeyIdentity::special("shift");
+  const KeyIdentity alt = KeyIdentity::special("alt");
+  const std::vector<std::pair<std::string, KeyChord>> cases = {
+      {"a", {{}, KeyIdentity::character(U'a')}},
+      {"E", {{}, KeyIdentity::character(U'E')}},  // a plain character stays as typed
+      {"+", {{}, KeyIdentity::character(U'+')}},
+      {"ctrl+1", {{ctrl}, KeyIdentity::character(U'1')}},
+      {"Shift+E", {{shift}, KeyIdentity::character(U'e')}},  // the key of e
+      {"ctrl+shift+s", {{ctrl, shift}, KeyIdentity::character(U's')}},
+      {"ALT+ctrl+x", {{alt, ctrl}, KeyIdentity::character(U'x')}},
+      {"ctrl++", {{ctrl}, KeyIdentity::character(U'+')}},
+  };
+  for (const auto& [text, chord] : cases) {
+    SCOPED_TRACE(text);
+    const auto parsed = parse_key_chord(text);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, chord);
+  }
+}
+
+TEST(KeyChordParse, RejectsTextsThatNameNoKey) {
+  for (const char* text :
+       {"", "ab", "ctrl+", "ctrl", "win+1", "ctrl+ctrl+1", "ctrl+f5", "1+ctrl", "ctrl +1", "+a"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parse_key_chord(text).has_value());
+  }
+}
+
 }  // namespace
 }  // namespace quorvik

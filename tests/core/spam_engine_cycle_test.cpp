@@ -62,18 +62,21 @@ TEST_F(SpamCycleTest, SlotDelaysFallBackToTheGlobalDelayButZeroWaitsNothing) {
 }
 
 // Every wait ends at a deadline chained from the previous one: time spent
-// pressing comes out of the delay instead of adding to every interval.
+// pressing comes out of the delay instead of adding to every interval (as far
+// as the least gap after a release allows: here 16 ms of the 30).
 TEST_F(SpamCycleTest, TimeSpentPressingComesOutOfTheDelay) {
   _make_engine();
   _synth->set_hook([](const fakes::SynthCall& call) {
     if (call.kind == fakes::SynthCall::Kind::press) std::this_thread::sleep_for(3ms);
   });
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 10)));
+  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 30)));
   ASSERT_TRUE(eventually([&] { return _script->waits_ms().size() >= 4; }));
   ASSERT_TRUE(_engine->stop());
   const auto waits = _script->waits_ms();
-  for (std::size_t i = 0; i + 1 < waits.size(); ++i) {  // the last one was cut by the stop
-    EXPECT_LE(waits[i], 7.0) << i;  // the press took at least 3 of the 10 ms
+  // The first wait counts from when the first press had gone out; the last
+  // one was cut by the stop.
+  for (std::size_t i = 1; i + 1 < waits.size(); ++i) {
+    EXPECT_LE(waits[i], 27.0) << i;  // the press took at least 3 of the 30 ms
     EXPECT_GT(waits[i], 0.0) << i;
   }
 }

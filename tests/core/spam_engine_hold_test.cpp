@@ -120,9 +120,10 @@ TEST_F(SpamHoldTest, HoldLoopsCountNothingOfAnIterationThatFindsAPause) {
   for (const bool focus : {true, false}) {
     SCOPED_TRACE(focus ? "focus hold" : "right-click hold");
     _make_engine(/*virtual_time=*/true);
-    // Call 0 is the gate at the top of the iteration, call 1 its own check.
+    // The gate at the top of each iteration is its one question to the
+    // detector: from the first on, every answer is a pause.
     _detector->set_script([](int n) -> std::optional<PauseReason> {
-      return PauseReason{n >= 1, "focus"};
+      return PauseReason{n >= 0, "focus"};
     });
     const SpamConfig config = plain_config({}, false, false, false, 5);
     ASSERT_TRUE(focus ? _engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
@@ -137,6 +138,24 @@ TEST_F(SpamHoldTest, HoldLoopsCountNothingOfAnIterationThatFindsAPause) {
     const auto waits = _script->waits_ms();
     ASSERT_FALSE(waits.empty());
     EXPECT_GT(waits.front(), 99.0);
+    _engine.reset();
+    _detector = std::make_shared<fakes::FakePauseCheck>();
+  }
+}
+
+// A round of a hold loop asks the detector once: at its top.
+TEST_F(SpamHoldTest, HoldLoopsAskTheDetectorOnceARound) {
+  for (const bool focus : {true, false}) {
+    SCOPED_TRACE(focus ? "focus hold" : "right-click hold");
+    _make_engine(/*virtual_time=*/true);
+    _script->stop_at_wait(3, Trigger::during);  // the fourth round's delay
+    const SpamConfig config = plain_config({}, false, false, false, 5);
+    ASSERT_TRUE(focus ? _engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
+                      : _engine->start_right_click_hold(config));
+    _wait_for_worker_end();
+    ASSERT_TRUE(_engine->stop());
+    EXPECT_EQ(_detector->calls(), 4);
+    EXPECT_EQ(_engine->stats().cycles_completed, 3);
     _engine.reset();
     _detector = std::make_shared<fakes::FakePauseCheck>();
   }

@@ -56,6 +56,28 @@ class RecordingSynthesizer : public InputSynthesizer {
   bool click(const MouseButton& button) override {
     return _record({.kind = SynthCall::Kind::click, .button = button});
   }
+  // Keys the user holds (set_user_held); not recorded as a call.
+  bool key_is_down(const KeyIdentity& key) override {
+    std::lock_guard lock(_mutex);
+    return std::find(_user_held.begin(), _user_held.end(), key) != _user_held.end();
+  }
+  void set_user_held(std::vector<KeyIdentity> keys) {
+    std::lock_guard lock(_mutex);
+    _user_held = std::move(keys);
+  }
+  // Takes `sync_delay` (a display server slow to take the input) and records
+  // when it returned; syncs are kept apart from the calls above.
+  bool sync() override {
+    std::chrono::nanoseconds delay;
+    {
+      std::lock_guard lock(_mutex);
+      delay = _sync_delay;
+    }
+    if (delay > std::chrono::nanoseconds::zero()) std::this_thread::sleep_for(delay);
+    std::lock_guard lock(_mutex);
+    _syncs.push_back(std::chrono::steady_clock::now());
+    return true;
+  }
 
   // Failing calls: every press (or release) of that key, every click of that
   // button. A failed press leaves the key up; a failed release leaves it down.
@@ -78,6 +100,15 @@ class RecordingSynthesizer : public InputSynthesizer {
   void reserve(std::size_t calls) {
     std::lock_guard lock(_mutex);
     _calls.reserve(calls);
+  }
+
+  void set_sync_delay(std::chrono::nanoseconds delay) {
+    std::lock_guard lock(_mutex);
+    _sync_delay = delay;
+  }
+  std::vector<std::chrono::steady_clock::time_point> syncs() const {
+    std::lock_guard lock(_mutex);
+    return _syncs;
   }
 
   void set_hook(std::function<void(const SynthCall&)> hook) {
@@ -167,6 +198,9 @@ class RecordingSynthesizer : public InputSynthesizer {
   std::vector<ReleaseFailure> _fail_release;
   std::vector<MouseButton> _fail_click;
   std::function<void(const SynthCall&)> _hook;
+  std::chrono::nanoseconds _sync_delay{};
+  std::vector<KeyIdentity> _user_held;
+  std::vector<std::chrono::steady_clock::time_point> _syncs;
 };
 
 }  // namespace quorvik::fakes

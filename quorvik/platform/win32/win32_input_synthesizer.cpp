@@ -216,6 +216,24 @@ bool SendInputSynthesizer::press(const KeyIdentity& key) { return _key_event(key
 
 bool SendInputSynthesizer::release(const KeyIdentity& key) { return _key_event(key, false); }
 
+bool SendInputSynthesizer::key_is_down(const KeyIdentity& key) {
+  if (key.kind() != KeyIdentity::Kind::special) return false;
+  const std::string& name = key.special_name();
+  std::optional<std::uint16_t> vk;
+  if (name == "ctrl") {
+    vk = VK_CONTROL;
+  } else if (name == "shift") {
+    vk = VK_SHIFT;
+  } else if (name == "alt") {
+    vk = VK_MENU;
+  } else {
+    vk = vk_for_special(name);
+  }
+  if (!vk) return false;
+  // The high bit: down now.
+  return (static_cast<unsigned short>(GetAsyncKeyState(*vk)) & 0x8000U) != 0;
+}
+
 bool SendInputSynthesizer::click(const MouseButton& button) {
   const auto down = mouse_input(button, true);
   if (!down) return false;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "quorvik/platform.h"
@@ -42,6 +42,9 @@ class SendInputSynthesizer : public InputSynthesizer {
   bool press(const KeyIdentity& key) override;
   bool release(const KeyIdentity& key) override;
   bool click(const MouseButton& button) override;
+  // The system's key state (GetAsyncKeyState): ctrl, shift and alt count
+  // either side's key.
+  bool key_is_down(const KeyIdentity& key) override;
 
  private:
   bool _key_event(const KeyIdentity& key, bool down);

@@ -351,6 +351,24 @@ bool X11InputSynthesizer::_queue_release_locked(const KeyIdentity& key) {
   return true;
 }
 
+bool X11InputSynthesizer::key_is_down(const KeyIdentity& key) {
+  if (key.kind() != KeyIdentity::Kind::special) return false;
+  const std::lock_guard lock(_mutex);
+  if (!_connect()) return false;
+  char keys[32] = {};
+  XQueryKeymap(_display, keys);
+  _asked_server = true;
+  if (x11_display_lost(_display)) return false;
+  for (const KeySym sym : keysyms_for_special(key.special_name())) {
+    const unsigned code = XKeysymToKeycode(_display, sym);
+    if (code != 0 && code < 256 &&
+        (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool X11InputSynthesizer::sync() {
   const std::lock_guard lock(_mutex);
   if (!_connect()) return false;

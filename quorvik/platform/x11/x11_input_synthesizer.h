@@ -30,6 +30,9 @@ class X11InputSynthesizer : public InputSynthesizer {
   bool press(const KeyIdentity& key) override;
   bool release(const KeyIdentity& key) override;
   bool click(const MouseButton& button) override;
+  // The server's key state (XQueryKeymap, a round trip) for a special key:
+  // any of its keys down counts (either Ctrl for "ctrl").
+  bool key_is_down(const KeyIdentity& key) override;
   // Both halves with one flush to the server.
   TapResult tap(const KeyIdentity& key) override;
 
@@ -38,15 +41,15 @@ class X11InputSynthesizer : public InputSynthesizer {
   bool sync() override;
 
  private:
-  bool _connect();                           // under _mutex
+  bool _connect();  // under _mutex
   // Whether notices may have come since the last look (under _mutex).
   bool _notices_may_wait();
-  void _follow_mapping_changes();            // under _mutex
+  void _follow_mapping_changes();  // under _mutex
   // _queue_*: the request goes out at the next _flush(); _send_*: at once.
-  void _queue_key(int keycode, bool down);     // under _mutex
-  void _queue_button(int number, bool down);   // under _mutex
-  bool _flush();                               // under _mutex; false when the server is gone
-  bool _send_key(int keycode, bool down);      // under _mutex
+  void _queue_key(int keycode, bool down);    // under _mutex
+  void _queue_button(int number, bool down);  // under _mutex
+  bool _flush();                              // under _mutex; false when the server is gone
+  bool _send_key(int keycode, bool down);     // under _mutex
   bool _press_key(const KeyIdentity& key);
   bool _release_key(const KeyIdentity& key);
   // Queue the key's events; the caller has connected and flushes.
@@ -54,7 +57,7 @@ class X11InputSynthesizer : public InputSynthesizer {
   // The stroke that types the key now (Caps Lock considered); nullopt when
   // no key makes it. Queues the key down (with Shift around it when due).
   std::optional<KeyStroke> _stroke_for_press(const KeyIdentity& key);  // under _mutex
-  bool _queue_stroke_down(const KeyStroke& stroke);                     // under _mutex
+  bool _queue_stroke_down(const KeyStroke& stroke);                    // under _mutex
   bool _queue_release_locked(const KeyIdentity& key);
 
   std::shared_ptr<SentInputLedger> _ledger;

@@ -1,0 +1,103 @@
+// Key chords through the real synthesiser, as a window sees them: Ctrl goes
+// down before the key and up after it, nothing stays down after a stop, and
+// a Ctrl the user holds is left down and not pressed again.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quorvik/config.h"
+#include "quorvik/platform/x11/x11_input_synthesizer.h"
+#include "quorvik/spam_engine.h"
+#include "tests/x11/x11_test_support.h"
+
+namespace quorvik::platform {
+namespace {
+
+using quorvik::testing::OutsideClient;
+using quorvik::testing::TestWindow;
+using quorvik::testing::wait_until;
+using quorvik::testing::WindowEvent;
+
+const KeyIdentity CTRL = KeyIdentity::special("ctrl");
+
+// "down Control_L", "up 1": the window's key events in order.
+std::vector<std::string> key_strokes(TestWindow& window) {
+  std::vector<std::string> out;
+  for (const WindowEvent& e : window.events()) {
+    if (e.type == WindowEvent::Type::key_press) out.push_back("down " + e.keysym);
+    if (e.type == WindowEvent::Type::key_release) out.push_back("up " + e.keysym);
+  }
+  return out;
+}
+
+// Runs "ctrl+1" for `rounds` rounds, stops, and answers the window's key
+// events once the last of them (a key coming up) has arrived.
+std::vector<std::string> run_chord(TestWindow& window,
+                                   const std::shared_ptr<X11InputSynthesizer>& synth,
+                                   std::size_t rounds) {
+  SpamEngine engine(synth);
+  const SpamConfig config{
+      .key_slots = {{"ctrl+1", std::nullopt}},
+      .spam_spacebar = false,
+      .spam_left_click = false,
+      .spam_right_click = false,
+      .delay_ms = 40,
+      .humanize_timing = false,
+      .press_length_ms = 20,
+  };
+  EXPECT_TRUE(engine.start(config));
+  EXPECT_TRUE(wait_until(
+      [&] { return engine.stats().cycles_completed >= static_cast<std::int64_t>(rounds); }));
+  EXPECT_TRUE(engine.stop());
+  EXPECT_TRUE(synth->sync());
+  std::vector<std::string> strokes;
+  EXPECT_TRUE(wait_until([&] {
+    strokes = key_strokes(window);
+    return !strokes.empty() && strokes.back().rfind("up ", 0) == 0;
+  }));
+  return strokes;
+}
+
+TEST(EngineChordTest, TheWindowSeesCtrlAroundTheKeyAndNothingHeldAfter) {
+  TestWindow window("Quorvik chord test");
+  ASSERT_TRUE(window.wait_until_focused());
+  auto synth = std::make_shared<X11InputSynthesizer>(nullptr);
+
+  const std::vector<std::string> strokes = run_chord(window, synth, 3);
+  const std::vector<std::string> chord = {"down Control_L", "down 1", "up 1", "up Control_L"};
+  ASSERT_GE(strokes.size(), 3 * chord.size());
+  ASSERT_EQ(strokes.size() % chord.size(), 0u);
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    EXPECT_EQ(strokes[i], chord[i % chord.size()]) << i;
+  }
+  EXPECT_FALSE(synth->key_is_down(CTRL));
+}
+
+TEST(EngineChordTest, ACtrlTheUserHoldsIsNeitherPressedNorReleased) {
+  TestWindow window("Quorvik chord test, Ctrl held");
+  ASSERT_TRUE(window.wait_until_focused());
+  auto synth = std::make_shared<X11InputSynthesizer>(nullptr);
+  OutsideClient user;
+  user.key(XK_Control_L, true);
+  user.sync();
+  ASSERT_TRUE(wait_until([&] { return !key_strokes(window).empty(); }));
+  ASSERT_TRUE(synth->key_is_down(CTRL));
+
+  const std::vector<std::string> strokes = run_chord(window, synth, 3);
+  ASSERT_GE(strokes.size(), 1u + 3 * 2);
+  EXPECT_EQ(strokes.front(), "down Control_L");  // the user's
+  for (std::size_t i = 1; i < strokes.size(); ++i) {
+    EXPECT_EQ(strokes[i], i % 2 == 1 ? "down 1" : "up 1") << i;
+  }
+  EXPECT_TRUE(synth->key_is_down(CTRL));  // still the user's
+  user.key(XK_Control_L, false);
+  user.sync();
+  EXPECT_TRUE(wait_until([&] { return !synth->key_is_down(CTRL); }));
+}
+
+}  // namespace
+}  // namespace quorvik::platform
