@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
@@ -54,6 +55,34 @@ bool load_with_game_of(const Json& name, const Json& entry) {
     return false;
   }
   return flag->get<bool>();
+}
+
+// The optional top-level "sound_cues" and "sound_volume". A member of the
+// wrong type or out of range is a hand edit gone wrong: it costs that
+// setting its value (the default, or the nearest volume), not the file its
+// profiles.
+SoundSettings sound_settings_of(const Json& root) {
+  SoundSettings sound;
+  if (const auto cues = root.find("sound_cues"); cues != root.end()) {
+    if (cues->is_boolean()) {
+      sound.cues = cues->get<bool>();
+    } else {
+      logger()->warn("\"sound_cues\" is not true or false; sound cues stay on");
+    }
+  }
+  if (const auto volume = root.find("sound_volume"); volume != root.end()) {
+    if (volume->is_number() && !std::isnan(volume->get<double>())) {
+      const double value = volume->get<double>();
+      sound.volume = static_cast<int>(std::lround(std::clamp(value, 0.0, 100.0)));
+      if (value < 0 || value > 100) {
+        logger()->warn("\"sound_volume\" {} is outside 0-100; using {}", volume->dump(),
+                       sound.volume);
+      }
+    } else {
+      logger()->warn("\"sound_volume\" is not a number; using {}", sound.volume);
+    }
+  }
+  return sound;
 }
 
 std::string utc_stamp() { return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::time(nullptr))); }
@@ -192,6 +221,8 @@ SettingsDocument parse_settings(std::string_view bytes) {
     }
   }
 
+  doc.sound = sound_settings_of(root);
+
   const Profile* active = nullptr;
   if (doc.active_profile && !doc.active_profile->empty()) {
     for (const Profile& p : doc.profiles) {
@@ -224,6 +255,8 @@ std::string serialize_settings(const SettingsDocument& doc) {
     profiles.push_back(std::move(entry));
   }
   root["profiles"] = std::move(profiles);
+  root["sound_cues"] = doc.sound.cues;
+  root["sound_volume"] = doc.sound.volume;
   // Texts come from the user through the window and are UTF-8; should one not
   // be, its bad bytes become U+FFFD instead of making the file unwritable.
   return root.dump(2, ' ', true, Json::error_handler_t::replace);
@@ -323,6 +356,10 @@ bool ConfigManager::delete_profile(const std::string& name) {
   return true;
 }
 
+void ConfigManager::set_sound_cues(bool enabled) { _sound.cues = enabled; }
+
+void ConfigManager::set_sound_volume(int volume) { _sound.volume = std::clamp(volume, 0, 100); }
+
 bool ConfigManager::save() {
   if (_unreadable_file_error) {
     logger()->warn("Settings not written: {} is kept as it is, since it could not be read",
@@ -354,7 +391,7 @@ void ConfigManager::_save_deliberately() {
 }
 
 SettingsDocument ConfigManager::_document() const {
-  return SettingsDocument{_current_config, _active_profile, _profiles};
+  return SettingsDocument{_current_config, _active_profile, _profiles, _sound};
 }
 
 std::vector<Profile>::iterator ConfigManager::_find(const std::string& name) {
@@ -396,6 +433,7 @@ void ConfigManager::_load() {
       _profiles = std::move(doc.profiles);
       _active_profile = std::move(doc.active_profile);
       _current_config = std::move(doc.current_config);
+      _sound = doc.sound;
       return;
     } catch (const ConfigError& e) {
       read_error = e.what();  // unusable as a whole

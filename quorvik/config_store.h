@@ -58,11 +58,23 @@ inline constexpr const char* DEFAULT_PROFILE_NAME = "Default";
 // The three built-in profiles: "Default", "Fast Gaming", "Clicks Only".
 std::vector<Profile> builtin_profiles();
 
+// The sound cues' switch and volume (0-100, linear in amplitude), stored as
+// the file's top-level "sound_cues" and "sound_volume"; a file without them
+// reads as the defaults.
+struct SoundSettings {
+  static constexpr int DEFAULT_VOLUME = 60;
+  bool cues = true;
+  int volume = DEFAULT_VOLUME;
+
+  bool operator==(const SoundSettings&) const = default;
+};
+
 // What a settings file holds once read.
 struct SettingsDocument {
   SpamConfig current_config;
   std::optional<std::string> active_profile;
   std::vector<Profile> profiles;  // store order; one entry per name
+  SoundSettings sound;
 
   bool operator==(const SettingsDocument&) const = default;
 };
@@ -147,6 +159,12 @@ class ConfigManager {
   // it, clears the active name if it was this one, writes the file. The
   // current record stays. Throws ConfigWriteError; the removal stays.
   bool delete_profile(const std::string& name);
+  // The sound cues' settings. Changing them notifies no record observer and
+  // does not write the file; a volume outside 0-100 is clamped.
+  const SoundSettings& sound_settings() const { return _sound; }
+  void set_sound_cues(bool enabled);
+  void set_sound_volume(int volume);
+
   // Writes the file with the store's present content. Throws ConfigWriteError.
   // While unreadable_file_error() is set it writes nothing (the user's file
   // stays as it is) and returns false; otherwise true.
@@ -170,6 +188,7 @@ class ConfigManager {
   SpamConfig _current_config;
   std::vector<Profile> _profiles;  // insertion order, names unique
   std::optional<std::string> _active_profile;
+  SoundSettings _sound;
   std::vector<std::pair<ObserverId, Observer>> _observers;
   ObserverId _next_observer_id = 1;
   std::optional<std::string> _initial_write_error;

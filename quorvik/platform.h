@@ -4,12 +4,14 @@
 // use the fakes in tests/fakes/.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "quorvik/key_identity.h"
 
@@ -148,6 +150,27 @@ class RunEnvironment {
   virtual std::optional<std::string> env(const std::string& name) const = 0;
   // The user's home folder.
   virtual std::filesystem::path home_dir() const = 0;
+};
+
+// A short mono sound: signed 16-bit samples at sample_rate per second.
+struct PcmSound {
+  int sample_rate = 48000;
+  std::vector<std::int16_t> samples;
+};
+
+// Plays short sounds one after the other without blocking the caller.
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Queues the sound and returns at once; never throws. Without a sound
+  // device or server the sound is dropped (the backend logs that once).
+  virtual void play(std::shared_ptr<const PcmSound> sound) = 0;
+};
+
+// Plays nothing: where there is no sound backend, and for tests.
+class SilentSoundPlayer final : public SoundPlayer {
+ public:
+  void play(std::shared_ptr<const PcmSound> /*sound*/) override {}
 };
 
 // One run's stop signal: a manual-reset event with precise timed waits.

@@ -14,6 +14,8 @@ PACKAGES=(
   libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxkbcommon-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
   # the window through the accessibility bus, as a screen reader sees it
   dbus-daemon at-spi2-core python3-pyatspi
+  # sound cues (libpulse) and their test through a private sound server
+  libpulse-dev pulseaudio pulseaudio-utils
   # Windows cross build and its tests
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine
   # quorvik.exe driven end to end under Wine

@@ -137,6 +137,7 @@ int run_window(int& argc, char** argv, bool wait_for_previous) {
     if (screenshot_run) {
       deps.hook = std::make_shared<InertHook>();
       deps.tray_available = false;
+      deps.sound_player = std::make_shared<SilentSoundPlayer>();
       deps.settings_path = std::filesystem::path(scratch.path().toStdString()) / "config.json";
     } else {
       // In a packaged run this also creates the settings folder.

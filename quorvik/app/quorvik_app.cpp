@@ -23,6 +23,7 @@
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/run_limit_watch.h"
+#include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
@@ -144,6 +145,9 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   _set_up_followers();
   _capture->rearm_profile_hotkeys();
   _show_profile_hotkey();
+  _sound_cues = std::make_unique<SoundCueController>(*_spam_engine, *_hotkey_manager,
+                                                     *_config_manager, *_window->settings_card(),
+                                                     _deps.sound_player);
 
   _start_listeners();
 

@@ -47,6 +47,7 @@ class GameProfileFollower;
 class KeyCaptureField;
 class MainWindow;
 class RunLimitWatch;
+class SoundCueController;
 class TrayIcon;
 class UiPoster;
 
@@ -219,6 +220,8 @@ class QuorvikApp : public QObject {
   std::unique_ptr<HotkeyManager> _hotkey_manager;
   std::unique_ptr<BindingCapture> _capture;
   TrayIcon* _tray_icon = nullptr;
+  // Gone before the engine and the hotkey manager it listens to.
+  std::unique_ptr<SoundCueController> _sound_cues;
   QTimer* _stats_timer = nullptr;  // the pending statistics update
   // The offer to restart as administrator while a game ignores our input.
   ElevatedRestart* _elevated_restart = nullptr;

@@ -29,6 +29,8 @@ struct PlatformSeams {
   // Starts this program again with administrator rights and these
   // arguments. Empty: the restart is never offered.
   std::function<ElevatedStart(const std::vector<std::string>& arguments)> start_elevated;
+  // Plays the sound cues. Empty: silence.
+  std::shared_ptr<SoundPlayer> sound_player;
 };
 
 // Never fails: connections open lazily (the hook's in its start).

@@ -26,6 +26,7 @@
 #include "fakes/fake_input_hook.h"
 #include "fakes/fake_run_environment.h"
 #include "fakes/fake_window_probe.h"
+#include "fakes/recording_sound_player.h"
 #include "fakes/recording_synthesizer.h"
 #include "quorvik/app/cards/actions_card.h"
 #include "quorvik/app/cards/focus_hold_key_card.h"
@@ -103,6 +104,7 @@ class ControllerHarness {
     };
     deps.input_blocked = [this] { return input_blocked.load(); };
     deps.start_elevated = start_elevated;
+    deps.sound_player = sound;
     deps.ask_save_failure = [this](const QString& message, bool offer_keep_running) {
       save_questions.push_back({QString(), message, offer_keep_running});
       return on_save_failure ? on_save_failure(save_questions.back())
@@ -131,6 +133,8 @@ class ControllerHarness {
   // Another synthesiser than the recording one (set before start()).
   std::shared_ptr<InputSynthesizer> synthesizer_override;
   std::shared_ptr<fakes::FakeInputHook> hook = std::make_shared<fakes::FakeInputHook>();
+  std::shared_ptr<fakes::RecordingSoundPlayer> sound =
+      std::make_shared<fakes::RecordingSoundPlayer>();
   std::shared_ptr<fakes::FakeWindowProbe> probe = std::make_shared<fakes::FakeWindowProbe>();
   std::shared_ptr<fakes::FakeAutostartStore> autostart =
       std::make_shared<fakes::FakeAutostartStore>();

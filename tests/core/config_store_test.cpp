@@ -463,7 +463,7 @@ TEST_F(ConfigPathTest, AFolderThatCannotBeMadeIsReportedByTheFirstWrite) {
 
 // A settings file written before the press length existed (the built-in
 // profiles as they were then written) loads as it is, every record with a
-// press length of 0, and the next write adds the member and nothing else.
+// press length of 0, and the next write gives today's form.
 TEST_F(ConfigStoreTest, AFileWrittenBeforeThePressLengthKeepsItsMeaning) {
   const std::string old = fixture("first_run_before_press_length.json");
   ASSERT_EQ(old.find("press_length_ms"), std::string::npos);
@@ -622,6 +622,62 @@ TEST_F(ConfigStoreTest, LoadWithGameFollowsSavingAndTheSetter) {
   EXPECT_EQ(ConfigManager(_file).profile("Copy")->config.stop_after_rounds, 500);
   EXPECT_TRUE(store.set_profile_load_with_game("Fast Gaming", false));
   EXPECT_EQ(slurp(_file).find("load_with_game"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvik
+
+namespace quorvik {
+namespace {
+
+// The sound cues' top-level members: optional, and a hand edit gone wrong
+// costs only that setting, never the profiles.
+TEST(SoundSettingsFile, ReadsOldFilesAsDefaultsAndBadValuesAsTheNearestGoodOnes) {
+  struct Case {
+    const char* what;
+    Json members;
+    SoundSettings read;
+  };
+  const std::vector<Case> cases = {
+      {"a file without them", Json::object(), {true, 60}},
+      {"both set", {{"sound_cues", false}, {"sound_volume", 25}}, {false, 25}},
+      {"silent at volume 0", {{"sound_volume", 0}}, {true, 0}},
+      {"a volume over 100", {{"sound_volume", 150}}, {true, 100}},
+      {"a volume under 0", {{"sound_volume", -5}}, {true, 0}},
+      {"a fraction rounds", {{"sound_volume", 33.6}}, {true, 34}},
+      {"a switch of another type", {{"sound_cues", "no"}, {"sound_volume", 80}}, {true, 80}},
+      {"a volume of another type", {{"sound_cues", false}, {"sound_volume", "loud"}}, {false, 60}},
+      {"null", {{"sound_cues", nullptr}, {"sound_volume", nullptr}}, {true, 60}},
+  };
+  for (const Case& c : cases) {
+    Json file = {{"active_profile", "A"},
+                 {"profiles", Json::array({{{"name", "A"}, {"config", {{"delay_ms", 7}}}}})}};
+    for (const auto& [key, value] : c.members.items()) file[key] = value;
+    const SettingsDocument doc = parse_settings(file.dump());
+    EXPECT_EQ(doc.sound, c.read) << c.what;
+    ASSERT_EQ(doc.profiles.size(), 1u) << c.what;
+    EXPECT_EQ(doc.current_config.delay_ms, 7) << c.what;
+  }
+}
+
+TEST_F(ConfigStoreTest, SoundSettingsAreKeptAcrossASaveAndTheNextStart) {
+  {
+    ConfigManager store(_file);
+    EXPECT_EQ(store.sound_settings(), SoundSettings{});
+    store.set_sound_cues(false);
+    store.set_sound_volume(250);  // clamped
+    EXPECT_EQ(store.sound_settings(), (SoundSettings{false, 100}));
+    store.save();
+  }
+  const Json written = Json::parse(slurp(_file));
+  EXPECT_EQ(written["sound_cues"], false);
+  EXPECT_EQ(written["sound_volume"], 100);
+  ConfigManager again(_file);
+  EXPECT_EQ(again.sound_settings(), (SoundSettings{false, 100}));
+  // A profile switch leaves them alone: they belong to the program, not to
+  // a profile.
+  ASSERT_TRUE(again.load_profile("Fast Gaming"));
+  EXPECT_EQ(again.sound_settings(), (SoundSettings{false, 100}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -65,6 +67,7 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
   _add_press_length_block();
   _run_limit_fields = new RunLimitFields(this);
   _add_block(_run_limit_fields, 0, 15);
+  _add_sound_block();
 }
 
 bool SettingsCard::is_startup_enabled() const { return _startup_checkbox->isChecked(); }
@@ -165,6 +168,61 @@ std::int64_t SettingsCard::press_length_ms() const {
 void SettingsCard::set_press_length_in_use(bool in_use) {
   _press_length_combo->setEnabled(in_use);
   _press_length_note->setVisible(!in_use);
+}
+
+}  // namespace quorvik::app
+
+namespace quorvik::app {
+
+// ---- Sound cues ----
+
+void SettingsCard::_add_sound_block() {
+  auto* block = new QFrame(this);
+  block->setProperty("transparent", true);
+  auto* layout = new QVBoxLayout(block);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+
+  _sound_checkbox = new QCheckBox(QStringLiteral("Sound cues"), block);
+  _sound_checkbox->setObjectName(QStringLiteral("soundCuesCheck"));
+  _sound_checkbox->setToolTip(
+      QStringLiteral("A rising tone when repetition starts or resumes, a falling one when it "
+                     "stops, a soft low tone when it pauses, two short beeps when a profile "
+                     "hotkey switches the profile."));
+  layout->addWidget(_sound_checkbox, 0, Qt::AlignLeft);
+
+  auto* row = new QHBoxLayout();
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(QStringLiteral("Volume:"), block);
+  label->setObjectName(QStringLiteral("soundVolumeLabel"));
+  _volume_slider = new QSlider(Qt::Horizontal, block);
+  _volume_slider->setObjectName(QStringLiteral("soundVolumeSlider"));
+  _volume_slider->setRange(0, 100);
+  _volume_slider->setSingleStep(5);
+  _volume_slider->setPageStep(10);
+  _volume_slider->setAccessibleName(QStringLiteral("Sound cue volume"));
+  label->setBuddy(_volume_slider);
+  row->addWidget(label);
+  row->addWidget(_volume_slider, 1);
+  layout->addLayout(row);
+  _add_block(block, 0, 15);
+
+  // `clicked` and `valueChanged` come from the user only: set_sound_settings
+  // blocks the signals while it shows the store's values.
+  connect(_sound_checkbox, &QCheckBox::clicked, this, [this](bool checked) {
+    _volume_slider->setEnabled(checked);
+    Q_EMIT sound_cues_changed(checked);
+  });
+  connect(_volume_slider, &QSlider::valueChanged, this,
+          [this](int value) { Q_EMIT sound_volume_changed(value); });
+}
+
+void SettingsCard::set_sound_settings(bool cues, int volume) {
+  const QSignalBlocker block_box(_sound_checkbox);
+  const QSignalBlocker block_slider(_volume_slider);
+  _sound_checkbox->setChecked(cues);
+  _volume_slider->setValue(volume);
+  _volume_slider->setEnabled(cues);
 }
 
 }  // namespace quorvik::app

@@ -1,10 +1,10 @@
 #pragma once
 // Application settings: the start-at-logon switch, the press length and the
-// limits of a run that ends by itself. The
+// limits of a run that ends by itself and the sound cues' switch and volume. The
 // card reads and writes the start-at-logon entry through the functions it is
 // given, so it works the same over the real startup manager and over a
-// test's fakes. The press length it only shows and reports; the controller
-// stores it.
+// test's fakes. The press length and the sound settings it only shows and
+// reports; the controller stores them.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSlider;
 
 namespace quorvik::app {
 
@@ -59,16 +60,24 @@ class SettingsCard : public Card {
 
   // "Stop after N rounds" and "Stop after M minutes".
   RunLimitFields* run_limit_fields() const { return _run_limit_fields; }
+  // Shows the sound settings (volume 0-100); calls nothing. The slider is
+  // disabled while the cues are off.
+  void set_sound_settings(bool cues, int volume);
 
  Q_SIGNALS:
   // After every toggle by the user, with the tick as it then stands.
   void startup_changed(bool enabled);
   // The user chose a press length in the menu (by mouse or keyboard).
   void press_length_changed(qint64 ms);
+  // The user ticked or cleared "Sound cues".
+  void sound_cues_changed(bool enabled);
+  // The user moved the volume slider (mouse, wheel or keyboard).
+  void sound_volume_changed(int volume);
 
  private:
   void _on_startup_toggled(bool checked);
   void _add_press_length_block();
+  void _add_sound_block();
 
   StartupControl _startup;
   QCheckBox* _startup_checkbox = nullptr;    // objectName "startupCheck"
@@ -76,6 +85,8 @@ class SettingsCard : public Card {
   QComboBox* _press_length_combo = nullptr;  // objectName "pressLengthCombo"
   QLabel* _press_length_note = nullptr;      // objectName "pressLengthNote"; humanized only
   RunLimitFields* _run_limit_fields = nullptr;
+  QCheckBox* _sound_checkbox = nullptr;      // objectName "soundCuesCheck"
+  QSlider* _volume_slider = nullptr;         // objectName "soundVolumeSlider"
 };
 
 }  // namespace quorvik::app

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "quorvik/platform/linux/linux_run_environment.h"
+#include "quorvik/platform/linux/pulse_sound_player.h"
 #include "quorvik/platform/linux/thread_tuning.h"
 #include "quorvik/platform/linux/xdg_autostart_store.h"
 #include "quorvik/platform/x11/x11_backends.h"
@@ -19,6 +20,7 @@ PlatformSeams make_platform_seams() {
   seams.autostart_store = std::make_shared<XdgAutostartStore>(XdgAutostartStore::default_dir(*env));
   seams.run_environment = std::move(env);
   seams.on_worker_start = engine_worker_hook();
+  seams.sound_player = make_pulse_sound_player();
   return seams;
 }
 

@@ -9,6 +9,7 @@
 #include "quorvik/platform/win32/win32_input_hook.h"
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
 #include "quorvik/platform/win32/win32_run_environment.h"
+#include "quorvik/platform/win32/win32_sound_player.h"
 #include "quorvik/platform/win32/win32_stop_signal.h"
 #include "quorvik/platform/win32/win32_thread_tuning.h"
 #include "quorvik/platform/win32/win32_window_probe.h"
@@ -34,6 +35,7 @@ PlatformSeams make_platform_seams() {
     seams.input_blocked = [] { return true; };
   }
   seams.start_elevated = &start_self_elevated;
+  seams.sound_player = make_win32_sound_player();
   return seams;
 }
 

@@ -1,0 +1,367 @@
+#!/usr/bin/env python3
+"""The sound cues through a real sound server: a private PulseAudio daemon
+with a null sink plays what a copy of the built quorvik sends it, and parec
+records the sink's monitor. quorvik runs on a private Xvfb with a window
+manager; xev stands in for the game window ("Event Tester" is the target).
+F6 is pressed through XTest from the test itself, as another program's
+(or a user's) key.
+
+Checked: each cue arrives within 100 ms of the key (measured from before the
+key was sent to when the recording received the tone's first loud samples,
+so the recording's own latency counts against the program), lasts as long as
+it should, and has the right pitch: rising for the start, falling for the
+stop, low and level for the pause of a start away from the game.
+
+    python3 sound_cues_e2e.py <path of the built quorvik>
+"""
+
+import ctypes
+import ctypes.util
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+DEADLINE_S = 20.0
+RATE = 48000
+BLOCK = RATE // 500          # 2 ms
+LOUD = 1500                  # a block whose peak passes this is sound
+MAX_DELAY_S = 0.100          # from the key to the tone
+CUE_MS = 120                 # the start, stop and pause cues' length
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(what, probe, deadline_s=DEADLINE_S):
+    end = time.monotonic() + deadline_s
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+class Keyboard:
+    """Sends F6 through XTest from this process, so that the time taken
+    just before it is the key's own, not that of starting a program."""
+
+    F6 = 0xffc3
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        check(self.display, "cannot open the display " + display)
+        self.f6 = self.x11.XKeysymToKeycode(self.display, self.F6)
+
+    def tap_f6(self):
+        """Returns the time just before the press was sent."""
+        at = time.monotonic()
+        self.xtst.XTestFakeKeyEvent(self.display, self.f6, 1, 0)
+        self.x11.XSync(self.display, 0)
+        self.xtst.XTestFakeKeyEvent(self.display, self.f6, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return at
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+class Recorder:
+    """parec on the null sink's monitor; every sample with the time it arrived."""
+
+    def __init__(self, env):
+        self.proc = subprocess.Popen(
+            ["parec", "-d", "cues.monitor", "--raw", "--format=s16le", "--rate=%d" % RATE,
+             "--channels=1", "--latency-msec=5"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+        self.lock = threading.Lock()
+        self.samples = []
+        self.arrivals = []  # (sample count after the chunk, monotonic time it arrived)
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        pending = b""
+        fd = self.proc.stdout.fileno()
+        while True:
+            chunk = os.read(fd, 4096)
+            now = time.monotonic()
+            if not chunk:
+                return
+            pending += chunk
+            whole = len(pending) // 2 * 2
+            values = struct.unpack("<%dh" % (whole // 2), pending[:whole])
+            pending = pending[whole:]
+            with self.lock:
+                self.samples.extend(values)
+                self.arrivals.append((len(self.samples), now))
+
+    def count(self):
+        with self.lock:
+            return len(self.samples)
+
+    def time_of(self, index):
+        """When the chunk that held sample `index` reached this process: no
+        earlier than the sound left the server."""
+        with self.lock:
+            for end, at in self.arrivals:
+                if end > index:
+                    return at
+        raise Failure("sample %d not received" % index)
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+
+
+def tones_from(rec, start):
+    """The tones (first, last sample index) that begin at or after `start`
+    and have ended (40 ms of quiet after them)."""
+    with rec.lock:
+        samples = rec.samples[start:]
+    tones = []
+    begin = None
+    quiet = 0
+    for at in range(0, len(samples) - BLOCK + 1, BLOCK):
+        loud = max(abs(s) for s in samples[at:at + BLOCK]) > LOUD
+        if loud:
+            if begin is None:
+                begin = at
+            quiet = 0
+            last = at + BLOCK
+        elif begin is not None:
+            quiet += 1
+            if quiet * BLOCK >= RATE * 40 // 1000:
+                tones.append((start + begin, start + last))
+                begin = None
+    return tones
+
+
+def pitch(rec, first, last):
+    """Rising zero crossings per second over the loud 2 ms blocks only, so
+    that a gap (between two cues, or a server's dropout) does not count."""
+    with rec.lock:
+        part = rec.samples[first:last]
+    rising = 0
+    loud_samples = 0
+    for at in range(0, len(part) - BLOCK + 1, BLOCK):
+        block = part[at:at + BLOCK + 1]
+        if max(abs(v) for v in block[:BLOCK]) <= LOUD:
+            continue
+        loud_samples += BLOCK
+        rising += sum(1 for a, b in zip(block, block[1:]) if a < 0 <= b)
+    return rising * RATE / max(1, loud_samples)
+
+
+def describe(rec, tone):
+    """The tone's length, and its pitch over the first and the second half
+    of its middle 80 % (the edges fade, and two cues may follow closely)."""
+    first, last = tone
+    edge = (last - first) // 10
+    middle = (first + last) // 2
+    return {"length_ms": (last - first) * 1000 / RATE,
+            "first_hz": pitch(rec, first + edge, middle),
+            "second_hz": pitch(rec, middle, last - edge)}
+
+
+class Session:
+    def __init__(self, binary, scratch):
+        self.scratch = scratch
+        self.program = os.path.join(scratch, "quorvik")
+        shutil.copy2(binary, self.program)
+        self.config = os.path.join(scratch, "config.json")
+        home = os.path.join(scratch, "home")
+        runtime = os.path.join(scratch, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.socket = os.path.join(scratch, "pulse.sock")
+        self.env = dict(os.environ)
+        self.env.update({
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_RUNTIME_DIR": runtime,
+            "USER": "sound-e2e",
+            "QT_QPA_PLATFORM": "xcb",
+            "PULSE_SERVER": "unix:" + self.socket,
+        })
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SINK"):
+            self.env.pop(name, None)
+        self.processes = []
+
+    def spawn(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=kwargs.pop("stderr", subprocess.DEVNULL), **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start_sound_server(self):
+        self.log = open(os.path.join(self.scratch, "pulseaudio.log"), "w")
+        self.spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                    "--use-pid-file=no", "--system=no", "--disallow-module-loading",
+                    "-L", "module-null-sink sink_name=cues rate=%d channels=1" % RATE,
+                    "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + self.socket],
+                   stderr=self.log)
+        wait_for("the sound server", lambda: subprocess.run(
+            ["pactl", "info"], env=self.env, capture_output=True).returncode == 0)
+
+    def start_x(self):
+        read_fd, write_fd = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
+                    "-screen", "0", "1024x768x24"], pass_fds=(write_fd,))
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise Failure("Xvfb did not start")
+                number += chunk
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.spawn(["matchbox-window-manager", "-use_titlebar", "no"])
+        self.keyboard = Keyboard(self.env["DISPLAY"])
+
+    def active_title(self):
+        done = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
+                              capture_output=True, text=True)
+        return done.stdout.strip() if done.returncode == 0 else ""
+
+    def run(self, *args):
+        return subprocess.run([self.program, *args], env=self.env, capture_output=True,
+                              text=True, timeout=60)
+
+    def state(self):
+        done = self.run("--status", "--json")
+        check(done.returncode == 0, "--status: %s" % done.stderr)
+        return json.loads(done.stdout)["state"]
+
+    def close(self):
+        if getattr(self, "keyboard", None):
+            self.keyboard.close()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+def total_ms(tones):
+    return sum(last - first for first, last in tones) * 1000 / RATE
+
+
+def press_f6_and_hear(s, rec, expect_tones):
+    """Presses F6 and returns the delay from the key to the first tone, and
+    the tones that follow. Two cues queued one after the other may follow
+    without a gap: then the sound is cut after the first cue's length."""
+    start = rec.count()
+    before = s.keyboard.tap_f6()
+    wait_for("%d tone(s)" % expect_tones,
+             lambda: total_ms(tones_from(rec, start)) >= expect_tones * 100)
+    time.sleep(0.3)  # nothing more should come
+    tones = tones_from(rec, start)
+    if expect_tones == 2 and len(tones) == 1:
+        first, last = tones[0]
+        cut = first + RATE * CUE_MS // 1000
+        tones = [(first, cut), (cut, last)]
+    check(len(tones) == expect_tones, "heard %d tones, expected %d: %s" % (
+        len(tones), expect_tones, [describe(rec, t) for t in tones]))
+    delay = rec.time_of(tones[0][0]) - before
+    return delay, [describe(rec, t) for t in tones]
+
+
+def expect(tone, what, first_hz, second_hz, length_ms=(100, 135)):
+    """first_hz, second_hz: the mean pitch of the halves of the middle 80 %."""
+    check(length_ms[0] <= tone["length_ms"] <= length_ms[1],
+          "%s lasted %.0f ms" % (what, tone["length_ms"]))
+    check(abs(tone["first_hz"] - first_hz) < 60 and abs(tone["second_hz"] - second_hz) < 60,
+          "%s: %.0f Hz, then %.0f Hz; expected about %d, then %d" % (
+              what, tone["first_hz"], tone["second_hz"], first_hz, second_hz))
+
+
+# The cues' sweeps (660 Hz to 990 Hz in 120 ms, and back) have these mean
+# pitches over the halves of their middle 80 %: 759 Hz and 891 Hz.
+def main():
+    binary = sys.argv[1]
+    for tool in ("pulseaudio", "parec", "pactl", "Xvfb", "xdotool", "xev",
+                 "matchbox-window-manager"):
+        check(shutil.which(tool), "%s is missing (scripts/install-deps.sh installs it)" % tool)
+    scratch = tempfile.mkdtemp(prefix="quorvik-sound-e2e-")
+    s = Session(binary, scratch)
+    rec = None
+    try:
+        s.start_sound_server()
+        s.start_x()
+        record = {"key_slots": [], "spam_spacebar": False, "spam_left_click": False,
+                  "spam_right_click": False, "target_windows": ["Event Tester"],
+                  "pause_on_focus_loss": True, "humanize_timing": False}
+        with open(s.config, "w") as f:
+            json.dump({"current_config": record, "active_profile": None, "profiles": [],
+                       "sound_cues": True, "sound_volume": 60}, f)
+        app = s.spawn([s.program])
+        wait_for("quorvik to answer", lambda: app.poll() is None and s.run("--status").returncode == 0)
+        rec = Recorder(s.env)
+        wait_for("the recording", lambda: rec.count() > RATE // 10)
+
+        # The game window in front.
+        game = s.spawn(["xev", "-geometry", "400x300+0+0"])
+        wait_for("the game window in front", lambda: s.active_title() == "Event Tester")
+
+        delay, tones = press_f6_and_hear(s, rec, 1)
+        check(s.state() == "running", "F6 did not start")
+        print("start: %.1f ms after the key, %s" % (delay * 1000, tones[0]))
+        check(delay <= MAX_DELAY_S, "the start tone came %.0f ms after the key" % (delay * 1000))
+        expect(tones[0], "the start tone", 759, 891)
+
+        delay, tones = press_f6_and_hear(s, rec, 1)
+        print("stop: %.1f ms after the key, %s" % (delay * 1000, tones[0]))
+        check(delay <= MAX_DELAY_S, "the stop tone came %.0f ms after the key" % (delay * 1000))
+        expect(tones[0], "the stop tone", 891, 759)
+
+        # Away from the game (it has closed): the start tone, then the pause tone.
+        game.kill()
+        game.wait()
+        wait_for("the game window gone", lambda: s.active_title() != "Event Tester")
+        delay, tones = press_f6_and_hear(s, rec, 2)
+        print("start away: %.1f ms after the key, %s" % (delay * 1000, tones))
+        check(delay <= MAX_DELAY_S, "the start tone came %.0f ms after the key" % (delay * 1000))
+        expect(tones[0], "the start tone", 759, 891)
+        expect(tones[1], "the pause tone", 330, 330)
+        check(s.state() == "paused", "not paused away from the game")
+
+        check(s.run("--quit").returncode == 0, "--quit failed")
+        app.wait(timeout=DEADLINE_S)
+        check(app.returncode == 0, "quorvik ended with %s" % app.returncode)
+    except Failure as failure:
+        print("FAIL: %s" % failure)
+        return 1
+    finally:
+        if rec:
+            rec.close()
+        s.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
