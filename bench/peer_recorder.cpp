@@ -24,13 +24,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -148,7 +148,8 @@ class Game {
   void read_until_quiet(std::vector<Event>& out, std::chrono::milliseconds quiet) {
     for (;;) {
       const std::size_t before = out.size();
-      read(out, Clock::now() + quiet, [&](const std::vector<Event>& v) { return v.size() > before; });
+      read(out, Clock::now() + quiet,
+           [&](const std::vector<Event>& v) { return v.size() > before; });
       if (out.size() == before) return;
     }
   }
@@ -184,8 +185,7 @@ void add_round(Figures& f, const std::vector<Event>& events, Clock::time_point s
   f.cpu_presses += static_cast<long>(presses.size()) - 1;
 }
 
-void print_row(const char* name, double delay, const Figures& f, double idle_pct,
-               bool has_stop) {
+void print_row(const char* name, double delay, const Figures& f, double idle_pct, bool has_stop) {
   const double median = pct(f.intervals, 0.5);
   char idle[32] = "-";
   if (!std::isnan(idle_pct)) std::snprintf(idle, sizeof idle, "%.3f %%", idle_pct);
@@ -220,8 +220,9 @@ int run_quorvik(pid_t pid, double delay, long presses, int rounds, double idle_s
     long seen = 0;
     const auto sent = Clock::now();
     game.tap_f6();
-    game.read(events, sent + std::chrono::seconds(10) +
-                          std::chrono::milliseconds(static_cast<long>(delay * presses * 2)),
+    game.read(events,
+              sent + std::chrono::seconds(10) +
+                  std::chrono::milliseconds(static_cast<long>(delay * presses * 2)),
               [&](const std::vector<Event>& v) {
                 if (!v.back().press) return false;
                 ++seen;
@@ -267,8 +268,9 @@ int run_xdotool(double delay, long presses, int rounds) {
     double cpu_first = 0;
     double cpu_last = 0;
     long seen = 0;
-    game.read(events, sent + std::chrono::seconds(10) +
-                          std::chrono::milliseconds(static_cast<long>(delay * presses * 2)),
+    game.read(events,
+              sent + std::chrono::seconds(10) +
+                  std::chrono::milliseconds(static_cast<long>(delay * presses * 2)),
               [&](const std::vector<Event>& v) {
                 if (!v.back().press) return false;
                 ++seen;

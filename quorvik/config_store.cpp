@@ -31,9 +31,10 @@ std::optional<std::string> hotkey_of(const Json& name, const Json& entry) {
   const auto hotkey = entry.find("hotkey");
   if (hotkey == entry.end() || hotkey->is_null()) return std::nullopt;
   if (!hotkey->is_string()) {
-    logger()->warn("Profile {}: \"hotkey\" is neither a key name nor null; the profile has no "
-                   "hotkey",
-                   name.dump());
+    logger()->warn(
+        "Profile {}: \"hotkey\" is neither a key name nor null; the profile has no "
+        "hotkey",
+        name.dump());
     return std::nullopt;
   }
   std::string key = hotkey->get<std::string>();
@@ -381,8 +382,8 @@ void ConfigManager::_save_deliberately() {
       std::string why;
       if (!_keep_unreadable_file(nullptr, why)) {
         throw ConfigWriteError("The settings file " + path_to_utf8(_config_path) +
-                               " could not be read at start and cannot be moved aside now (" +
-                               why + "), so it was not replaced.");
+                               " could not be read at start and cannot be moved aside now (" + why +
+                               "), so it was not replaced.");
       }
     }
     _unreadable_file_error.reset();

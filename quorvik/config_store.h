@@ -119,9 +119,7 @@ class ConfigManager {
   // Set while the store runs on the built-in profiles because the file could
   // neither be read nor kept aside: why, for the user. Cleared by the first
   // deliberate write (save_profile, delete_profile) that could keep it aside.
-  const std::optional<std::string>& unreadable_file_error() const {
-    return _unreadable_file_error;
-  }
+  const std::optional<std::string>& unreadable_file_error() const { return _unreadable_file_error; }
 
   // Observers run in registration order, on the calling thread; an exception
   // from one is swallowed and the next still runs. add_observer returns the

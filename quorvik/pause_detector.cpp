@@ -245,10 +245,9 @@ bool PauseDetector::_is_match_focused(const std::vector<std::string>& match_targ
                                          : std::optional<std::string_view>(window.title));
     if (window.title.empty()) return false;  // a window without a title is no target
     const std::string title = _title_match_form(window.title);
-    return std::any_of(match_targets.begin(), match_targets.end(),
-                       [&title](const std::string& target) {
-                         return title.find(target) != std::string::npos;
-                       });
+    return std::any_of(
+        match_targets.begin(), match_targets.end(),
+        [&title](const std::string& target) { return title.find(target) != std::string::npos; });
   } catch (const std::exception& e) {
     logger()->debug("Error checking window focus: {}", e.what());
     return true;

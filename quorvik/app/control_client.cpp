@@ -76,8 +76,8 @@ int run_control_command(const CommandLine& line) {
   }
   if (request.command == Command::status) {
     const control::StatusSnapshot status = reply.status.value_or(control::StatusSnapshot{});
-    const std::string text = line.json ? control::status_json(status).dump(-1, ' ', true)
-                                       : control::status_line(status);
+    const std::string text =
+        line.json ? control::status_json(status).dump(-1, ' ', true) : control::status_line(status);
     std::fprintf(stdout, "%s\n", text.c_str());
     std::fflush(stdout);
   }

@@ -145,9 +145,9 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   _set_up_followers();
   _capture->rearm_profile_hotkeys();
   _show_profile_hotkey();
-  _sound_cues = std::make_unique<SoundCueController>(*_spam_engine, *_hotkey_manager,
-                                                     *_config_manager, *_window->settings_card(),
-                                                     _deps.sound_player);
+  _sound_cues =
+      std::make_unique<SoundCueController>(*_spam_engine, *_hotkey_manager, *_config_manager,
+                                           *_window->settings_card(), _deps.sound_player);
 
   _start_listeners();
 
@@ -515,10 +515,9 @@ void QuorvikApp::_set_up_followers() {
          _report_error(title, message, false);
        }},
       this);
-  _run_limits = new RunLimitWatch(
-      {*_spam_engine, *_config_manager, *_window->status_card(),
-       *_window->settings_card()->run_limit_fields(), post},
-      this);
+  _run_limits = new RunLimitWatch({*_spam_engine, *_config_manager, *_window->status_card(),
+                                   *_window->settings_card()->run_limit_fields(), post},
+                                  this);
 }
 
 bool QuorvikApp::_switch_to_profile(const std::string& name) {

@@ -164,8 +164,7 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(status.reply->status->profile, std::optional<std::string>("Default"));
 
     const std::string name = "Jeu \xc3\xa9t\xc3\xa9 \xe2\x98\x85";
-    const auto profile =
-        off_thread([&] { return client.send({control::Command::profile, name}); });
+    const auto profile = off_thread([&] { return client.send({control::Command::profile, name}); });
     QCOMPARE(profile.status, SingleInstance::Sent::Status::answered);
     QVERIFY(!profile.reply->ok);
     QCOMPARE(profile.reply->error, control::ErrorCode::unknown_profile);

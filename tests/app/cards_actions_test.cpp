@@ -220,7 +220,8 @@ class ActionsCardTest : public QObject {
     int changes = 0;
     std::vector<bool> hold_reports;
     QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
-    QObject::connect(&card, &ActionsCard::right_click_hold_enabled_changed, [&](bool on) { hold_reports.push_back(on); });
+    QObject::connect(&card, &ActionsCard::right_click_hold_enabled_changed,
+                     [&](bool on) { hold_reports.push_back(on); });
 
     child<QCheckBox>(card, "spacebarCheck")->click();
     child<QCheckBox>(card, "leftClickCheck")->click();

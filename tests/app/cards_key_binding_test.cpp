@@ -145,7 +145,8 @@ class KeyBindingCardsTest : public QObject {
     QFETCH(int, which);
     auto card = make_hold_card(which, std::nullopt, false);
     std::vector<bool> reports;
-    QObject::connect(card.get(), &KeyBindingCard::enabled_changed, [&](bool on) { reports.push_back(on); });
+    QObject::connect(card.get(), &KeyBindingCard::enabled_changed,
+                     [&](bool on) { reports.push_back(on); });
 
     card->set_enabled(true);
     QVERIFY(card->get_enabled());

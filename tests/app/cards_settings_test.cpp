@@ -1,8 +1,8 @@
 // FocusSettingsCard, SettingsCard and ProfileCard.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -167,7 +167,8 @@ class SettingsCardsTest : public QObject {
     QVERIFY(!child<QLabel>(card, "startupNote"));
     QCOMPARE(box->text(), SettingsCard::startup_text());
     std::vector<bool> reports;
-    QObject::connect(&card, &SettingsCard::startup_changed, [&](bool on) { reports.push_back(on); });
+    QObject::connect(&card, &SettingsCard::startup_changed,
+                     [&](bool on) { reports.push_back(on); });
 
     box->click();  // write succeeds
     QVERIFY(card.is_startup_enabled());
@@ -188,7 +189,8 @@ class SettingsCardsTest : public QObject {
     StartupControl control{true, [] { return false; }, [](bool) { return false; }};
     SettingsCard card(control);
     std::vector<bool> reports;
-    QObject::connect(&card, &SettingsCard::startup_changed, [&](bool on) { reports.push_back(on); });
+    QObject::connect(&card, &SettingsCard::startup_changed,
+                     [&](bool on) { reports.push_back(on); });
     child<QCheckBox>(card, "startupCheck")->click();
     QVERIFY(!card.is_startup_enabled());
     QCOMPARE(reports, std::vector<bool>{false});
@@ -257,7 +259,8 @@ class SettingsCardsTest : public QObject {
   void picking_a_name_reports_it_even_when_already_shown() {
     ProfileCard card(Names{"Default", "Fast Gaming"}, std::string("Default"));
     Names picked;
-    QObject::connect(&card, &ProfileCard::profile_selected, [&](const std::string& n) { picked.push_back(n); });
+    QObject::connect(&card, &ProfileCard::profile_selected,
+                     [&](const std::string& n) { picked.push_back(n); });
     auto* dropdown = child<QComboBox>(card, "profileDropdown");
     Q_EMIT dropdown->activated(1);
     Q_EMIT dropdown->activated(1);
@@ -301,7 +304,8 @@ class SettingsCardsTest : public QObject {
   void save_dialog_passes_the_name_as_typed() {
     ProfileCard card(Names{"Default"}, std::string("Default"));
     Names saved;
-    QObject::connect(&card, &ProfileCard::save_requested, [&](const std::string& n) { saved.push_back(n); });
+    QObject::connect(&card, &ProfileCard::save_requested,
+                     [&](const std::string& n) { saved.push_back(n); });
     auto* save = child<QPushButton>(card, "saveProfileButton");
 
     bool seen = false;

@@ -360,7 +360,8 @@ TEST_F(ConfigStoreTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
 // profiles, says why, and never writes over the file at exit. A profile the
 // user saves deliberately moves the old file aside first, or is refused.
 TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
-  const std::string users = R"({"active_profile": "Mine", "profiles": [{"name": "Mine", "config": {}}]})";
+  const std::string users =
+      R"({"active_profile": "Mine", "profiles": [{"name": "Mine", "config": {}}]})";
   spit(_file, users);
   bool move_works = false;
   SettingsFileAccess access;
@@ -503,8 +504,8 @@ Json file_with_hotkeys(const Json& hotkeys) {
     if (hotkeys[i] != "<missing>") entry["hotkey"] = hotkeys[i];
     profiles.push_back(entry);
   }
-  return {{"current_config", SpamConfig{}.to_dict()}, {"active_profile", "A"},
-          {"profiles", profiles}};
+  return {
+      {"current_config", SpamConfig{}.to_dict()}, {"active_profile", "A"}, {"profiles", profiles}};
 }
 
 TEST(ProfileHotkeyFile, ReadsOldAndNewFilesAndKeepsHandEditedClashes) {

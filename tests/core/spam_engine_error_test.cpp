@@ -75,8 +75,7 @@ TEST(SpamEngineErrors, ThrowingSynthesizerIsReportedOncePerRunAndTheRunGoesOn) {
     EXPECT_GT(engine.stats().cycles_completed, 0);
   }
   const std::string message = "Sending input failed: display connection broken";
-  EXPECT_THAT(heard.get(),
-              ElementsAre(message, "2nd " + message, message, "2nd " + message));
+  EXPECT_THAT(heard.get(), ElementsAre(message, "2nd " + message, message, "2nd " + message));
   // Each stop tries once more to release the key whose tap failed.
   const std::string release = "error Releasing a key failed: display connection broken";
   EXPECT_THAT(log.lines(), ElementsAre("error " + message, release, "error " + message, release));
@@ -110,9 +109,8 @@ TEST_F(EngineTest, ThrowingObserversNeitherEndTheWorkerNorLog) {
   _detector->set(false);
   ASSERT_TRUE(_synth->wait_for_count(6));  // the worker went on after both
   ASSERT_TRUE(_engine->stop());
-  EXPECT_THAT(_log.events(),
-              ::testing::IsSupersetOf({"RUNNING", "pause true focus", "pause false none",
-                                       "STOPPED"}));
+  EXPECT_THAT(_log.events(), ::testing::IsSupersetOf(
+                                 {"RUNNING", "pause true focus", "pause false none", "STOPPED"}));
   EXPECT_TRUE(lines.lines().empty());
 }
 
@@ -125,7 +123,8 @@ TEST(SpamEngineErrors, FailingThreadSetUpIsLoggedAndTheRunGoesOn) {
   ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(synth->wait_for_count(4));
   ASSERT_TRUE(engine.stop());
-  EXPECT_THAT(log.lines(), ElementsAre("warning Setting up the worker thread failed: no prctl here"));
+  EXPECT_THAT(log.lines(),
+              ElementsAre("warning Setting up the worker thread failed: no prctl here"));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(SpamPauseTest, RestartWhileStillPausedAnnouncesThePauseAgain) {
   ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 2));
   ASSERT_TRUE(_engine->stop());
   EXPECT_THAT(pause_events(_log), ElementsAre("pause true typing", "pause false none",
-                                             "pause true typing", "pause false none"));
+                                              "pause true typing", "pause false none"));
   EXPECT_EQ(_synth->count(), 0u);
 }
 

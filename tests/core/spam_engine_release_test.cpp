@@ -53,7 +53,7 @@ TEST_F(SpamReleaseTest, EveryPressIsReleasedWhereverTheStopLands) {
     _make_engine(/*virtual_time=*/true);
     const bool humanize = round % 2 == 0;
     _script->stop_at_wait(std::uniform_int_distribution<int>(0, 14)(random),
-                         round % 3 == 0 ? Trigger::after : Trigger::during);
+                          round % 3 == 0 ? Trigger::after : Trigger::during);
     const bool focus = round % 5 == 4;
     const SpamConfig config = plain_config({{"a"}, {"b", 2}}, true, true, true, 1, humanize);
     ASSERT_TRUE(focus ? _engine->start_focus_hold(

@@ -40,7 +40,7 @@ TEST_F(SpamStateTest, StartAndStopReportAndNotifyInRegistrationOrder) {
   EXPECT_FALSE(_engine->stop());
 
   EXPECT_THAT(_log.events(), ElementsAre("RUNNING", "second RUNNING", "second RUNNING", "STOPPED",
-                                        "second STOPPED", "second STOPPED"));
+                                         "second STOPPED", "second STOPPED"));
 }
 
 TEST_F(SpamStateTest, RecordIsTakenAtStartAndUpdatedBetweenCycles) {
@@ -191,7 +191,7 @@ TEST(SpamEngineLifetime, DestructionWaitsForAStuckWorkerAndLeavesNoKeyDown) {
     ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
     ASSERT_TRUE(gate->wait_entered());
     opener = open_after_the_stop_bound(gate);
-  }  // returns once the worker has ended
+  }                          // returns once the worker has ended
   EXPECT_FALSE(heard_stop);  // observers may be gone when the engine is
   std::vector<std::string> texts;
   for (const auto& c : synth->calls()) texts.push_back(c.text());
@@ -212,12 +212,12 @@ TEST(SpamEngineLifetime, DestructionWaitsForAPauseObserverStuckPastTheStopBound)
   std::thread opener;
   {
     SpamEngine engine(synth, detector);
-    engine.add_pause_observer([gate, owner_alive, touched_after_end](bool paused,
-                                                                     const std::string&) {
-      if (!paused) return;
-      gate->block();  // a slow observer
-      if (!owner_alive->load()) touched_after_end->store(true);
-    });
+    engine.add_pause_observer(
+        [gate, owner_alive, touched_after_end](bool paused, const std::string&) {
+          if (!paused) return;
+          gate->block();  // a slow observer
+          if (!owner_alive->load()) touched_after_end->store(true);
+        });
     ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
     ASSERT_TRUE(gate->wait_entered());
     opener = open_after_the_stop_bound(gate);

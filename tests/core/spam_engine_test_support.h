@@ -173,8 +173,8 @@ class EngineTest : public ::testing::Test {
     options.stop_signal_factory = _script->factory();
     options.seed = 1234;
     options.empty_cycle_rest = 2ms;
-    _engine =
-        std::make_unique<SpamEngine>(_synth, with_detector ? _detector : nullptr, std::move(options));
+    _engine = std::make_unique<SpamEngine>(_synth, with_detector ? _detector : nullptr,
+                                           std::move(options));
     _log.attach(*_engine);
   }
 

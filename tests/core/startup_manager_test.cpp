@@ -60,8 +60,8 @@ TEST_F(StartupManagerTest, PackagedRunRegistersTheQuotedPath) {
   EXPECT_TRUE(_manager.enable_startup());
   EXPECT_EQ(_store.entry, "\"/home/p/other copy/quorvik\"");  // one entry, the last path
   EXPECT_EQ(_log_lines(), (std::vector<std::string>{
-                             "info|Added Quorvik to startup: /opt/My Games/Quorvik/bin/quorvik\n",
-                             "info|Added Quorvik to startup: /home/p/other copy/quorvik\n"}));
+                              "info|Added Quorvik to startup: /opt/My Games/Quorvik/bin/quorvik\n",
+                              "info|Added Quorvik to startup: /home/p/other copy/quorvik\n"}));
 
   EXPECT_TRUE(_manager.set_startup_enabled(false));
   EXPECT_FALSE(_store.entry);
@@ -78,7 +78,7 @@ TEST_F(StartupManagerTest, DevelopmentRunCannotRegisterButCanRemove) {
   EXPECT_FALSE(_manager.enable_startup());
   EXPECT_EQ(_store.writes, 0);
   EXPECT_EQ(_log_lines(), std::vector<std::string>{
-                             "warning|Not running as frozen exe - cannot enable startup\n"});
+                              "warning|Not running as frozen exe - cannot enable startup\n"});
 
   EXPECT_TRUE(_manager.disable_startup());
   EXPECT_FALSE(_store.entry);
@@ -101,9 +101,9 @@ TEST_F(StartupManagerTest, StoreFailuresBecomeFalseWithTheirLogLine) {
   EXPECT_FALSE(_manager.enable_startup());
   EXPECT_FALSE(_manager.disable_startup());
   EXPECT_EQ(_log_lines(), (std::vector<std::string>{
-                             "debug|Error checking startup registry: access denied (read)\n",
-                             "error|Failed to enable startup: access denied (write)\n",
-                             "error|Failed to disable startup: access denied (remove)\n"}));
+                              "debug|Error checking startup registry: access denied (read)\n",
+                              "error|Failed to enable startup: access denied (write)\n",
+                              "error|Failed to disable startup: access denied (remove)\n"}));
 }
 
 TEST_F(StartupManagerTest, WithoutAStoreNothingWorks) {

@@ -51,7 +51,8 @@ TEST(Win32EngineRun, PressesTheListedKeysIntoTheForegroundWindow) {
   EXPECT_GE(counted, 2);
   ASSERT_TRUE(test::pump_until([&] {
     return static_cast<std::int64_t>(window.edit_text().size()) >= counted;
-  })) << "typed " << window.edit_text().size() << " of " << counted << " counted keys";
+  })) << "typed "
+      << window.edit_text().size() << " of " << counted << " counted keys";
 
   const std::wstring typed = window.edit_text();
   ASSERT_GE(typed.size(), 6u);

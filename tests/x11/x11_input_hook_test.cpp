@@ -85,8 +85,9 @@ TEST_F(X11InputHookTest, ShiftDoesNotChangeWhichKeyIsReported) {
   _outside.tap(XK_a);  // types "A"
   _outside.key(XK_Shift_L, false);
   ASSERT_TRUE(wait_until([&] { return _recorder.saw("release shift"); }));
-  EXPECT_EQ(_recorder.events(), (std::vector<std::string>{"press shift", "press 1", "release 1",
-                                                         "press a", "release a", "release shift"}));
+  EXPECT_EQ(_recorder.events(),
+            (std::vector<std::string>{"press shift", "press 1", "release 1", "press a", "release a",
+                                      "release shift"}));
 }
 
 TEST_F(X11InputHookTest, ReportsXdotoolInputAsTheUsers) {

@@ -23,8 +23,7 @@ KeyBindingCard::KeyBindingCard(Binding binding, const std::optional<std::string>
   _field = new KeyCaptureField(row.look, this);
   _field->set_enabled_tick(enabled);
   _field->set_key(initial_key);
-  connect(_field, &KeyCaptureField::capture_requested, this,
-          &KeyBindingCard::capture_requested);
+  connect(_field, &KeyCaptureField::capture_requested, this, &KeyBindingCard::capture_requested);
   connect(_field, &KeyCaptureField::enabled_toggled, this, &KeyBindingCard::enabled_changed);
   _add_block(_field, 0, 15);
 }

@@ -69,7 +69,6 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
 
   _set_values(profiles);
   if (active && !active->empty()) {
-
     _show_name(QString::fromStdString(*active));
   } else if (!profiles.empty()) {
     _show_name(QString::fromStdString(profiles.front()));

@@ -85,8 +85,8 @@ class SettingsCard : public Card {
   QComboBox* _press_length_combo = nullptr;  // objectName "pressLengthCombo"
   QLabel* _press_length_note = nullptr;      // objectName "pressLengthNote"; humanized only
   RunLimitFields* _run_limit_fields = nullptr;
-  QCheckBox* _sound_checkbox = nullptr;      // objectName "soundCuesCheck"
-  QSlider* _volume_slider = nullptr;         // objectName "soundVolumeSlider"
+  QCheckBox* _sound_checkbox = nullptr;  // objectName "soundCuesCheck"
+  QSlider* _volume_slider = nullptr;     // objectName "soundVolumeSlider"
 };
 
 }  // namespace quorvik::app
