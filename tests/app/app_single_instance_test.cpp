@@ -149,7 +149,8 @@ class SingleInstanceTest : public QObject {
         handled.reply.message = "no such profile";
         return handled;
       }
-      handled.reply.status = control::StatusSnapshot{"running", std::nullopt, "Default", 7, 3, 2};
+      handled.reply.status = control::StatusSnapshot{"running", std::nullopt, "Default",   7, 3, 2,
+                                                     false,     "user",       std::nullopt};
       if (request.command == control::Command::quit) {
         handled.after_reply = [&after_reply_ran] { after_reply_ran = true; };
       }

@@ -128,7 +128,8 @@ class CommandLineTest : public QObject {
 
   void replies_carry_the_status_and_the_error() {
     control::Reply ok;
-    ok.status = control::StatusSnapshot{"paused", "focus", "Fast Gaming", 1234, 56, 3661, true};
+    ok.status = control::StatusSnapshot{"paused", "focus", "Fast Gaming", 1234,        56,
+                                        3661,     true,    "user",        std::nullopt};
     const std::string wire = control::encode_reply(ok);
     const std::optional<control::Reply> back =
         control::decode_reply(wire.substr(0, wire.size() - 1));

@@ -187,7 +187,7 @@ class KeyboardAccessTest : public QObject {
                               WAIT_MS);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(capture));
     QCOMPARE(accessible_name(capture), QString("Change toggle key, now F8"));
-    QCOMPARE(w.hotkey_manager().toggle_key_name(), std::string("F8"));
+    QCOMPARE(w.hotkey_manager().key_name(Binding::toggle), std::string("F8"));
   }
 
   // One control of each kind, operated with the keys a keyboard user has.
@@ -204,7 +204,6 @@ class KeyboardAccessTest : public QObject {
     entry->selectAll();
     QTest::keyClicks(entry, "z");
     QTest::keyClick(entry, Qt::Key_Return);
-    w._sync_config_from_ui();
     QCOMPARE(w.config_manager().config().key_slots.at(0).key, std::string("z"));
 
     // Check box: Space.
@@ -212,14 +211,12 @@ class KeyboardAccessTest : public QObject {
     const bool ticked = spacebar->isChecked();
     spacebar->setFocus(Qt::TabFocusReason);
     QTest::keyClick(spacebar, Qt::Key_Space);
-    w._sync_config_from_ui();
     QCOMPARE(w.config_manager().config().spam_spacebar, !ticked);
 
     // Menus: the arrow keys.
     auto* press_length = h.find<QComboBox>("pressLengthCombo");
     press_length->setFocus(Qt::TabFocusReason);
     QTest::keyClick(press_length, Qt::Key_Down);
-    w._sync_config_from_ui();
     QCOMPARE(w.config_manager().config().press_length_ms, std::int64_t{16});
     auto* profiles = h.find<QComboBox>("profileDropdown");
     profiles->setFocus(Qt::TabFocusReason);
