@@ -183,8 +183,10 @@ Json SpamConfig::to_dict() const {
   out["humanize_timing"] = humanize_timing;
   out["timing_variance"] = timing_variance;
   out["press_length_ms"] = press_length_ms;
-  out["stop_after_rounds"] = stop_after_rounds;
-  out["stop_after_minutes"] = stop_after_minutes;
+  // The limits of a run are written only where they are set, so that a
+  // file that uses none keeps the form it had before they existed.
+  if (stop_after_rounds != 0) out["stop_after_rounds"] = stop_after_rounds;
+  if (stop_after_minutes != 0) out["stop_after_minutes"] = stop_after_minutes;
   return out;
 }
 

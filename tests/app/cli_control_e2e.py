@@ -159,7 +159,7 @@ def test_control_of_a_running_instance(s):
     s.start_app()
     status = s.status()
     check(status == {"state": "stopped", "pause_reason": None, "profile": "Default",
-                     "profile_source": "user", "keys": 0, "clicks": 0, "uptime_s": 0,
+                     "profile_source": "user", "keys": 0, "clicks": 0, "uptime_s": 0, "input_blocked": False,
                      "remaining": None}, "first status %r" % status)
     code, _, err = s.run()  # a plain second start shows the running window
     check(code == 0, "second start: %d %r" % (code, err))

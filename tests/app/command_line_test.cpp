@@ -141,7 +141,8 @@ class CommandLineTest : public QObject {
     QCOMPARE(
         control::status_json(*back->status).dump(),
         std::string("{\"state\":\"paused\",\"pause_reason\":\"focus\",\"profile\":\"Fast Gaming\","
-                    "\"keys\":1234,\"clicks\":56,\"uptime_s\":3661,\"input_blocked\":true}"));
+                    "\"profile_source\":\"user\",\"keys\":1234,\"clicks\":56,\"uptime_s\":3661,"
+                    "\"input_blocked\":true,\"remaining\":null}"));
 
     control::Reply refused;
     refused.ok = false;

@@ -44,7 +44,17 @@ void show_and_activate(QWidget& window) {
 
 // A widget as "card/objectName" (cards reuse inner names such as
 // "captureButton"), or its object name outside a card.
+// A spin box takes the focus in its inner line edit: the spin box is the
+// control (and what a screen reader reports).
+const QWidget* control_of(const QWidget* widget) {
+  if (widget && widget->objectName() == QLatin1String("qt_spinbox_lineedit")) {
+    return widget->parentWidget();
+  }
+  return widget;
+}
+
 QString path_of(const QWidget* widget) {
+  widget = control_of(widget);
   if (!widget) return QStringLiteral("<none>");
   for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
     if (up->objectName().endsWith(QLatin1String("Card"))) {
@@ -87,6 +97,7 @@ const QStringList AFTER_SLOTS = {
     "profileCard/deleteProfileButton",
     "profileCard/profileHotkeySetButton",
     "profileCard/profileHotkeyClearButton",
+    "profileCard/loadWithGameCheck",
     "hotkeyCard/captureButton",
     "holdKeyCard/enableCheck",
     "holdKeyCard/captureButton",
@@ -96,6 +107,10 @@ const QStringList AFTER_SLOTS = {
     "focusSettingsCard/pauseOnFocusCheck",
     "focusSettingsCard/humanizeCheck",
     "settingsCard/pressLengthCombo",
+    "settingsCard/stopAfterRoundsSpin",
+    "settingsCard/stopAfterMinutesSpin",
+    "settingsCard/soundCuesCheck",
+    "settingsCard/soundVolumeSlider",
 };
 
 QStringList slot_paths(int rows) {
@@ -148,6 +163,7 @@ class KeyboardAccessTest : public QObject {
     QHash<QString, QString> owner_of_name;
     for (QWidget* widget : w.window().findChildren<QWidget*>()) {
       if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible()) continue;
+      if (control_of(widget) != widget) continue;  // checked as its spin box
       const QString name = accessible_name(widget);
       QVERIFY2(!name.trimmed().isEmpty(), qPrintable(path_of(widget) + " has no name"));
       QVERIFY2(name.at(0).isLetterOrNumber(),

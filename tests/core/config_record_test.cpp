@@ -111,6 +111,7 @@ TEST(ConfigRecord, IntegerVarianceIsANumber) {
   EXPECT_DOUBLE_EQ(read(R"({"timing_variance": 1})").timing_variance, 1.0);
 }
 
+// The run limits are left out while unset (below).
 TEST(ConfigRecord, DefaultRecordIsWrittenWithEveryMemberInOrder) {
   const std::string expected =
       R"({"key_slots":[{"key":"1","delay_ms":null},{"key":"2","delay_ms":null},)"
@@ -120,8 +121,7 @@ TEST(ConfigRecord, DefaultRecordIsWrittenWithEveryMemberInOrder) {
       R"("focus_hold_key_name":null,"focus_hold_enabled":false,)"
       R"("right_click_hold_key_name":null,"right_click_hold_enabled":false,)"
       R"("target_windows":["Diablo IV"],"pause_on_focus_loss":true,"humanize_timing":true,)"
-      R"("timing_variance":0.35,"press_length_ms":0,"stop_after_rounds":0,)"
-      R"("stop_after_minutes":0})";
+      R"("timing_variance":0.35,"press_length_ms":0})";
   EXPECT_EQ(SpamConfig{}.to_dict().dump(), expected);
 }
 
@@ -195,7 +195,7 @@ TEST(ConfigRecord, WithUpdatesRefusesBadChangesAndMakesNoRecord) {
 
 TEST(ConfigRecord, FieldNamesAreTheTwentyInOrder) {
   std::vector<std::string> written;
-  const Json dict = SpamConfig{}.to_dict();
+  const Json dict = SpamConfig{.stop_after_rounds = 1, .stop_after_minutes = 1}.to_dict();
   for (const auto& [name, value] : dict.items()) written.push_back(name);
   EXPECT_EQ(spam_config_field_names(), written);
   EXPECT_EQ(written.size(), 20u);
@@ -220,8 +220,6 @@ TEST(ConfigRecord, ARecordWrittenBeforeThePressLengthReadsAsATapAndGainsTheMembe
   // Written back, it is the old record with the new member at the end.
   Json expected = Json::parse(RECORD_WITHOUT_PRESS_LENGTH);
   expected["press_length_ms"] = 0;
-  expected["stop_after_rounds"] = 0;
-  expected["stop_after_minutes"] = 0;
   EXPECT_EQ(old.to_dict().dump(), expected.dump());
 }
 
