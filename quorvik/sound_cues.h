@@ -37,7 +37,7 @@ struct ToneSegment {
 // are empty).
 inline constexpr int MAX_CUE_SEGMENTS = 3;
 struct CueShape {
-  SoundCue cue;
+  SoundCue cue = SoundCue::start;
   ToneSegment segments[MAX_CUE_SEGMENTS];
 };
 const CueShape& cue_shape(SoundCue cue);

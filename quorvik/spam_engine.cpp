@@ -890,7 +890,7 @@ SpamEngine::RoundEnd SpamEngine::_cycle_round(Run& run, const SpamConfig& config
   // found here abandons the round; a stop found before the action lets the
   // round count what it did.
   struct Action {
-    bool enabled;
+    bool enabled = false;
     std::optional<MouseButton> button;  // none: Space
   };
   const Action actions[] = {
