@@ -48,10 +48,11 @@ class Journal {
     return {
         [this](const KeyIdentity& key) { _add("press " + key.text()); },
         [this](const KeyIdentity& key) { _add("release " + key.text()); },
-        [this](int, int, const MouseButton& button, bool pressed) {
+        [this](const MouseButton& button, bool pressed) {
           _add("button " + button.hook_name() + (pressed ? " down" : " up"));
         },
         [this](const std::string& message) { _add("error " + message); },
+        [this] { _add("restored"); },
     };
   }
   std::vector<std::string> lines() const {
