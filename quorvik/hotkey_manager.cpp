@@ -69,18 +69,18 @@ bool remove_entry(List& list, HotkeyManager::CallbackId id) {
 }  // namespace
 
 std::string_view binding_word(Binding binding) {
-  for (const BindingSpec& spec : BINDING_SPECS) {
-    if (spec.binding == binding) return spec.word;
+  for (const BindingTraits& traits : BINDING_TRAITS) {
+    if (traits.binding == binding) return traits.word;
   }
   return "profile";
 }
 
 HotkeyManager::HotkeyManager(std::shared_ptr<InputHook> hook) : _hook(std::move(hook)) {
   if (!_hook) throw std::invalid_argument("HotkeyManager needs an input hook");
-  for (const BindingSpec& spec : BINDING_SPECS) {
-    Slot& slot = _slots[_index(spec.binding)];
-    slot.enabled = spec.enabled_by_default;
-    if (spec.default_key) slot.key = CapturedKey::from_name(spec.default_key);
+  for (const BindingTraits& traits : BINDING_TRAITS) {
+    Slot& slot = _slots[_index(traits.binding)];
+    slot.enabled = traits.enabled_by_default;
+    if (traits.default_key) slot.key = CapturedKey::from_name(traits.default_key);
   }
 }
 

@@ -31,7 +31,7 @@ enum class Binding { toggle, hold, focus_hold, right_click_hold, chat, profile }
 // What one single-key binding is: a press binding answers every press of its
 // key (auto-repeat included); a hold binding starts on the press and ends on
 // the release. A binding reacts only while enabled.
-struct BindingSpec {
+struct BindingTraits {
   Binding binding;
   std::string_view word;  // for the log: "toggle", "hold", ...
   bool hold;
@@ -41,7 +41,7 @@ struct BindingSpec {
 
 inline constexpr std::size_t SINGLE_KEY_BINDING_COUNT = 5;
 // Rows in the order of the enum, one for each binding but `profile`.
-inline constexpr std::array<BindingSpec, SINGLE_KEY_BINDING_COUNT> BINDING_SPECS = {{
+inline constexpr std::array<BindingTraits, SINGLE_KEY_BINDING_COUNT> BINDING_TRAITS = {{
     {Binding::toggle, "toggle", false, true, DEFAULT_TOGGLE_KEY_NAME},
     {Binding::hold, "hold", true, false, nullptr},
     {Binding::focus_hold, "focus_hold", true, false, nullptr},
@@ -85,7 +85,7 @@ class HotkeyManager {
   using CallbackId = std::uint64_t;
 
   // `hook` must not be null (std::invalid_argument otherwise). Each binding
-  // starts with the key and enabled flag of its BINDING_SPECS row.
+  // starts with the key and enabled flag of its BINDING_TRAITS row.
   explicit HotkeyManager(std::shared_ptr<InputHook> hook);
   // Stops the listeners, so that no event reaches a destroyed manager.
   ~HotkeyManager();

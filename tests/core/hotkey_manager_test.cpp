@@ -125,8 +125,8 @@ TEST_F(HotkeyManagerTest, NewManagerHasOnlyTheF6Toggle) {
 }
 
 Binding binding_named(const std::string& word) {
-  for (const BindingSpec& spec : BINDING_SPECS) {
-    if (spec.word == word) return spec.binding;
+  for (const BindingTraits& traits : BINDING_TRAITS) {
+    if (traits.word == word) return traits.binding;
   }
   throw std::invalid_argument("no binding " + word);
 }
@@ -328,8 +328,8 @@ TEST_F(HotkeyManagerTest, DisablingAnActiveHoldKeepsItActiveUntilEnabledAndRelea
 }
 
 TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTarget) {
-  for (const BindingSpec& spec : BINDING_SPECS) {
-    SCOPED_TRACE(spec.word);
+  for (const BindingTraits& traits : BINDING_TRAITS) {
+    SCOPED_TRACE(traits.word);
     auto hook = std::make_shared<FakeInputHook>();
     HotkeyManager manager(hook);
     manager.start();
@@ -337,15 +337,15 @@ TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTarget) {
     std::optional<CapturedKey> stored_when_told;
     manager.on_event([&](const HotkeyEvent& event) {
       seen = event;
-      stored_when_told = manager.key(spec.binding);  // already stored when we are told
+      stored_when_told = manager.key(traits.binding);  // already stored when we are told
       EXPECT_FALSE(manager.is_capturing());
     });
-    manager.start_capture(spec.binding);
+    manager.start_capture(traits.binding);
     EXPECT_TRUE(manager.is_capturing());
     hook->button(MouseButton::x1(), true);
-    EXPECT_EQ(seen, (HotkeyEvent{HotkeyEvent::Kind::captured, spec.binding, named("MOUSE_4"), {}}));
+    EXPECT_EQ(seen, (HotkeyEvent{HotkeyEvent::Kind::captured, traits.binding, named("MOUSE_4"), {}}));
     EXPECT_EQ(stored_when_told, named("MOUSE_4"));
-    EXPECT_EQ(manager.capture_target(), spec.binding) << "the target outlives the capture";
+    EXPECT_EQ(manager.capture_target(), traits.binding) << "the target outlives the capture";
     EXPECT_FALSE(manager.is_capturing());
   }
 }
