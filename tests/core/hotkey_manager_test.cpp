@@ -343,7 +343,8 @@ TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTarget) {
     manager.start_capture(traits.binding);
     EXPECT_TRUE(manager.is_capturing());
     hook->button(MouseButton::x1(), true);
-    EXPECT_EQ(seen, (HotkeyEvent{HotkeyEvent::Kind::captured, traits.binding, named("MOUSE_4"), {}}));
+    EXPECT_EQ(seen,
+              (HotkeyEvent{HotkeyEvent::Kind::captured, traits.binding, named("MOUSE_4"), {}}));
     EXPECT_EQ(stored_when_told, named("MOUSE_4"));
     EXPECT_EQ(manager.capture_target(), traits.binding) << "the target outlives the capture";
     EXPECT_FALSE(manager.is_capturing());
