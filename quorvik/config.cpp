@@ -96,6 +96,10 @@ bool assign_field(SpamConfig& c, std::string_view name, const Json& v) {
     c.stop_after_rounds = read_integer(v, name);
   } else if (name == "stop_after_minutes") {
     c.stop_after_minutes = read_integer(v, name);
+  } else if (name == "chat_key_name") {
+    c.chat_key_name = read_string(v, name);
+  } else if (name == "chat_key_enabled") {
+    c.chat_key_enabled = read_bool(v, name);
   } else {
     return false;
   }
@@ -150,7 +154,9 @@ const std::vector<std::string>& spam_config_field_names() {
                                                  "timing_variance",
                                                  "press_length_ms",
                                                  "stop_after_rounds",
-                                                 "stop_after_minutes"};
+                                                 "stop_after_minutes",
+                                                 "chat_key_name",
+                                                 "chat_key_enabled"};
   return NAMES;
 }
 
@@ -187,6 +193,11 @@ Json SpamConfig::to_dict() const {
   // file that uses none keeps the form it had before they existed.
   if (stop_after_rounds != 0) out["stop_after_rounds"] = stop_after_rounds;
   if (stop_after_minutes != 0) out["stop_after_minutes"] = stop_after_minutes;
+  // The chat key likewise, once it was changed or turned on.
+  if (chat_key_enabled || chat_key_name != DEFAULT_CHAT_KEY_NAME) {
+    out["chat_key_name"] = chat_key_name;
+    out["chat_key_enabled"] = chat_key_enabled;
+  }
   return out;
 }
 

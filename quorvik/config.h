@@ -88,6 +88,11 @@ struct SpamConfig {
   // included; 0 (or less) never. Missing in older files: 0.
   std::int64_t stop_after_rounds = 0;
   std::int64_t stop_after_minutes = 0;
+  // The game's chat key: while enabled, a press of it during a run, with the
+  // game in front, pauses repetition until it is pressed again (or Escape).
+  // Missing in older files: Enter, off.
+  std::string chat_key_name = DEFAULT_CHAT_KEY_NAME;
+  bool chat_key_enabled = false;
 
   bool operator==(const SpamConfig&) const = default;
 

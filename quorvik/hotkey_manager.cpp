@@ -275,6 +275,14 @@ std::optional<HotkeyEvent> HotkeyManager::_dispatch_locked(const KeyIdentity& ev
       return HotkeyEvent{HotkeyEvent::Kind::press, Binding::profile, hotkey.key, hotkey.profile};
     }
   }
+  // A cancel key answers only when no binding of its own took the press.
+  for (const BindingTraits& traits : BINDING_TRAITS) {
+    if (traits.cancel_key == nullptr || !_slots[_index(traits.binding)].enabled) continue;
+    std::optional<CapturedKey> cancel = CapturedKey::from_name(traits.cancel_key);
+    if (matches(cancel, event)) {
+      return HotkeyEvent{HotkeyEvent::Kind::cancel, traits.binding, std::move(*cancel), {}};
+    }
+  }
   return std::nullopt;
 }
 

@@ -30,13 +30,16 @@ enum class Binding { toggle, hold, focus_hold, right_click_hold, chat, profile }
 
 // What one single-key binding is: a press binding answers every press of its
 // key (auto-repeat included); a hold binding starts on the press and ends on
-// the release. A binding reacts only while enabled.
+// the release. A binding reacts only while enabled; while it is, a press of
+// its cancel key (if it has one, and it is not the binding's own key) is
+// reported as that binding's `cancel`.
 struct BindingTraits {
   Binding binding;
   std::string_view word;  // for the log: "toggle", "hold", ...
   bool hold;
   bool enabled_by_default;
   const char* default_key;  // nullptr: no key until one is set
+  const char* cancel_key = nullptr;
 };
 
 inline constexpr std::size_t SINGLE_KEY_BINDING_COUNT = 5;
@@ -46,8 +49,8 @@ inline constexpr std::array<BindingTraits, SINGLE_KEY_BINDING_COUNT> BINDING_TRA
     {Binding::hold, "hold", true, false, nullptr},
     {Binding::focus_hold, "focus_hold", true, false, nullptr},
     {Binding::right_click_hold, "right_click_hold", true, false, nullptr},
-    // Chat opens with Enter in most games; a press of it never toggles anything itself.
-    {Binding::chat, "chat", false, false, "ENTER"},
+    // Chat opens with Enter in most games and closes with Enter or Escape.
+    {Binding::chat, "chat", false, false, DEFAULT_CHAT_KEY_NAME, "ESC"},
 }};
 
 // The log word of a binding ("profile" for the profile hotkeys).
@@ -61,11 +64,12 @@ struct ProfileHotkey {
 
 // One outcome of one input event.
 struct HotkeyEvent {
-  enum class Kind { press, hold_start, hold_end, captured };
+  enum class Kind { press, hold_start, hold_end, captured, cancel };
   Kind kind = Kind::press;
   Binding binding = Binding::toggle;
   // press and hold_start: the binding's key (for a profile hotkey, that
-  // hotkey's); captured: the new key; hold_end: the key that started the hold.
+  // hotkey's); captured: the new key; hold_end: the key that started the hold;
+  // cancel: the binding's cancel key.
   CapturedKey key;
   std::string profile;  // a profile hotkey's press: whose it is
 

@@ -65,6 +65,8 @@ class KeyIdentity {
 
 // The toggle binding's key when the settings name none that resolves.
 inline constexpr const char* DEFAULT_TOGGLE_KEY_NAME = "F6";
+// The chat key's when none is set: most games open their chat with Enter.
+inline constexpr const char* DEFAULT_CHAT_KEY_NAME = "ENTER";
 
 // A key or button with its display and storage name (upper case).
 struct CapturedKey {

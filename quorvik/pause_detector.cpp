@@ -196,17 +196,34 @@ PauseReason PauseDetector::check() {
     const std::lock_guard lock(_lock);
     chat = _chat_mode;
     focus = _check_focus;
-    if (!chat && focus) targets = _match_targets;
+    if (focus) targets = _match_targets;
   }
 
   PauseReason result;  // not paused, "none"
+  const bool target_in_front = !focus || _is_match_focused(*targets);
+  if (chat && !target_in_front) {
+    // The chat belongs to the game: leaving the game for a window that is no
+    // target closes it, and the focus pause takes over.
+    set_chat_mode(false);
+    chat = false;
+  }
   if (chat) {
-    result = {true, "chat"};  // chat mode wins; no window query is made
-  } else if (focus && !_is_match_focused(*targets)) {
+    result = {true, "chat"};  // chat mode wins over the window in front
+  } else if (!target_in_front) {
     result = {true, "focus"};
   }
   _update_last_reason(result);
   return result;
+}
+
+bool PauseDetector::is_game_in_front() const {
+  std::shared_ptr<const std::vector<std::string>> targets;
+  {
+    const std::lock_guard lock(_lock);
+    if (!_check_focus) return true;
+    targets = _match_targets;
+  }
+  return _is_match_focused(*targets);
 }
 
 bool PauseDetector::should_pause() { return check().paused; }

@@ -87,7 +87,12 @@ class PauseDetector : public PauseCheck {
 
   // A fresh verdict: "chat" when chat mode is on, else "focus" when the focus
   // check is on and no target window is in the foreground, else not paused.
+  // Chat mode ends by itself when the focus check finds no target in front:
+  // the game's chat closes when the player leaves the game.
   PauseReason check();
+  // Whether the game is in front: a target window, or any window while the
+  // focus check is off. A failed query answers true, as in check().
+  bool is_game_in_front() const;
   bool should_pause() override;
 
   // The foreground window's title through this detector's probe.

@@ -101,6 +101,7 @@ struct SpamEngine::Shared {
   EngineStats stats;
   std::shared_ptr<PauseCheck> pause_detector;
   bool is_paused = false;
+  std::string pause_reason;  // the word announced with the pause, while paused
   bool hold_mode = false;
   bool focus_mode = false;
   std::shared_ptr<const CapturedKey> focus_key;
@@ -352,8 +353,10 @@ void SpamEngine::_set_paused(Run& run, bool paused, const std::string& reason) {
     // A worker of an earlier run, or one that is being stopped, has no say:
     // the stop itself ends the pause.
     if (shared.run_id != run.id || shared.state != EngineState::RUNNING) return;
-    if (shared.is_paused == paused) return;
+    // A new reason while paused is news too: the window says why it waits.
+    if (shared.is_paused == paused && (!paused || shared.pause_reason == reason)) return;
     shared.is_paused = paused;
+    shared.pause_reason = paused ? reason : std::string();
     if (shared.closed) return;
     observers = shared.pause_observers;
   }

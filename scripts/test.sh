@@ -3,25 +3,37 @@
 # core/app/x11 (native build), the core tests under ThreadSanitizer, the
 # Windows build with its tests under Wine, and quorvik.exe driven end to end
 # under Wine. Each stage is a script in scripts/stages/, run in name order;
-# every stage runs, and any failing stage fails the run.
+# every stage runs, and any failing stage fails the run. A failing stage's
+# failed tests are repeated at the very end, where a log's tail shows them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
 status=0
 failed=()
 for stage in scripts/stages/*.sh; do
-  echo "=== $(basename "$stage")"
+  name=$(basename "$stage")
+  echo "=== $name"
   start=$(date +%s)
-  if ! bash "$stage"; then
-    echo "=== $(basename "$stage") FAILED"
-    failed+=("$(basename "$stage")")
+  if ! bash "$stage" 2>&1 | tee "$logs/$name.log"; then
+    echo "=== $name FAILED"
+    failed+=("$name")
     status=1
   fi
-  echo "=== $(basename "$stage") took $(( $(date +%s) - start )) s"
+  echo "=== $name took $(( $(date +%s) - start )) s"
 done
 if [ "$status" -ne 0 ]; then
-  echo "=== failed stages: ${failed[*]} (their failing tests and output are above)"
+  for name in "${failed[@]}"; do
+    echo "=== what failed in $name:"
+    # ctest's summary, gtest's failures, unittest's and the shell's errors.
+    grep -E -A1 '(\*\*\*Failed|\*\*\*Timeout|\*\*\*Exception|Failed +[0-9.]+ sec|\[  FAILED  \]|^FAIL:|^ERROR:|Error [0-9]+$|error:|FAILED:)' \
+      "$logs/$name.log" | tail -n 60 || true
+    tail -n 15 "$logs/$name.log"
+  done
+  echo "=== failed stages: ${failed[*]}"
 fi
 exit $status

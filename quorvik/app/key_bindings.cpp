@@ -81,7 +81,7 @@ CaptureFieldLook profile_hotkey_look() {
 
 bool same_key(const CapturedKey& a, const CapturedKey& b) { return a.key == b.key; }
 
-std::array<BindingRow, 5> make_table() {
+std::array<BindingRow, 6> make_table() {
   const QString not_set = QString::fromLatin1(NOT_SET_TEXT);
   return {{
       {Binding::toggle,
@@ -107,6 +107,14 @@ std::array<BindingRow, 5> make_table() {
        [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
        &SpamConfig::right_click_hold_enabled, QStringLiteral("the right-click hold key"), QString(),
        QString(), right_click_hold_look()},
+      {Binding::chat,
+       [](const SpamConfig& c) -> std::optional<std::string> { return c.chat_key_name; },
+       [](SpamConfig& c, const std::string& name) { c.chat_key_name = name; },
+       &SpamConfig::chat_key_enabled, QStringLiteral("the chat key"), QStringLiteral("Chat Key"),
+       QStringLiteral("Pause while the game's chat is open (Escape closes it too)"),
+       spoken(card_look("Set Key", 100, true, not_set), "Set chat key", "Chat key",
+              "While repetition runs with the game in front, this key pauses it until it is "
+              "pressed again or Escape is pressed")},
       {Binding::profile,
        [](const SpamConfig&) -> std::optional<std::string> { return std::nullopt; },
        [](SpamConfig&, const std::string&) {}, nullptr,
@@ -117,7 +125,7 @@ std::array<BindingRow, 5> make_table() {
 }  // namespace
 
 std::span<const BindingRow> binding_table() {
-  static const std::array<BindingRow, 5> TABLE = make_table();
+  static const std::array<BindingRow, 6> TABLE = make_table();
   return TABLE;
 }
 

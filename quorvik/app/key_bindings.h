@@ -34,7 +34,7 @@ struct BindingRow {
   CaptureFieldLook look;
 };
 
-// Rows in the order toggle, hold, focus hold, right-click hold, profile.
+// Rows in the order toggle, hold, focus hold, right-click hold, chat, profile.
 std::span<const BindingRow> binding_table();
 // The row of a binding the window shows; std::out_of_range for another.
 const BindingRow& binding_row(Binding binding);

@@ -10,6 +10,7 @@
 
 #include "quorvik/app/accessible_texts.h"
 #include "quorvik/app/cards/actions_card.h"
+#include "quorvik/app/cards/chat_key_card.h"
 #include "quorvik/app/cards/focus_hold_key_card.h"
 #include "quorvik/app/cards/focus_settings_card.h"
 #include "quorvik/app/cards/hold_key_card.h"
@@ -127,6 +128,9 @@ void MainWindow::build(const WindowContent& start) {
   _focus_hold_card->setObjectName("focusHoldKeyCard");
   right_layout->addWidget(_focus_hold_card);
 
+  _chat_key_card = new ChatKeyCard(config.chat_key_name, config.chat_key_enabled, right);
+  right_layout->addWidget(_chat_key_card);
+
   _focus_card = new FocusSettingsCard(config, right);
   _focus_card->setObjectName("focusSettingsCard");
   right_layout->addWidget(_focus_card);
@@ -194,7 +198,7 @@ KeyCaptureField* MainWindow::capture_field(Binding binding) const {
     case Binding::profile:
       return _profile_card->hotkey_field();
     case Binding::chat:
-      return nullptr;  // no card shows it
+      return _chat_key_card->capture_field();
   }
   return nullptr;
 }

@@ -21,6 +21,7 @@ namespace quorvik::app {
 
 class ActionsCard;
 class FocusHoldKeyCard;
+class ChatKeyCard;
 class FocusSettingsCard;
 class HoldKeyCard;
 class HotkeyCard;
@@ -81,6 +82,7 @@ class MainWindow : public QMainWindow {
   HotkeyCard* hotkey_card() const { return _hotkey_card; }
   HoldKeyCard* hold_key_card() const { return _hold_key_card; }
   FocusHoldKeyCard* focus_hold_card() const { return _focus_hold_card; }
+  ChatKeyCard* chat_key_card() const { return _chat_key_card; }
   FocusSettingsCard* focus_card() const { return _focus_card; }
   SettingsCard* settings_card() const { return _settings_card; }
   // The capture field that shows a binding.
@@ -109,6 +111,7 @@ class MainWindow : public QMainWindow {
   HotkeyCard* _hotkey_card = nullptr;
   HoldKeyCard* _hold_key_card = nullptr;
   FocusHoldKeyCard* _focus_hold_card = nullptr;
+  ChatKeyCard* _chat_key_card = nullptr;
   FocusSettingsCard* _focus_card = nullptr;
   SettingsCard* _settings_card = nullptr;
 };

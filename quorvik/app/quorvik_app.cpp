@@ -283,6 +283,10 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
     _capture->captured(event.binding, event.key);
     return;
   }
+  if (event.kind == Kind::cancel) {
+    if (event.binding == Binding::chat) _end_chat_mode("Escape");
+    return;
+  }
   // A hold that ends is always let go, also during the shutdown.
   if (event.kind == Kind::hold_end) {
     switch (event.binding) {
@@ -321,11 +325,32 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
       if (_switch_to_profile(event.profile)) _game_follower->user_picked();
       break;
     case Binding::chat:
-      break;  // nothing reacts to the chat key yet
+      _on_chat_key();
+      break;
   }
 }
 
+void QuorvikApp::_on_chat_key() {
+  // The key reaches the game either way: our hook only listens.
+  if (_pause_detector->chat_mode()) {
+    _end_chat_mode("the chat key");
+    return;
+  }
+  // Chat is the game's: only a run with the game in front pauses for it.
+  if (!_spam_engine->is_running() || !_pause_detector->is_game_in_front()) return;
+  _pause_detector->set_chat_mode(true);
+  logger()->info("Chat mode on: repetition pauses until the chat key or Escape");
+}
+
+void QuorvikApp::_end_chat_mode(const char* by) {
+  if (!_pause_detector->chat_mode()) return;
+  _pause_detector->set_chat_mode(false);
+  logger()->info("Chat mode ended by {}", by);
+}
+
 void QuorvikApp::_on_engine_state_change(EngineState state) {
+  // A stop ends chat mode, so that no later run starts paused for a chat.
+  if (state == EngineState::STOPPED) _pause_detector->set_chat_mode(false);
   _poster->post("state update", [this, state] { _update_ui_state(state); });
 }
 

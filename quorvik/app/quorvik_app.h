@@ -170,6 +170,10 @@ class QuorvikApp : public QObject {
  private:
   // A hotkey event, on the UI thread.
   void _apply_hotkey_event(const HotkeyEvent& event);
+  // The chat key's press: ends chat mode, or starts it while a run goes on
+  // with the game in front. `by` says in the log what ended it.
+  void _on_chat_key();
+  void _end_chat_mode(const char* by);
   void _on_engine_state_change(EngineState state);
   void _on_pause_change(bool paused, const std::string& reason);
   void _show_engine_error(const std::string& message);

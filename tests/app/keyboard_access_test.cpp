@@ -103,6 +103,8 @@ const QStringList AFTER_SLOTS = {
     "holdKeyCard/captureButton",
     "focusHoldKeyCard/enableCheck",
     "focusHoldKeyCard/captureButton",
+    "chatKeyCard/enableCheck",
+    "chatKeyCard/captureButton",
     "focusSettingsCard/windowsEntry",
     "focusSettingsCard/pauseOnFocusCheck",
     "focusSettingsCard/humanizeCheck",

@@ -193,13 +193,15 @@ TEST(ConfigRecord, WithUpdatesRefusesBadChangesAndMakesNoRecord) {
   EXPECT_EQ(base, SpamConfig{.delay_ms = 77});
 }
 
-TEST(ConfigRecord, FieldNamesAreTheTwentyInOrder) {
+TEST(ConfigRecord, FieldNamesAreTheTwentyTwoInOrder) {
   std::vector<std::string> written;
-  const Json dict = SpamConfig{.stop_after_rounds = 1, .stop_after_minutes = 1}.to_dict();
+  const Json dict =
+      SpamConfig{.stop_after_rounds = 1, .stop_after_minutes = 1, .chat_key_enabled = true}
+          .to_dict();
   for (const auto& [name, value] : dict.items()) written.push_back(name);
   EXPECT_EQ(spam_config_field_names(), written);
-  EXPECT_EQ(written.size(), 20u);
-  EXPECT_EQ(written.back(), "stop_after_minutes");
+  EXPECT_EQ(written.size(), 22u);
+  EXPECT_EQ(written.back(), "chat_key_enabled");
 }
 
 // A record as the program wrote it before the press length existed: every
@@ -243,6 +245,29 @@ TEST(ConfigRecord, StopLimitsAreIntegersKeptAsWrittenAndAbsentMeansNever) {
       EXPECT_THROW(read(std::string("{\"") + member + "\": " + text + "}"), ConfigError)
           << member << " " << text;
     }
+  }
+}
+
+// The chat key: Enter and off when absent; both members written once either
+// differs from that, so that a file that never used it keeps its form.
+TEST(ConfigRecord, ChatKeyReadsAsEnterOffAndIsWrittenOnlyOnceUsed) {
+  const SpamConfig old = read(RECORD_WITHOUT_PRESS_LENGTH);
+  EXPECT_EQ(old.chat_key_name, "ENTER");
+  EXPECT_FALSE(old.chat_key_enabled);
+  EXPECT_FALSE(old.to_dict().contains("chat_key_name"));
+  EXPECT_FALSE(old.to_dict().contains("chat_key_enabled"));
+
+  for (const SpamConfig& used :
+       {SpamConfig{.chat_key_enabled = true}, SpamConfig{.chat_key_name = "T"},
+        SpamConfig{.chat_key_name = "MOUSE_4", .chat_key_enabled = true}}) {
+    const Json dict = used.to_dict();
+    EXPECT_EQ(dict.at("chat_key_name"), used.chat_key_name);
+    EXPECT_EQ(dict.at("chat_key_enabled"), used.chat_key_enabled);
+    EXPECT_EQ(SpamConfig::from_dict(dict), used);
+  }
+  for (const char* bad : {R"({"chat_key_name": null})", R"({"chat_key_name": 13})",
+                          R"({"chat_key_enabled": "yes"})"}) {
+    EXPECT_THROW(read(bad), ConfigError) << bad;
   }
 }
 

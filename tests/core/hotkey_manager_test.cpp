@@ -46,10 +46,11 @@ HotkeyManager::CallbackId on_captured(HotkeyManager& manager, F callback) {
 }
 
 // The log line of one event: "toggle", "hold+", "focus+ E", "rclick-",
-// "chat", "captured F6", "profile Boss".
+// "chat", "chat cancel", "captured F6", "profile Boss".
 std::string line_of(const HotkeyEvent& e) {
   using Kind = HotkeyEvent::Kind;
   if (e.kind == Kind::captured) return "captured " + e.key.name;
+  if (e.kind == Kind::cancel) return std::string(binding_word(e.binding)) + " cancel";
   if (e.binding == Binding::profile) return "profile " + e.profile;
   const std::string sign = e.kind == Kind::hold_start ? "+" : e.kind == Kind::hold_end ? "-" : "";
   switch (e.binding) {
@@ -250,6 +251,24 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
        },
        {"+F6"},
        {"toggle"}},
+      {"Escape cancels chat only while chat is enabled, on the press",
+       chat,
+       {"+ESC", "-ESC", "disable:chat", "+ESC"},
+       {"chat cancel"}},
+      {"Escape as the chat key is a chat press, not a cancel",
+       [](HotkeyManager& m) {
+         m.set_enabled(Binding::chat, true);
+         m.set_key(Binding::chat, named("ESCAPE"));
+       },
+       {"+ESC"},
+       {"chat"}},
+      {"a profile hotkey on Escape wins over the cancel",
+       [](HotkeyManager& m) {
+         m.set_enabled(Binding::chat, true);
+         m.set_profile_hotkeys({{named("ESCAPE"), "Boss"}});
+       },
+       {"+ESC"},
+       {"profile Boss"}},
       {"capture of the chat key",
        chat,
        {"capture:chat", "+T", "+ENTER", "+T"},
@@ -270,6 +289,10 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
     for (const auto& step : c.steps) {
       if (step.rfind("capture:", 0) == 0) {
         manager.start_capture(binding_named(step.substr(8)));
+        continue;
+      }
+      if (step.rfind("disable:", 0) == 0) {
+        manager.set_enabled(binding_named(step.substr(8)), false);
         continue;
       }
       const CapturedKey key = named(step.substr(1));

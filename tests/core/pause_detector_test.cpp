@@ -130,15 +130,33 @@ TEST_F(PauseDetectorTest, MatchesTitlesByPieceInAnyCaseOfAnyScript) {
   }
 }
 
-TEST_F(PauseDetectorTest, ChatModeWinsAndNeedsNoWindowQuery) {
+TEST_F(PauseDetectorTest, ChatModeHoldsWhileTheGameIsInFrontAndEndsWhenItIsLeft) {
   auto detector = _make({"game"});
   _probe->set_title("Game");
+  EXPECT_TRUE(detector.is_game_in_front());
   detector.set_chat_mode(true);
-  const int queries = _probe->window_queries();
   EXPECT_EQ(detector.check(), CHAT);
-  EXPECT_EQ(_probe->window_queries(), queries);
+  EXPECT_TRUE(detector.chat_mode());
 
+  // Another window in front closes the chat: the focus pause takes over, and
+  // coming back to the game does not bring chat mode back.
+  _probe->set_title("Desktop");
+  EXPECT_FALSE(detector.is_game_in_front());
+  EXPECT_EQ(detector.check(), FOCUS);
+  EXPECT_FALSE(detector.chat_mode());
+  _probe->set_title("Game");
+  EXPECT_EQ(detector.check(), ACTIVE);
+
+  // With the focus check off, every window is the game's and chat holds.
   detector.set_check_focus(false);
+  _probe->set_title("Desktop");
+  EXPECT_TRUE(detector.is_game_in_front());
+  detector.set_chat_mode(true);
+  EXPECT_EQ(detector.check(), CHAT);
+
+  // A failed query never pauses, nor ends the chat.
+  detector.set_check_focus(true);
+  _probe->set_window_failure("no display");
   EXPECT_EQ(detector.check(), CHAT);
 
   auto fresh = _make({});
@@ -161,9 +179,11 @@ TEST_F(PauseDetectorTest, CallbacksHearOfChangesOnly) {
   _probe->set_title("Desktop");
   detector.check();
   detector.check();
+  detector.set_check_focus(false);
   detector.set_chat_mode(true);
   detector.check();  // focus -> chat: still paused, but another word
   detector.set_chat_mode(false);
+  detector.set_check_focus(true);
   _probe->set_title("game");
   detector.check();
   EXPECT_EQ(heard, (std::vector<PauseReason>{FOCUS, CHAT, ACTIVE}));
@@ -196,7 +216,9 @@ TEST_F(PauseDetectorTest, CallbackMayCallBackIntoTheDetector) {
   std::vector<PauseReason> seen;
   detector.add_pause_callback([&](const PauseReason& r) {
     seen.push_back(detector.last_reason());
-    if (r.reason == "focus") detector.set_chat_mode(true);
+    if (r.reason != "focus") return;
+    detector.set_check_focus(false);
+    detector.set_chat_mode(true);
   });
   _probe->set_no_window();
   EXPECT_EQ(detector.check(), FOCUS);

@@ -104,20 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SpamPauseTest : public EngineTest {};
 
-TEST_F(SpamPauseTest, ObserversHearOnlyChangesOfThePausedFlag) {
+TEST_F(SpamPauseTest, ObserversHearChangesOfThePauseAndOfItsReason) {
   _make_engine(/*virtual_time=*/true);
   _detector->set(true, "focus");
   ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
   ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
-  _detector->set(true, "chat");  // a new reason while paused is not news
-  ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 5));
+  ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 3));
+  _detector->set(true, "chat");  // a new reason while paused is news
+  ASSERT_TRUE(eventually([&] { return pause_events(_log).size() == 2; }));
+  ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 3));  // the same again is not
   EXPECT_EQ(_synth->count(), 0u);
 
   _detector->set(false);
   ASSERT_TRUE(_synth->wait_for_count(4));
   EXPECT_FALSE(_engine->is_paused());
   _engine->stop();
-  EXPECT_THAT(pause_events(_log), ElementsAre("pause true focus", "pause false none"));
+  EXPECT_THAT(pause_events(_log),
+              ElementsAre("pause true focus", "pause true chat", "pause false none"));
 
   // The paused worker polls on the stop signal, every 100 ms.
   const auto waits = _script->waits_ms();
@@ -145,11 +148,12 @@ TEST_F(SpamPauseTest, RestartWhileStillPausedAnnouncesThePauseAgain) {
   ASSERT_TRUE(_engine->start());
   ASSERT_TRUE(eventually([&] { return pause_events(_log).size() == 3; }));
   EXPECT_TRUE(_engine->is_paused());
-  _detector->set(true, "chat");  // a new reason while paused is still not news
-  ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 2));
+  _detector->set(true, "chat");
+  ASSERT_TRUE(eventually([&] { return pause_events(_log).size() == 4; }));
   ASSERT_TRUE(_engine->stop());
-  EXPECT_THAT(pause_events(_log), ElementsAre("pause true typing", "pause false none",
-                                              "pause true typing", "pause false none"));
+  EXPECT_THAT(pause_events(_log),
+              ElementsAre("pause true typing", "pause false none", "pause true typing",
+                          "pause true chat", "pause false none"));
   EXPECT_EQ(_synth->count(), 0u);
 }
 

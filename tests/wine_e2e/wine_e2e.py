@@ -30,7 +30,8 @@ WINE = os.environ.get("WINE", "wine64")
 WORK = os.environ.get("E2E_WORK", "/tmp/quorvik-e2e")
 GAME_TITLE = "Quorvik Test Game"
 OTHER_TITLE = "Some Other Window"
-VK = {"F6": 0x75, "F7": 0x76, "F8": 0x77, "F9": 0x78, "1": 0x31, "2": 0x32, "SPACE": 0x20}
+VK = {"F6": 0x75, "F7": 0x76, "F8": 0x77, "F9": 0x78, "1": 0x31, "2": 0x32, "SPACE": 0x20,
+      "RETURN": 0x0D, "ESCAPE": 0x1B}
 
 
 def wait_for(what, condition, timeout=20.0, interval=0.05, detail=None):
@@ -724,6 +725,32 @@ class WindowsProgram(unittest.TestCase):
             order = order[:-2]
         self.assertGreaterEqual(len(order), 3 * len(chord), order)
         self.assertEqual(order, chord * (len(order) // len(chord)), order)
+
+    def test_15_the_chat_key_pauses_until_enter_or_escape_closes_the_chat(self):
+        write_settings(**PLAIN, chat_key_enabled=True)
+        quorvik = self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+        xdo("key", "F6")
+        wait_for("cycle keys in the game", lambda: cycle_keys(game) >= 5)
+
+        for closer in ("Return", "Escape"):
+            opened_at = game.clock()
+            xdo("key", "Return")
+            wait_for("the chat pause on the status card",
+                     lambda: "chat mode active" in quorvik.status(), detail=quorvik.status)
+            game.assert_ends_after("the cycle", IS_CYCLE_KEY, opened_at)
+            self.assertEqual(held_now(game), set(), "keys held through the chat")
+            xdo("key", closer)
+            closed_at = game.clock()
+            wait_for(f"keys again after {closer} closed the chat",
+                     lambda: cycle_keys(game, since=closed_at) >= 5)
+        # Enter reached the game every time: the hook only listens.
+        self.assertEqual(game.count("keydown", VK["RETURN"]), 2)
+        self.assertEqual(game.count("keydown", VK["ESCAPE"]), 1)
+        xdo("key", "F6")
+        wait_all_released(game)
+        self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,7 @@ std::vector<std::string> key_strokes(TestWindow& window) {
 // events once the last of them (a key coming up) has arrived.
 std::vector<std::string> run_chord(TestWindow& window,
                                    const std::shared_ptr<X11InputSynthesizer>& synth,
-                                   std::size_t rounds) {
+                                   std::size_t rounds, std::ptrdiff_t held_by_user = 0) {
   SpamEngine engine(synth);
   const SpamConfig config{
       .key_slots = {{"ctrl+1", std::nullopt}},
@@ -54,10 +56,16 @@ std::vector<std::string> run_chord(TestWindow& window,
       [&] { return engine.stats().cycles_completed >= static_cast<std::int64_t>(rounds); }));
   EXPECT_TRUE(engine.stop());
   EXPECT_TRUE(synth->sync());
+  // Every key that went down but the user's has come up again: the window
+  // has them all.
   std::vector<std::string> strokes;
   EXPECT_TRUE(wait_until([&] {
     strokes = key_strokes(window);
-    return !strokes.empty() && strokes.back().rfind("up ", 0) == 0;
+    const std::ptrdiff_t downs =
+        std::count_if(strokes.begin(), strokes.end(),
+                      [](const std::string& s) { return s.rfind("down ", 0) == 0; });
+    const auto ups = static_cast<std::ptrdiff_t>(strokes.size()) - downs;
+    return downs > held_by_user && downs - ups == held_by_user;
   }));
   return strokes;
 }
@@ -67,8 +75,14 @@ TEST(EngineChordTest, TheWindowSeesCtrlAroundTheKeyAndNothingHeldAfter) {
   ASSERT_TRUE(window.wait_until_focused());
   auto synth = std::make_shared<X11InputSynthesizer>(nullptr);
 
-  const std::vector<std::string> strokes = run_chord(window, synth, 3);
+  std::vector<std::string> strokes = run_chord(window, synth, 3);
   const std::vector<std::string> chord = {"down Control_L", "down 1", "up 1", "up Control_L"};
+  // The stop may cut the last chord short before its key, never reorder it:
+  // Ctrl down alone, then up again.
+  if (strokes.size() >= 2 && std::vector<std::string>(strokes.end() - 2, strokes.end()) ==
+                                 std::vector<std::string>{"down Control_L", "up Control_L"}) {
+    strokes.resize(strokes.size() - 2);
+  }
   ASSERT_GE(strokes.size(), 3 * chord.size());
   ASSERT_EQ(strokes.size() % chord.size(), 0u);
   for (std::size_t i = 0; i < strokes.size(); ++i) {
@@ -87,7 +101,7 @@ TEST(EngineChordTest, ACtrlTheUserHoldsIsNeitherPressedNorReleased) {
   ASSERT_TRUE(wait_until([&] { return !key_strokes(window).empty(); }));
   ASSERT_TRUE(synth->key_is_down(CTRL));
 
-  const std::vector<std::string> strokes = run_chord(window, synth, 3);
+  const std::vector<std::string> strokes = run_chord(window, synth, 3, /*held_by_user=*/1);
   ASSERT_GE(strokes.size(), 1u + 3 * 2);
   EXPECT_EQ(strokes.front(), "down Control_L");  // the user's
   for (std::size_t i = 1; i < strokes.size(); ++i) {
