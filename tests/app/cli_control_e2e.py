@@ -281,6 +281,60 @@ def test_profile_follows_its_game(s):
     check(follows.get("Alpha") is True and follows.get("Default") is None, repr(follows))
 
 
+def test_chat_pause(s):
+    """With the chat key on and the game in front, Enter pauses a run for the
+    chat and says so in --status --json; Escape closes the chat, a stop ends
+    it; Enter outside a run does nothing."""
+    with open(s.config, encoding="utf-8") as f:
+        settings = json.load(f)
+    for entry in [settings] + settings["profiles"]:
+        record = "current_config" if entry is settings else "config"
+        entry[record] = benign(entry[record], ["Chat Game"])
+        # Shift alone types nothing into the game's window.
+        entry[record].update({"key_slots": [{"key": "shift", "delay_ms": None}],
+                              "spam_left_click": False, "chat_key_enabled": True})
+    with open(s.config, "w", encoding="utf-8") as f:
+        json.dump(settings, f)
+    env = dict(s.env)
+    env["DISPLAY"] = s.display
+    wm = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = None
+
+    def key(name):
+        subprocess.run(["xdotool", "key", name], env=env, check=True, timeout=30)
+
+    def state_is(state, reason=None):
+        status = s.status()
+        return status if (status["state"], status["pause_reason"]) == (state, reason) else None
+
+    try:
+        s.start_app()
+        key("Return")  # no run: no chat
+        game = subprocess.Popen(["xmessage", "-title", "Chat Game - e2e", "chat"], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        check(s.run("--start")[0] == 0, "--start")
+        wait_for("a run with the game in front", lambda: state_is("running"))
+        key("Return")
+        wait_for("the chat pause", lambda: state_is("paused", "chat"))
+        key("Escape")
+        wait_for("the run again after Escape", lambda: state_is("running"))
+        key("Return")
+        wait_for("the chat pause again", lambda: state_is("paused", "chat"))
+        check(s.run("--stop")[0] == 0, "--stop")
+        check(s.run("--start")[0] == 0, "--start again")
+        wait_for("a run that the stop freed of the chat", lambda: state_is("running"))
+        s.quit_app()
+    finally:
+        for process in (game, wm):
+            if process and process.poll() is None:
+                process.kill()
+                process.wait()
+    with open(s.config, encoding="utf-8") as f:
+        saved = json.load(f)
+    check(saved["current_config"].get("chat_key_enabled") is True, repr(saved["current_config"]))
+
+
 def test_launch(s):
     code, out, err = s.run("--toggle")
     check(code == 1 and "--launch" in err, "--toggle without instance: %d %r" % (code, err))
@@ -327,6 +381,7 @@ def main():
         s.start_x()
         test_control_of_a_running_instance(s)
         test_profile_follows_its_game(s)
+        test_chat_pause(s)
         test_launch(s)
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)
