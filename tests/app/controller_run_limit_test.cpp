@@ -58,6 +58,9 @@ class ControllerRunLimitTest : public QObject {
     QCOMPARE(static_cast<int>(std::count(texts.begin(), texts.end(), "click left")), 5);
     QCOMPARE(w.spam_engine().stats().cycles_completed, std::int64_t{5});
     QCOMPARE(w.status_snapshot().remaining, std::optional<app::control::RunRemaining>());
+    // Heard as a stop by F6 is heard.
+    QTRY_COMPARE_WITH_TIMEOUT(h.sound->cues(), (std::vector<std::string>{"start@60", "stop@60"}),
+                              WAIT_MS);
 
     // The next start clears the reason and counts afresh.
     QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
