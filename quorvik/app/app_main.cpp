@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,10 +49,20 @@ QString screenshot_target() { return qEnvironmentVariable("QUORVIK_SCREENSHOT");
 
 void take_screenshot_and_close(QuorvikApp& app, const QString& path) {
   QTimer::singleShot(300, &app, [&app, path] {
-    const bool ok = app.window().grab().save(path, "PNG");
-    std::fprintf(stderr, "%s %s\n", ok ? "Screenshot written to" : "Could not write screenshot",
-                 path.toLocal8Bit().constData());
-    app._on_close();
+    // Tall enough for every card, so that the picture shows all controls
+    // rather than the part that fits the window's first size.
+    auto& window = app.window();
+    if (auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
+        scroll && scroll->widget()) {
+      const int hidden = scroll->widget()->sizeHint().height() - scroll->viewport()->height();
+      if (hidden > 0) window.resize(window.width(), window.height() + hidden);
+    }
+    QTimer::singleShot(300, &app, [&app, path] {
+      const bool ok = app.window().grab().save(path, "PNG");
+      std::fprintf(stderr, "%s %s\n", ok ? "Screenshot written to" : "Could not write screenshot",
+                   path.toLocal8Bit().constData());
+      app._on_close();
+    });
   });
 }
 

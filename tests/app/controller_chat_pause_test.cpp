@@ -144,8 +144,8 @@ class ControllerChatPauseTest : public QObject {
     QTest::mouseClick(h.in_card<QPushButton>("chatKeyCard", "captureButton"), Qt::LeftButton);
     QVERIFY(w.hotkey_manager().is_capturing());
     on_listener_thread([&] { h.hook->tap(KeyIdentity::character(U'y')); });
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(h.in_card<QLabel>("chatKeyCard", "keyLabel")),
-                              QString("Y"), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(h.in_card<QLabel>("chatKeyCard", "keyLabel")), QString("Y"),
+                              WAIT_MS);
     QCOMPARE(w.config_manager().config().chat_key_name, std::string("Y"));
     w._on_close();
     const Json saved = h.read_settings()["current_config"];
