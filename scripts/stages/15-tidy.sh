@@ -53,12 +53,43 @@ mapfile -t FILES < <(git ls-files "${SOURCES[@]}" |
   while read -r f; do grep -q "\"file\": \"$ROOT/$f\"" "$BUILD/compile_commands.json" && echo "$f"; done || true)
 HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
 
+# Only what changed since the last commit whose full check was clean
+# (.ci/tidy-clean names it): the changed sources, and those that include a
+# changed header by name. A change of the checks, of the build or of a file
+# git cannot compare (an unknown commit) checks everything, as does
+# QUORVIK_TIDY_ALL=1. The format check below always sees every file.
+clean=$(cat .ci/tidy-clean 2>/dev/null || true)
+if [ "${QUORVIK_TIDY_ALL:-0}" != "1" ] && [ -n "$clean" ] &&
+  git cat-file -e "$clean^{commit}" 2>/dev/null &&
+  ! git diff --name-only "$clean" HEAD -- .clang-tidy '*CMakeLists.txt' 'cmake/*' | grep -q .; then
+  mapfile -t CHANGED < <(git diff --name-only "$clean" HEAD -- '*.cpp' '*.h')
+  declare -A WANTED=()
+  for f in "${CHANGED[@]}"; do
+    case "$f" in
+      *.cpp) WANTED[$f]=1 ;;
+      *.h) for user in $(git grep -l -F "#include \"$f\"" -- '*.cpp' '*.h' || true); do
+             case "$user" in *.cpp) WANTED[$user]=1 ;; esac
+           done ;;
+    esac
+  done
+  SELECTED=()
+  for f in "${FILES[@]}"; do if [ -n "${WANTED[$f]:-}" ]; then SELECTED+=("$f"); fi; done
+  echo "tidy: ${#SELECTED[@]} of ${#FILES[@]} files changed since $clean (QUORVIK_TIDY_ALL=1 checks all)"
+  FILES=("${SELECTED[@]}")
+fi
+
+# The precompiled headers of the build are GCC's: clang reads every source
+# without them, so a file must include what it uses.
+DB=$(mktemp -d /tmp/quorvik-tidy-db.XXXXXX)
+sed -E 's# -Winvalid-pch##g; s# -include [^ ]*cmake_pch\.hxx##g' "$BUILD/compile_commands.json" \
+  >"$DB/compile_commands.json"
+
 fixes=""
 if [ "${QUORVIK_TIDY_FIX:-0}" = "1" ]; then fixes=$(mktemp -d /tmp/quorvik-tidy-fixes.XXXXXX); fi
 
 TIDY=$(command -v clang-tidy || command -v clang-tidy-14)
 log=$(mktemp /tmp/quorvik-tidy.XXXXXX)
-trap 'rm -f "$log"; if [ -n "$fixes" ]; then rm -rf "$fixes"; fi' EXIT
+trap 'rm -f "$log"; rm -rf "$DB"; if [ -n "$fixes" ]; then rm -rf "$fixes"; fi' EXIT
 tidy_one() {
   local file=$1
   local args=()
@@ -72,12 +103,12 @@ tidy_one() {
     quorvik/*.cpp | quorvik/util/*.cpp) ;;
     *) args+=(--checks='-*,readability-identifier-naming') ;;
   esac
-  "$TIDY" -p "$BUILD" --quiet --extra-arg=-Wno-unknown-warning-option $EXTRA_ARGS \
+  "$TIDY" -p "$DB" --quiet --extra-arg=-Wno-unknown-warning-option $EXTRA_ARGS \
     --warnings-as-errors='*' --header-filter="$HEADERS" "${args[@]}" "$file"
 }
 export -f tidy_one
-export TIDY BUILD HEADERS fixes EXTRA_ARGS
-printf '%s\n' "${FILES[@]}" | xargs -P 2 -I{} bash -c 'tidy_one "$1"' _ {} >"$log" 2>&1 || true
+export TIDY DB HEADERS fixes EXTRA_ARGS
+printf '%s\n' "${FILES[@]}" | grep . | xargs -P 2 -I{} bash -c 'tidy_one "$1"' _ {} >"$log" 2>&1 || true
 
 if [ -n "$fixes" ]; then
   clang-apply-replacements "$fixes"

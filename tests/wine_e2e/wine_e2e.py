@@ -745,8 +745,9 @@ class WindowsProgram(unittest.TestCase):
             closed_at = game.clock()
             wait_for(f"keys again after {closer} closed the chat",
                      lambda: cycle_keys(game, since=closed_at) >= 5)
-        # Enter reached the game every time: the hook only listens.
-        self.assertEqual(game.count("keydown", VK["RETURN"]), 2)
+        # Enter reached the game every time (it opened the chat twice and
+        # closed it once): the hook only listens.
+        self.assertEqual(game.count("keydown", VK["RETURN"]), 3)
         self.assertEqual(game.count("keydown", VK["ESCAPE"]), 1)
         xdo("key", "F6")
         wait_all_released(game)
