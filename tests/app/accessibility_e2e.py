@@ -25,7 +25,7 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cli_control_e2e import DEADLINE_S, Failure, Session, check  # noqa: E402
+from e2e_session import DEADLINE_S, Failure, Session, check  # noqa: E402
 
 # Roles a user operates; each must have a name of its own.
 CONTROL_ROLES = {
@@ -212,16 +212,13 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session (run under dbus-run-session)")
     scratch = tempfile.mkdtemp(prefix="quorvik-a11y-e2e-")
-    s = Session(binary, scratch)
-    s.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    wm = None
+    s = Session(binary, scratch, user="a11y-e2e",
+                extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
     try:
         s.start_x()
-        env = dict(s.env, DISPLAY=s.display)
-        s.xdotool = lambda *args: subprocess.run(["xdotool", *args], env=env, check=True,
-                                                 timeout=30)
-        wm = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        s.xdotool = lambda *args: subprocess.run(["xdotool", *args], env=s.display_env(),
+                                                 check=True, timeout=30)
+        s.start_window_manager()
         s.start_app()
         app = wait_for("the program on the accessibility bus", find_app)
         test_every_control_is_named(app)
@@ -235,9 +232,6 @@ def main():
         return 1
     finally:
         s.close()
-        if wm and wm.poll() is None:
-            wm.kill()
-            wm.wait()
         shutil.rmtree(scratch, ignore_errors=True)
     print("accessibility end to end: ok")
     return 0

@@ -13,117 +13,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-DEADLINE_S = 20.0
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def wait_for(what, probe, deadline_s=DEADLINE_S):
-    """Polls probe() until it returns something true; returns that."""
-    end = time.monotonic() + deadline_s
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-class Session:
-    def __init__(self, binary, scratch):
-        self.scratch = scratch
-        # A development run keeps its settings beside the program.
-        self.program = os.path.join(scratch, "quorvik")
-        shutil.copy2(binary, self.program)
-        self.config = os.path.join(scratch, "config.json")
-        home = os.path.join(scratch, "home")
-        runtime = os.path.join(scratch, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        self.env = dict(os.environ)
-        self.env.update({
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_RUNTIME_DIR": runtime,
-            "USER": "cli-e2e",
-            "QT_QPA_PLATFORM": "xcb",
-        })
-        self.env.pop("DISPLAY", None)
-        self.xvfb = None
-        self.app = None
-
-    def start_x(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
-             "-screen", "0", "1024x768x24"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        with os.fdopen(read_fd, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise Failure("Xvfb did not start")
-                number += chunk
-        self.display = ":" + number.decode().strip()
-
-    def run(self, *args, display=True):
-        env = dict(self.env)
-        if display:
-            env["DISPLAY"] = self.display
-        done = subprocess.run([self.program, *args], env=env, capture_output=True, text=True,
-                              timeout=60)
-        return done.returncode, done.stdout, done.stderr
-
-    def status(self):
-        code, out, err = self.run("--status", "--json")
-        check(code == 0, "--status --json failed: %d %s" % (code, err))
-        lines = out.splitlines()
-        check(len(lines) == 1, "--status --json printed %r" % out)
-        return json.loads(lines[0])
-
-    def park_pointer(self):
-        """Moves the pointer to the screen's corner, off the centred window
-        and onto the bare root window (no window manager runs)."""
-        env = dict(self.env)
-        env["DISPLAY"] = self.display
-        subprocess.run(["xdotool", "mousemove", "0", "0"], env=env, check=True, timeout=30)
-
-    def start_app(self):
-        env = dict(self.env)
-        env["DISPLAY"] = self.display
-        self.app = subprocess.Popen([self.program], env=env, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
-
-        def answers():
-            check(self.app.poll() is None, "quorvik ended at start-up")
-            return self.run("--status")[0] == 0
-        wait_for("the instance to answer", answers)
-
-    def quit_app(self):
-        code, _, err = self.run("--quit")
-        check(code == 0, "--quit failed: %d %s" % (code, err))
-        # --quit returns once the instance has let go of its lock.
-        self.app.wait(timeout=DEADLINE_S)
-        check(self.app.returncode == 0, "quorvik ended with %s" % self.app.returncode)
-        self.app = None
-
-    def close(self):
-        for process in (self.app, self.xvfb):
-            if process and process.poll() is None:
-                process.kill()
-                process.wait()
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_session import DEADLINE_S, Failure, Session, check, wait_for  # noqa: E402,F401
 
 
 def benign(config, targets):
@@ -250,8 +142,7 @@ def test_profile_follows_its_game(s):
     settings["active_profile"] = "Default"
     with open(s.config, "w", encoding="utf-8") as f:
         json.dump(settings, f)
-    env = dict(s.env)
-    env["DISPLAY"] = s.display
+    env = s.display_env()
     wm = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     game = None
@@ -295,8 +186,7 @@ def test_chat_pause(s):
                               "spam_left_click": False, "chat_key_enabled": True})
     with open(s.config, "w", encoding="utf-8") as f:
         json.dump(settings, f)
-    env = dict(s.env)
-    env["DISPLAY"] = s.display
+    env = s.display_env()
     wm = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     game = None
@@ -375,7 +265,7 @@ class LockHolder:
 def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="quorvik-cli-e2e-")
-    s = Session(binary, scratch)
+    s = Session(binary, scratch, user="cli-e2e")
     try:
         test_without_display_or_instance(s)
         s.start_x()

@@ -27,32 +27,14 @@ import tempfile
 import threading
 import time
 
-DEADLINE_S = 20.0
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_session import DEADLINE_S, Failure, Session, check, wait_for  # noqa: E402,F401
+
 RATE = 48000
 BLOCK = RATE // 500          # 2 ms
 LOUD = 1500                  # a block whose peak passes this is sound
 MAX_DELAY_S = 0.100          # from the key to the tone
 CUE_MS = 120                 # the start, stop and pause cues' length
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def wait_for(what, probe, deadline_s=DEADLINE_S):
-    end = time.monotonic() + deadline_s
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.02)
 
 
 class Keyboard:
@@ -186,35 +168,17 @@ def describe(rec, tone):
             "second_hz": pitch(rec, middle, last - edge)}
 
 
-class Session:
-    def __init__(self, binary, scratch):
-        self.scratch = scratch
-        self.program = os.path.join(scratch, "quorvik")
-        shutil.copy2(binary, self.program)
-        self.config = os.path.join(scratch, "config.json")
-        home = os.path.join(scratch, "home")
-        runtime = os.path.join(scratch, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        self.socket = os.path.join(scratch, "pulse.sock")
-        self.env = dict(os.environ)
-        self.env.update({
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_RUNTIME_DIR": runtime,
-            "USER": "sound-e2e",
-            "QT_QPA_PLATFORM": "xcb",
-            "PULSE_SERVER": "unix:" + self.socket,
-        })
-        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SINK"):
-            self.env.pop(name, None)
-        self.processes = []
+class SoundSession(Session):
+    """The program's session with a private sound server, a window manager
+    and a keyboard of its own on the display."""
 
-    def spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=kwargs.pop("stderr", subprocess.DEVNULL), **kwargs)
-        self.processes.append(process)
-        return process
+    def __init__(self, binary, scratch):
+        self.socket = os.path.join(scratch, "pulse.sock")
+        super().__init__(binary, scratch, user="sound-e2e",
+                         extra_env={"PULSE_SERVER": "unix:" + self.socket})
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "PULSE_SINK"):
+            self.env.pop(name, None)
+        self.keyboard = None
 
     def start_sound_server(self):
         self.log = open(os.path.join(self.scratch, "pulseaudio.log"), "w")
@@ -227,42 +191,19 @@ class Session:
             ["pactl", "info"], env=self.env, capture_output=True).returncode == 0)
 
     def start_x(self):
-        read_fd, write_fd = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-noreset", "-nolisten", "tcp",
-                    "-screen", "0", "1024x768x24"], pass_fds=(write_fd,))
-        os.close(write_fd)
-        number = b""
-        with os.fdopen(read_fd, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise Failure("Xvfb did not start")
-                number += chunk
-        self.env["DISPLAY"] = ":" + number.decode().strip()
-        self.spawn(["matchbox-window-manager", "-use_titlebar", "no"])
-        self.keyboard = Keyboard(self.env["DISPLAY"])
-
-    def active_title(self):
-        done = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
-                              capture_output=True, text=True)
-        return done.stdout.strip() if done.returncode == 0 else ""
-
-    def run(self, *args):
-        return subprocess.run([self.program, *args], env=self.env, capture_output=True,
-                              text=True, timeout=60)
+        super().start_x()
+        self.start_window_manager()
+        self.keyboard = Keyboard(self.display)
 
     def state(self):
-        done = self.run("--status", "--json")
-        check(done.returncode == 0, "--status: %s" % done.stderr)
-        return json.loads(done.stdout)["state"]
+        code, out, err = self.run("--status", "--json")
+        check(code == 0, "--status: %s" % err)
+        return json.loads(out)["state"]
 
     def close(self):
-        if getattr(self, "keyboard", None):
+        if self.keyboard:
             self.keyboard.close()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+        super().close()
 
 
 def total_ms(tones):
@@ -306,7 +247,7 @@ def main():
                  "matchbox-window-manager"):
         check(shutil.which(tool), "%s is missing (scripts/install-deps.sh installs it)" % tool)
     scratch = tempfile.mkdtemp(prefix="quorvik-sound-e2e-")
-    s = Session(binary, scratch)
+    s = SoundSession(binary, scratch)
     rec = None
     try:
         s.start_sound_server()
@@ -318,7 +259,7 @@ def main():
             json.dump({"current_config": record, "active_profile": None, "profiles": [],
                        "sound_cues": True, "sound_volume": 60}, f)
         app = s.spawn([s.program])
-        wait_for("quorvik to answer", lambda: app.poll() is None and s.run("--status").returncode == 0)
+        wait_for("quorvik to answer", lambda: app.poll() is None and s.run("--status")[0] == 0)
         rec = Recorder(s.env)
         wait_for("the recording", lambda: rec.count() > RATE // 10)
 
@@ -348,7 +289,7 @@ def main():
         expect(tones[1], "the pause tone", 330, 330)
         check(s.state() == "paused", "not paused away from the game")
 
-        check(s.run("--quit").returncode == 0, "--quit failed")
+        check(s.run("--quit")[0] == 0, "--quit failed")
         app.wait(timeout=DEADLINE_S)
         check(app.returncode == 0, "quorvik ended with %s" % app.returncode)
     except Failure as failure:
