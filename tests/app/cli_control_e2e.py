@@ -7,6 +7,7 @@ scratch folder, and a second quorvik process drives it with --status, --start,
     python3 cli_control_e2e.py <path of the built quorvik>
 """
 
+import contextlib
 import json
 import os
 import shutil
@@ -16,6 +17,27 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_session import DEADLINE_S, Failure, Session, check, wait_for  # noqa: E402,F401
+
+
+@contextlib.contextmanager
+def windows_that_take_the_focus(s):
+    """A window manager for one test, so that a new window gets the focus;
+    yields a function that opens a window of that title. The windows and the
+    manager end with the test."""
+    env = s.display_env()
+    started = [subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+
+    def open_window(title):
+        started.append(subprocess.Popen(["xmessage", "-title", title, title], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    try:
+        yield open_window
+    finally:
+        for process in reversed(started):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
 
 
 def benign(config, targets):
@@ -142,16 +164,11 @@ def test_profile_follows_its_game(s):
     settings["active_profile"] = "Default"
     with open(s.config, "w", encoding="utf-8") as f:
         json.dump(settings, f)
-    env = s.display_env()
-    wm = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game = None
-    try:
+    with windows_that_take_the_focus(s) as open_window:
         s.start_app()
         first = s.status()
         check(first["profile"] == "Default" and first["profile_source"] == "user", repr(first))
-        game = subprocess.Popen(["xmessage", "-title", "Alpha Game - e2e", "game"], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        open_window("Alpha Game - e2e")
         loaded = wait_for("the game's profile", lambda: (lambda st: st if (
             st["profile"] == "Alpha") else None)(s.status()))
         check(loaded["profile_source"] == "game" and loaded["state"] == "stopped", repr(loaded))
@@ -161,11 +178,6 @@ def test_profile_follows_its_game(s):
         picked = s.status()
         check(picked["profile"] == "Default" and picked["profile_source"] == "user", repr(picked))
         s.quit_app()
-    finally:
-        for process in (game, wm):
-            if process and process.poll() is None:
-                process.kill()
-                process.wait()
     with open(s.config, encoding="utf-8") as f:
         saved = json.load(f)
     follows = {p["name"]: p.get("load_with_game") for p in saved["profiles"]}
@@ -186,23 +198,17 @@ def test_chat_pause(s):
                               "spam_left_click": False, "chat_key_enabled": True})
     with open(s.config, "w", encoding="utf-8") as f:
         json.dump(settings, f)
-    env = s.display_env()
-    wm = subprocess.Popen(["matchbox-window-manager", "-use_titlebar", "no"], env=env,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game = None
-
     def key(name):
-        subprocess.run(["xdotool", "key", name], env=env, check=True, timeout=30)
+        subprocess.run(["xdotool", "key", name], env=s.display_env(), check=True, timeout=30)
 
     def state_is(state, reason=None):
         status = s.status()
         return status if (status["state"], status["pause_reason"]) == (state, reason) else None
 
-    try:
+    with windows_that_take_the_focus(s) as open_window:
         s.start_app()
         key("Return")  # no run: no chat
-        game = subprocess.Popen(["xmessage", "-title", "Chat Game - e2e", "chat"], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        open_window("Chat Game - e2e")
         check(s.run("--start")[0] == 0, "--start")
         wait_for("a run with the game in front", lambda: state_is("running"))
         key("Return")
@@ -215,11 +221,6 @@ def test_chat_pause(s):
         check(s.run("--start")[0] == 0, "--start again")
         wait_for("a run that the stop freed of the chat", lambda: state_is("running"))
         s.quit_app()
-    finally:
-        for process in (game, wm):
-            if process and process.poll() is None:
-                process.kill()
-                process.wait()
     with open(s.config, encoding="utf-8") as f:
         saved = json.load(f)
     check(saved["current_config"].get("chat_key_enabled") is True, repr(saved["current_config"]))
