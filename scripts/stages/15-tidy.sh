@@ -61,7 +61,7 @@ HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
 clean=$(cat .ci/tidy-clean 2>/dev/null || true)
 if [ "${QUORVIK_TIDY_ALL:-0}" != "1" ] && [ -n "$clean" ] &&
   git cat-file -e "$clean^{commit}" 2>/dev/null &&
-  ! git diff --name-only "$clean" HEAD -- .clang-tidy '*CMakeLists.txt' 'cmake/*' | grep -q .; then
+  ! git diff --name-only "$clean" HEAD -- .clang-tidy CMakePresets.json '*CMakeLists.txt' 'cmake/*' | grep -q .; then
   mapfile -t CHANGED < <(git diff --name-only "$clean" HEAD -- '*.cpp' '*.h')
   declare -A WANTED=()
   for f in "${CHANGED[@]}"; do
