@@ -666,15 +666,19 @@ class WindowsProgram(unittest.TestCase):
                 if is_button and way == "Raw Input" and not raw_buttons_readable:
                     print(" (Wine makes no raw mouse buttons: not judged)", end="")
                     continue
+                if ups != downs:
+                    failures.append(f"{way} saw {downs} presses but {ups} releases of {name}")
                 # Wine's GetAsyncKeyState answers "up" from a cache for up to
                 # 50 ms after it last asked its server, unless a keyboard
                 # event came in between: a 33 ms click can fall inside that
-                # window. Windows reads the live state; here only a floor.
-                floor = 0.6 if is_button and way == "GetAsyncKeyState" else 0.95
-                if downs < floor * sent:
+                # window (the left click was seen 3, 8 and 22 times of 25 in
+                # three runs). Windows reads the live state; here the buttons'
+                # count is shown, not judged.
+                if is_button and way == "GetAsyncKeyState":
+                    print(" (Wine's cached button state: not judged)", end="")
+                    continue
+                if downs < 0.95 * sent:
                     failures.append(f"{way} saw {downs} of {sent} presses of {name}")
-                if ups != downs:
-                    failures.append(f"{way} saw {downs} presses but {ups} releases of {name}")
         print()
         # Scan codes: raw input names each key by its own, release included.
         scan_of = {VK["1"]: 0x02, VK["2"]: 0x03, VK["SPACE"]: 0x39}
