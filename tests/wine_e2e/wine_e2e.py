@@ -757,6 +757,38 @@ class WindowsProgram(unittest.TestCase):
         wait_all_released(game)
         self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
 
+    def test_16_a_profile_that_follows_its_game_loads_when_the_game_comes_to_the_front(self):
+        write_settings(**PLAIN)
+        with open(settings_file(), encoding="utf-8") as f:
+            document = json.load(f)
+        follower = dict(document["current_config"], key_slots=[{"key": "3", "delay_ms": None}],
+                        spam_spacebar=False, spam_left_click=False)
+        document["profiles"].append({"name": "Follower", "config": follower, "is_default": False,
+                                     "load_with_game": True})
+        with open(settings_file(), "w", encoding="utf-8") as f:
+            json.dump(document, f, indent=2)
+
+        def status():
+            done = subprocess.run([WINE, Quorvik.exe, "--status", "--json"], capture_output=True,
+                                  text=True, timeout=60)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            return json.loads(done.stdout)
+
+        self.start_quorvik()
+        first = status()
+        self.assertEqual((first["profile"], first["profile_source"]), ("Default", "user"))
+        game = self.start_game()
+        game.activate()
+        loaded = wait_for("the game's profile", lambda: (
+            lambda st: st if st["profile"] == "Follower" else None)(status()))
+        self.assertEqual((loaded["profile_source"], loaded["state"]), ("game", "stopped"))
+        # The profile loaded by its game is the one that runs.
+        xdo("key", "F6")
+        wait_for("the follower's key in the game", lambda: game.count("keydown", 0x33) >= 5)
+        xdo("key", "F6")
+        wait_all_released(game)
+        self.assertEqual(cycle_keys(game), 0, "the Default profile's keys ran")
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
