@@ -25,7 +25,8 @@ def percentile(values, q):
     return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
 
 
-BENCH_DIR = os.path.join(os.path.dirname(os.environ.get("GAME_EXE", ".")), "..", "..", "bench")
+BENCH_DIR = os.path.normpath(os.path.join(os.path.dirname(os.environ.get("GAME_EXE", ".")), "..",
+                                          "..", "bench"))
 
 
 def quorvik_pid():
