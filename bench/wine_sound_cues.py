@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The sound cues of quorvik.exe under Wine, heard through Wine's pulse driver:
 a private PulseAudio daemon with a null sink, its monitor recorded while F6 is
-pressed in the test game (run by bench/wine_sound_cues.sh, by hand). Prints
+pressed in the test game (run by `bash bench/wine_bench.sh sound`, by hand). Prints
 each cue's delay from the key, length and pitch; asserts nothing."""
 
 import os

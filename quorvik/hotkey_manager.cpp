@@ -81,6 +81,7 @@ HotkeyManager::HotkeyManager(std::shared_ptr<InputHook> hook) : _hook(std::move(
     Slot& slot = _slots[_index(traits.binding)];
     slot.enabled = traits.enabled_by_default;
     if (traits.default_key) slot.key = CapturedKey::from_name(traits.default_key);
+    if (traits.cancel_key) slot.cancel = CapturedKey::from_name(traits.cancel_key);
   }
 }
 
@@ -277,10 +278,9 @@ std::optional<HotkeyEvent> HotkeyManager::_dispatch_locked(const KeyIdentity& ev
   }
   // A cancel key answers only when no binding of its own took the press.
   for (const BindingTraits& traits : BINDING_TRAITS) {
-    if (traits.cancel_key == nullptr || !_slots[_index(traits.binding)].enabled) continue;
-    std::optional<CapturedKey> cancel = CapturedKey::from_name(traits.cancel_key);
-    if (matches(cancel, event)) {
-      return HotkeyEvent{HotkeyEvent::Kind::cancel, traits.binding, std::move(*cancel), {}};
+    const Slot& slot = _slots[_index(traits.binding)];
+    if (slot.enabled && matches(slot.cancel, event)) {
+      return HotkeyEvent{HotkeyEvent::Kind::cancel, traits.binding, *slot.cancel, {}};
     }
   }
   return std::nullopt;

@@ -162,6 +162,8 @@ class HotkeyManager {
     bool active = false;
     // The key that started an active hold; its release ends the hold.
     std::optional<CapturedKey> held;
+    // The binding's cancel key, resolved once from its traits.
+    std::optional<CapturedKey> cancel;
   };
 
   // Decides what one event does and makes that step's one change; the
