@@ -20,8 +20,6 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     # GoogleTest from Debian's sources (package googletest), built for Windows.
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    # Listing the tests needs Wine; do it when ctest runs, not after each link.
-    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
   endif()
 else()
   find_package(nlohmann_json 3.10 REQUIRED)

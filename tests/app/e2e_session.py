@@ -16,7 +16,7 @@ import time
 DEADLINE_S = 20.0
 
 
-class Failure(Exception):
+class Failure(AssertionError):
     pass
 
 

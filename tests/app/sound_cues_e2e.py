@@ -116,6 +116,8 @@ class Recorder:
     def close(self):
         self.proc.kill()
         self.proc.wait()
+        self.thread.join(timeout=5)
+        self.proc.stdout.close()
 
 
 def tones_from(rec, start):
@@ -168,6 +170,20 @@ def describe(rec, tone):
             "second_hz": pitch(rec, middle, last - edge)}
 
 
+def sound_server_command(socket):
+    """A private PulseAudio daemon on `socket` whose only sink, "cues", plays
+    into nothing; its monitor is what the Recorder records."""
+    return ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+            "--system=no", "--disallow-module-loading",
+            "-L", "module-null-sink sink_name=cues rate=%d channels=1" % RATE,
+            "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket]
+
+
+def wait_for_sound_server(env):
+    wait_for("the sound server", lambda: subprocess.run(
+        ["pactl", "info"], env=env, capture_output=True).returncode == 0)
+
+
 class SoundSession(Session):
     """The program's session with a private sound server, a window manager
     and a keyboard of its own on the display."""
@@ -182,13 +198,8 @@ class SoundSession(Session):
 
     def start_sound_server(self):
         self.log = open(os.path.join(self.scratch, "pulseaudio.log"), "w")
-        self.spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                    "--use-pid-file=no", "--system=no", "--disallow-module-loading",
-                    "-L", "module-null-sink sink_name=cues rate=%d channels=1" % RATE,
-                    "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + self.socket],
-                   stderr=self.log)
-        wait_for("the sound server", lambda: subprocess.run(
-            ["pactl", "info"], env=self.env, capture_output=True).returncode == 0)
+        self.spawn(sound_server_command(self.socket), stderr=self.log)
+        wait_for_sound_server(self.env)
 
     def start_x(self):
         super().start_x()

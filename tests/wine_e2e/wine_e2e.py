@@ -22,9 +22,13 @@ import os
 import shutil
 import statistics
 import subprocess
+import sys
 import time
 import unittest
 import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
+import sound_cues_e2e as sound  # noqa: E402
 
 WINE = os.environ.get("WINE", "wine64")
 WORK = os.environ.get("E2E_WORK", "/tmp/quorvik-e2e")
@@ -788,6 +792,41 @@ class WindowsProgram(unittest.TestCase):
         xdo("key", "F6")
         wait_all_released(game)
         self.assertEqual(cycle_keys(game), 0, "the Default profile's keys ran")
+
+    def test_17_the_start_and_stop_cues_are_heard_through_the_sound_server(self):
+        # As a player hears them: Wine's pulse driver plays into a private
+        # sound server whose only sink is recorded.
+        socket = os.path.join(WORK, "pulse.sock")
+        pulse_env = dict(os.environ, PULSE_SERVER="unix:" + socket)
+        for name in ("PULSE_SINK", "DBUS_SESSION_BUS_ADDRESS"):
+            pulse_env.pop(name, None)
+        with open(os.path.join(WORK, "pulseaudio.log"), "w") as log:
+            server = subprocess.Popen(sound.sound_server_command(socket), env=pulse_env,
+                                      stdout=log, stderr=log)
+        self.addCleanup(lambda: (server.kill(), server.wait()))
+        sound.wait_for_sound_server(pulse_env)
+
+        write_settings(**dict(PLAIN, key_slots=[], spam_spacebar=False, spam_left_click=False))
+        self.start_quorvik(PULSE_SERVER="unix:" + socket)
+        game = self.start_game()
+        game.activate()
+        rec = sound.Recorder(pulse_env)
+        self.addCleanup(rec.close)
+        wait_for("the recording", lambda: rec.count() > sound.RATE // 10)
+        for what, first_hz, second_hz in (("start", 759, 891), ("stop", 891, 759)):
+            mark = rec.count()
+            before = time.monotonic()
+            xdo("key", "F6")
+            tones = wait_for(f"the {what} tone", lambda: sound.tones_from(rec, mark))
+            delay = rec.time_of(tones[0][0]) - before
+            tone = sound.describe(rec, tones[0])
+            print(f"\n  {what}: {delay * 1000:.1f} ms after the xdotool call, {tone}",
+                  end=" ", flush=True)
+            self.assertEqual(len(tones), 1, f"the {what} cue came as {len(tones)} tones")
+            # Bound by a second only: the tone must answer the key, but Wine's
+            # driver and a loaded machine set the latency, not the program.
+            self.assertLess(delay, 1.0, f"the {what} tone came late")
+            sound.expect(tone, f"the {what} tone", first_hz, second_hz)
 
 
 if __name__ == "__main__":
