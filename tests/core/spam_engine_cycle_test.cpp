@@ -101,12 +101,13 @@ TEST_F(SpamCycleTest, FallingBehindByMoreThanADelayStartsAFreshChain) {
   ASSERT_TRUE(_engine->stop());
   const auto waits = _script->waits_ms();
   // After the slow press: no wait (the second press follows at once), then
-  // full delays again, chained from the second press. The bound below the
-  // delay leaves room for a loaded machine yet tells a full wait from a stub.
+  // full delays again, chained from the second press. A stub would be at
+  // most 10 ms and load only shortens a wait, so anything above 12 ms is a
+  // full wait that a loaded machine (Wine: 19.6 ms once) cut short.
   ASSERT_GE(waits.size(), 2u);
-  EXPECT_GT(waits[0], 25.0);
+  EXPECT_GT(waits[0], 12.0);
   EXPECT_LE(waits[0], 40.0);
-  EXPECT_GT(waits[1], 25.0);
+  EXPECT_GT(waits[1], 12.0);
   EXPECT_LE(waits[1], 40.0);
 }
 
