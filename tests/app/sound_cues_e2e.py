@@ -179,6 +179,14 @@ def sound_server_command(socket):
             "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket]
 
 
+def sound_server_env(env, socket):
+    """`env` with the private sound server at `socket` as the only one."""
+    env = dict(env, PULSE_SERVER="unix:" + socket)
+    for name in ("PULSE_SINK", "DBUS_SESSION_BUS_ADDRESS"):
+        env.pop(name, None)
+    return env
+
+
 def wait_for_sound_server(env):
     wait_for("the sound server", lambda: subprocess.run(
         ["pactl", "info"], env=env, capture_output=True).returncode == 0)
@@ -190,10 +198,8 @@ class SoundSession(Session):
 
     def __init__(self, binary, scratch):
         self.socket = os.path.join(scratch, "pulse.sock")
-        super().__init__(binary, scratch, user="sound-e2e",
-                         extra_env={"PULSE_SERVER": "unix:" + self.socket})
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "PULSE_SINK"):
-            self.env.pop(name, None)
+        super().__init__(binary, scratch, user="sound-e2e")
+        self.env = sound_server_env(self.env, self.socket)
         self.keyboard = None
 
     def start_sound_server(self):

@@ -797,9 +797,7 @@ class WindowsProgram(unittest.TestCase):
         # As a player hears them: Wine's pulse driver plays into a private
         # sound server whose only sink is recorded.
         socket = os.path.join(WORK, "pulse.sock")
-        pulse_env = dict(os.environ, PULSE_SERVER="unix:" + socket)
-        for name in ("PULSE_SINK", "DBUS_SESSION_BUS_ADDRESS"):
-            pulse_env.pop(name, None)
+        pulse_env = sound.sound_server_env(os.environ, socket)
         with open(os.path.join(WORK, "pulseaudio.log"), "w") as log:
             server = subprocess.Popen(sound.sound_server_command(socket), env=pulse_env,
                                       stdout=log, stderr=log)
