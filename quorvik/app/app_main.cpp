@@ -26,6 +26,7 @@
 #include "quorvik/logging.h"
 #include "quorvik/platform.h"
 #include "quorvik/platform/platform_seams.h"
+#include "quorvik/session_report.h"
 #include "quorvik/version.h"
 
 namespace quorvik::app {
@@ -84,6 +85,15 @@ QStringList arguments_of(int argc, char** argv) {
   return arguments;
 }
 
+// --doctor: what works in this session, as text or one JSON object; exit
+// code 1 when something the program needs does not.
+int run_doctor(bool json) {
+  const SessionReport report = diagnose(platform::probe_session());
+  const std::string out = json ? doctor_json(report).dump() + "\n" : doctor_text(report);
+  std::fputs(out.c_str(), stdout);
+  return report.all_work() ? EXIT_OK : EXIT_NOT_DONE;
+}
+
 // A run with options other than Qt's own: no window, no display.
 int run_command_line(int& argc, char** argv, const CommandLine& line) {
   platform::attach_output_console();
@@ -98,6 +108,8 @@ int run_command_line(int& argc, char** argv, const CommandLine& line) {
       std::fprintf(stderr, "quorvik: %s\nTry 'quorvik --help' for the options.\n",
                    line.error.toLocal8Bit().constData());
       return EXIT_USAGE;
+    case CommandLine::Kind::doctor:
+      return run_doctor(line.json);
     case CommandLine::Kind::control:
     case CommandLine::Kind::window:
       break;

@@ -60,9 +60,11 @@ QString usage_text() {
       "  --show            show the window\n"
       "  --quit            save the settings and end the program\n"
       "  --status          print the state, profile, counters and uptime\n"
-      "  --json            with --status: print one JSON object\n"
+      "  --json            with --status or --doctor: print one JSON object\n"
       "  --launch          with --start or --toggle: start Quorvik first when it is not running\n"
       "\n"
+      "  --doctor          print what works in this desktop session, why, and what to do\n"
+      "                    about what does not (exit code 1 when something does not work)\n"
       "  -h, --help        print this help\n"
       "  --version         print the version\n"
       "\n"
@@ -78,12 +80,14 @@ CommandLine parse_command_line(const QStringList& arguments) {
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption json(QStringLiteral("json"));
   const QCommandLineOption launch(QStringLiteral("launch"));
+  const QCommandLineOption doctor(QStringLiteral("doctor"));
   const QCommandLineOption wait_for_previous(QString::fromLatin1(WAIT_FOR_PREVIOUS_OPTION + 2));
   parser.addOption(wait_for_previous);
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(json);
   parser.addOption(launch);
+  parser.addOption(doctor);
   for (const CommandOption& option : COMMAND_OPTIONS) {
     QCommandLineOption o(QString::fromLatin1(option.name));
     if (option.command == Command::profile) o.setValueName(QStringLiteral("NAME"));
@@ -129,8 +133,16 @@ CommandLine parse_command_line(const QStringList& arguments) {
   line.wait_for_previous = parser.isSet(wait_for_previous);
   const std::optional<Command> command =
       line.request ? std::optional<Command>(line.request->command) : std::nullopt;
+  if (parser.isSet(doctor)) {
+    // The doctor looks at this session; it sends nothing.
+    if (command || line.launch || line.wait_for_previous) {
+      return invalid(QStringLiteral("Option '--doctor' goes with '--json' only."));
+    }
+    line.kind = CommandLine::Kind::doctor;
+    return line;
+  }
   if (line.json && command != Command::status) {
-    return invalid(QStringLiteral("Option '--json' goes with '--status' only."));
+    return invalid(QStringLiteral("Option '--json' goes with '--status' or '--doctor' only."));
   }
   if (line.launch && command != Command::start && command != Command::toggle) {
     return invalid(QStringLiteral("Option '--launch' goes with '--start' or '--toggle' only."));

@@ -31,11 +31,12 @@ struct CommandLine {
     help,     // print the usage
     version,  // print the version
     control,  // send `request` to the running instance
+    doctor,   // print what works in this session and why
     invalid,  // `error` says why; nothing is sent
   };
   Kind kind = Kind::window;
   std::optional<control::Request> request;
-  bool json = false;               // --status: print one JSON object
+  bool json = false;               // --status, --doctor: print one JSON object
   bool launch = false;             // --start/--toggle: start an instance first when none runs
   bool wait_for_previous = false;  // the window: see WAIT_FOR_PREVIOUS_OPTION
   QString error;

@@ -30,6 +30,7 @@
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/logging.h"
 #include "quorvik/pause_detector.h"
+#include "quorvik/session_report.h"
 #include "quorvik/startup_manager.h"
 
 namespace quorvik::app {
@@ -150,6 +151,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
                                            *_window->settings_card(), _deps.sound_player);
 
   _start_listeners();
+  _report_session();
 
   // The statistics, now and every STATS_PERIOD_MS while repetition runs.
   _stats_timer = new QTimer(this);
@@ -273,6 +275,18 @@ void QuorvikApp::_start_listeners() {
     logger()->warn("Global hotkeys are unavailable: {}", _hotkeys_unavailable);
   }
   _window->status_card()->set_hotkeys_unavailable(_hotkeys_unavailable);
+}
+
+void QuorvikApp::_report_session() {
+  if (!_deps.session) return;
+  const SessionReport report = diagnose(*_deps.session);
+  logger()->info(
+      "Session: {}, compositor: {}; keys and clicks: {}; window in front: {}; hotkeys: {}",
+      report.session_text, report.compositor_text, report.topics[0].route, report.topics[1].route,
+      report.topics[2].route);
+  const std::string summary = report.summary();
+  if (!summary.empty()) logger()->warn("{}", summary);
+  _window->status_card()->set_session_notice(summary);
 }
 
 // --- events from other threads, posted here ---

@@ -193,6 +193,8 @@ class QuorvikApp : public QObject {
   void _register_handlers();
   void _connect_window();
   void _start_listeners();
+  // The log and the status card say what does not work in this session.
+  void _report_session();
   void _refresh_profile_card();
   // The profile card's hotkey row and its "load with its game" box.
   void _show_profile_hotkey();

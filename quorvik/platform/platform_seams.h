@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "quorvik/platform.h"
+#include "quorvik/session_report.h"
 
 namespace quorvik::platform {
 
@@ -31,10 +33,17 @@ struct PlatformSeams {
   std::function<ElevatedStart(const std::vector<std::string>& arguments)> start_elevated;
   // Plays the sound cues. Empty: silence.
   std::shared_ptr<SoundPlayer> sound_player;
+  // The routes the backends above take in this session, as the doctor
+  // reports them. Empty: not known (nothing is reported).
+  std::optional<SessionFacts> session;
 };
 
 // Never fails: connections open lazily (the hook's in its start).
 PlatformSeams make_platform_seams();
+
+// The session this process runs in and the routes the factory takes in it.
+// make_platform_seams() makes its backends from this same answer.
+SessionFacts probe_session();
 
 // Before a run without a window prints its answer: Windows attaches the
 // console the program was started from; elsewhere stdout is already there.

@@ -68,6 +68,27 @@ def test_without_display_or_instance(s):
           "--status without instance: %d %r %r" % (code, out, err))
 
 
+def test_doctor(s):
+    """--doctor tells what works in this session: nothing without a display
+    (exit 1), everything on the X server (exit 0); --json says the same."""
+    code, out, err = s.run("--doctor", display=False)
+    check(code == 1 and out.startswith("Session: no desktop session") and "What to do:" in out,
+          "--doctor without display: %d %r %r" % (code, out, err))
+    code, out, err = s.run("--doctor")
+    check(code == 0 and "Session: X11\n" in out and "Keys and clicks: XTest" in out
+          and "Hotkeys: everywhere" in out and "What to do" not in out,
+          "--doctor on X11: %d %r %r" % (code, out, err))
+    code, out, err = s.run("--doctor", "--json")
+    check(code == 0 and len(out.splitlines()) == 1, "--doctor --json: %d %r" % (code, out))
+    report = json.loads(out)
+    check(report["session"] == "x11" and report["all_work"] is True
+          and report["keys_and_clicks"]["route"] == "xtest"
+          and report["window_in_front"]["works"] is True and report["summary"] is None,
+          repr(report))
+    code, out, err = s.run("--doctor", "--toggle")
+    check(code == 2 and not out, "--doctor --toggle: %d %r %r" % (code, out, err))
+
+
 def test_control_of_a_running_instance(s):
     # First run: the built-in profiles; quitting writes them.
     s.start_app()
@@ -270,6 +291,7 @@ def main():
     try:
         test_without_display_or_instance(s)
         s.start_x()
+        test_doctor(s)
         test_control_of_a_running_instance(s)
         test_profile_follows_its_game(s)
         test_chat_pause(s)

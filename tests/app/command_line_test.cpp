@@ -62,6 +62,10 @@ class CommandLineTest : public QObject {
     row("json with toggle", {"--toggle", "--json"}, K::invalid);
     row("launch alone", {"--launch"}, K::invalid);
     row("launch with stop", {"--stop", "--launch"}, K::invalid);
+    row("doctor", {"--doctor"}, K::doctor);
+    row("doctor json", {"--json", "--doctor"}, K::doctor, {}, {}, true);
+    row("doctor with a command", {"--doctor", "--toggle"}, K::invalid);
+    row("doctor with launch", {"--doctor", "--launch"}, K::invalid);
   }
 
   void arguments_become_a_command_or_a_refusal() {
@@ -74,6 +78,7 @@ class CommandLineTest : public QObject {
     const CommandLine line = parse_command_line(QStringList{"quorvik"} + args);
     QCOMPARE(line.kind, kind);
     QCOMPARE(line.error.isEmpty(), kind != CommandLine::Kind::invalid);
+    if (kind == CommandLine::Kind::doctor) QCOMPARE(line.json, json);
     if (kind != CommandLine::Kind::control) {
       QVERIFY(!line.request);
       return;

@@ -41,6 +41,7 @@
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
 #include "quorvik/pause_detector.h"
+#include "quorvik/session_report.h"
 
 namespace quorvik::testing {
 
@@ -85,6 +86,8 @@ class ControllerHarness {
   // The elevated start the restart asks for (set before start()); empty: the
   // restart is not available, as on Linux.
   std::function<ElevatedStart(const std::vector<std::string>&)> start_elevated;
+  // The routes of the session the platform reports (set before start()).
+  std::optional<SessionFacts> session;
 
   app::QuorvikApp& start(std::optional<bool> tray = false) {
     app::QuorvikAppDeps deps;
@@ -104,6 +107,7 @@ class ControllerHarness {
     };
     deps.input_blocked = [this] { return input_blocked.load(); };
     deps.start_elevated = start_elevated;
+    deps.session = session;
     deps.sound_player = sound;
     deps.ask_save_failure = [this](const QString& message, bool offer_keep_running) {
       save_questions.push_back({QString(), message, offer_keep_running});

@@ -310,6 +310,25 @@ class ControllerWiringTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w.window()), WAIT_MS);
   }
 
+  void the_status_card_says_what_the_session_lacks() {
+    for (const bool xwayland : {true, false}) {
+      ControllerHarness h;
+      h.session =
+          xwayland ? SessionFacts{SessionKind::wayland_xwayland, "sway", InputRoute::xwayland_xtest,
+                                  WindowRoute::xwayland_ewmh, HotkeyRoute::xwayland_xinput2}
+                   : SessionFacts{SessionKind::x11, "", InputRoute::xtest, WindowRoute::ewmh,
+                                  HotkeyRoute::xinput2};
+      app::QuorvikApp& w = h.start();
+      auto* notice = h.in_card<QLabel>("statusCard", "sessionNoticeLabel");
+      QVERIFY(notice);
+      const std::string summary = diagnose(*h.session).summary();
+      QCOMPARE(notice->isVisibleTo(&w.window()), xwayland);
+      QCOMPARE(h.find<app::StatusCard>("statusCard")->session_notice_text(),
+               QString::fromStdString(summary));
+      if (xwayland) QVERIFY(notice->toolTip().contains("quorvik --doctor"));
+    }
+  }
+
   void missing_listener_is_shown_and_the_button_still_works() {
     ControllerHarness h;
     h.hook->fail_next_start("Cannot open display \":0\"");

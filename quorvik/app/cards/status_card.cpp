@@ -70,6 +70,7 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
 
   _hotkey_label = _make_notice(QStringLiteral("hotkeyNoticeLabel"));
   _input_label = _make_notice(QStringLiteral("inputNoticeLabel"));
+  _session_label = _make_notice(QStringLiteral("sessionNoticeLabel"));
   _restart_button = new QPushButton(QStringLiteral("Restart as Administrator"), this);
   _restart_button->setObjectName(QStringLiteral("restartAdminButton"));
   _restart_button->setVisible(false);
@@ -158,6 +159,10 @@ void StatusCard::set_input_notice(const std::string& text) {
   _show_notice(_input_label, QString::fromStdString(text).simplified());
 }
 
+void StatusCard::set_session_notice(const std::string& text) {
+  _show_notice(_session_label, QString::fromStdString(text).simplified());
+}
+
 void StatusCard::set_restart_offered(bool offered) { _restart_button->setVisible(offered); }
 
 void StatusCard::set_restart_notice(const std::string& text) {
@@ -183,6 +188,9 @@ QString StatusCard::hotkey_notice_text() const {
 }
 QString StatusCard::input_notice_text() const {
   return static_cast<ElidedLabel*>(_input_label)->full_text();
+}
+QString StatusCard::session_notice_text() const {
+  return static_cast<ElidedLabel*>(_session_label)->full_text();
 }
 QString StatusCard::restart_notice_text() const {
   return static_cast<ElidedLabel*>(_restart_label)->full_text();

@@ -32,6 +32,9 @@ class StatusCard : public Card {
   // One line saying why the focused window may ignore our input (an elevated
   // game on Windows); an empty text hides the line.
   void set_input_notice(const std::string& text);
+  // One line saying what does not work in this desktop session (the
+  // doctor's summary); an empty text hides the line.
+  void set_session_notice(const std::string& text);
   // The "Restart as Administrator" button under the input notice.
   void set_restart_offered(bool offered);
   // One line saying what came of a restart as administrator that did not
@@ -55,6 +58,7 @@ class StatusCard : public Card {
   QString pause_text() const;
   QString hotkey_notice_text() const;
   QString input_notice_text() const;
+  QString session_notice_text() const;
   QString engine_error_text() const;
   // What a screen reader hears of the state: "Running", "Paused (chat mode
   // active)", "Stopped". It is the status label's accessible name, so that
@@ -72,6 +76,7 @@ class StatusCard : public Card {
   QLabel* _pause_label = nullptr;          // objectName "pauseLabel"
   QLabel* _hotkey_label = nullptr;         // objectName "hotkeyNoticeLabel"
   QLabel* _input_label = nullptr;          // objectName "inputNoticeLabel"
+  QLabel* _session_label = nullptr;        // objectName "sessionNoticeLabel"
   QLabel* _engine_label = nullptr;         // objectName "engineErrorLabel"
   QPushButton* _restart_button = nullptr;  // objectName "restartAdminButton"
   QLabel* _restart_label = nullptr;        // objectName "restartNoticeLabel"

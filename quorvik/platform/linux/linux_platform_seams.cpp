@@ -4,14 +4,20 @@
 
 #include "quorvik/platform/linux/linux_run_environment.h"
 #include "quorvik/platform/linux/pulse_sound_player.h"
+#include "quorvik/platform/linux/session_probe.h"
 #include "quorvik/platform/linux/thread_tuning.h"
 #include "quorvik/platform/linux/xdg_autostart_store.h"
 #include "quorvik/platform/x11/x11_backends.h"
 
 namespace quorvik::platform {
 
+SessionFacts probe_session() { return linux_session_routes(probe_linux_session()); }
+
 PlatformSeams make_platform_seams() {
   PlatformSeams seams;
+  // Every route of this session is an X11 one (or none): the X11 backends
+  // serve them all, and fail their calls where no X server answers.
+  seams.session = probe_session();
   X11Backends backends = make_x11_backends();
   seams.synthesizer = std::move(backends.synthesizer);
   seams.hook = std::move(backends.hook);

@@ -16,8 +16,18 @@
 
 namespace quorvik::platform {
 
+SessionFacts probe_session() {
+  SessionFacts facts;
+  facts.kind = SessionKind::windows;
+  facts.input = InputRoute::send_input;
+  facts.window = WindowRoute::foreground_window;
+  facts.hotkeys = HotkeyRoute::low_level_hook;
+  return facts;
+}
+
 PlatformSeams make_platform_seams() {
   PlatformSeams seams;
+  seams.session = probe_session();
   seams.synthesizer = std::make_shared<SendInputSynthesizer>();
   seams.hook = std::make_shared<LowLevelInputHook>();
   seams.window_probe = std::make_shared<Win32WindowProbe>();
