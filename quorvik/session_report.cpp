@@ -32,25 +32,33 @@ struct RouteEntry {
   RouteRow row;
 };
 
-constexpr std::array<RouteEntry<InputRoute>, 4> INPUT_ROUTES{{
+constexpr std::array<RouteEntry<InputRoute>, 5> INPUT_ROUTES{{
     {InputRoute::xtest, {"xtest", "XTest on the X server", nullptr, nullptr}},
     {InputRoute::xwayland_xtest,
      {"xwayland_xtest",
       "XTest through XWayland: X11 windows get them (Wine, Proton, most games), "
       "native Wayland windows get nothing",
       "native Wayland windows get no keys", XWAYLAND_GAME_REMEDY}},
+    {InputRoute::wlr_virtual_devices,
+     {"wlr_virtual_devices",
+      "the compositor's virtual keyboard (with the session's keymap) and pointer: native "
+      "Wayland and X11 windows get them",
+      nullptr, nullptr}},
     {InputRoute::send_input, {"send_input", "SendInput", nullptr, nullptr}},
     {InputRoute::none,
      {"none", "no route: no X server answers", "no keys or clicks can be sent", NO_SESSION_REMEDY}},
 }};
 
-constexpr std::array<RouteEntry<WindowRoute>, 4> WINDOW_ROUTES{{
+constexpr std::array<RouteEntry<WindowRoute>, 5> WINDOW_ROUTES{{
     {WindowRoute::ewmh, {"ewmh", "the window manager's active window", nullptr, nullptr}},
     {WindowRoute::xwayland_ewmh,
      {"xwayland_ewmh",
       "the active X11 window through XWayland; a native Wayland window in front counts as "
       "no window",
       "native Wayland windows are not seen", XWAYLAND_GAME_REMEDY}},
+    {WindowRoute::wlr_foreign_toplevel,
+     {"wlr_foreign_toplevel", "the compositor's activated toplevel window, native Wayland or X11",
+      nullptr, nullptr}},
     {WindowRoute::foreground_window,
      {"foreground_window", "the foreground window", nullptr, nullptr}},
     {WindowRoute::none,

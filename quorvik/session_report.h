@@ -20,17 +20,19 @@ enum class SessionKind {
 
 // How keys and clicks are sent.
 enum class InputRoute {
-  xtest,           // XTest on an X server of its own
-  xwayland_xtest,  // XTest through XWayland: X11 windows only
-  send_input,      // Windows SendInput
+  xtest,                // XTest on an X server of its own
+  xwayland_xtest,       // XTest through XWayland: X11 windows only
+  wlr_virtual_devices,  // the wlroots compositor's virtual keyboard and pointer
+  send_input,           // Windows SendInput
   none,
 };
 
 // How the window in front is known.
 enum class WindowRoute {
-  ewmh,               // the X11 window manager's _NET_ACTIVE_WINDOW
-  xwayland_ewmh,      // the same through XWayland: X11 windows only
-  foreground_window,  // Windows GetForegroundWindow
+  ewmh,                  // the X11 window manager's _NET_ACTIVE_WINDOW
+  xwayland_ewmh,         // the same through XWayland: X11 windows only
+  wlr_foreign_toplevel,  // the wlroots compositor's list of toplevel windows
+  foreground_window,     // Windows GetForegroundWindow
   none,
 };
 

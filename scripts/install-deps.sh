@@ -14,7 +14,9 @@ PACKAGES=(
   libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxkbcommon-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
   # Wayland: a headless sway with XWayland, a native
   # window that logs its keys (wev); the compositor's virtual keyboard for the tests
-  sway xwayland wev libwayland-dev
+  sway xwayland wev foot
+  # the wlroots backends: wayland-scanner, the wlr protocol files
+  libwayland-dev librust-wayland-protocols-dev
   # the window through the accessibility bus, as a screen reader sees it
   dbus-daemon at-spi2-core python3-pyatspi
   # sound cues (libpulse) and their test through a private sound server

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Quorvik under a real Wayland compositor: a headless sway (with XWayland) run
 # by an unprivileged user that this stage creates when it is missing (sway
-# refuses root). The native build's quorvik is driven from outside with an X11
-# game window, a native Wayland window and F6 typed on the compositor's
-# virtual keyboard (tests/wayland).
+# refuses root). The native build's quorvik is driven from outside through the
+# XWayland path and the wlroots path, with X11 and native Wayland game windows
+# and F6 typed on the compositor's virtual keyboard (tests/wayland).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -19,5 +19,5 @@ fi
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target quorvik quorvik_virtual_keyboard
-timeout 300 python3 tests/wayland/xwayland_e2e.py build/default/quorvik \
+timeout 300 python3 tests/wayland/sway_e2e.py build/default/quorvik \
   build/default/tests/wayland/quorvik_virtual_keyboard "$SESSION_USER"

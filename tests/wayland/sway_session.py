@@ -191,22 +191,33 @@ class SwaySession:
         return node.get("name"), node.get("app_id"), props.get("class")
 
     def wait_focused(self, what, matches):
-        return wait_for(what + " in front", lambda: (lambda f: f if f and matches(f) else None)(
-            self.focused()))
+        seen = []
+
+        def probe():
+            focused = self.focused()
+            seen[:] = [focused]
+            return focused if focused and matches(focused) else None
+        try:
+            return wait_for(what + " in front", probe)
+        except Failure as failure:
+            raise Failure("%s; in front: %r" % (failure, seen)) from None
 
     # --- the program ---
 
-    def app_env(self):
+    def app_env(self, backend=None):
         # Qt's window through XWayland: Debian's Qt here has no Wayland plugin.
-        return dict(self.env, QT_QPA_PLATFORM="xcb")
+        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        if backend:
+            env["QUORVIK_BACKEND"] = backend
+        return env
 
     def status(self):
         code, out, err = self.run(self.program, "--status", "--json")
         check(code == 0, "--status --json failed: %d %s" % (code, err))
         return json.loads(out)
 
-    def start_app(self):
-        self.app, _ = self.spawn([self.program], log="quorvik.log", env=self.app_env())
+    def start_app(self, backend=None):
+        self.app, _ = self.spawn([self.program], log="quorvik.log", env=self.app_env(backend))
 
         def answers():
             check(self.app.poll() is None, "quorvik ended at start-up")
@@ -219,6 +230,16 @@ class SwaySession:
         self.app.wait(timeout=DEADLINE_S)
         check(self.app.returncode == 0, "quorvik ended with %s" % self.app.returncode)
         self.app = None
+
+    def end(self, process):
+        """Ends a program of the session and waits for it."""
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout=DEADLINE_S)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
 
     def close(self):
         # Clients first: wev spins when its compositor goes away.

@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "quorvik/logging.h"
 #include "quorvik/platform/linux/linux_run_environment.h"
 #include "quorvik/platform/linux/pulse_sound_player.h"
 #include "quorvik/platform/linux/session_probe.h"
 #include "quorvik/platform/linux/thread_tuning.h"
 #include "quorvik/platform/linux/xdg_autostart_store.h"
+#include "quorvik/platform/wayland/wlr_input_synthesizer.h"
+#include "quorvik/platform/wayland/wlr_session.h"
+#include "quorvik/platform/wayland/wlr_window_probe.h"
 #include "quorvik/platform/x11/x11_backends.h"
 
 namespace quorvik::platform {
@@ -15,13 +19,31 @@ SessionFacts probe_session() { return linux_session_routes(probe_linux_session()
 
 PlatformSeams make_platform_seams() {
   PlatformSeams seams;
-  // Every route of this session is an X11 one (or none): the X11 backends
-  // serve them all, and fail their calls where no X server answers.
-  seams.session = probe_session();
+  LinuxSessionProbe probe = probe_linux_session();
+  SessionFacts facts = linux_session_routes(probe);
+  // The hotkeys are always X11's (through XWayland on Wayland); so are the
+  // keys and the window in front unless a wlroots compositor offers its own.
+  // The X11 backends fail their calls where no X server answers.
   X11Backends backends = make_x11_backends();
-  seams.synthesizer = std::move(backends.synthesizer);
   seams.hook = std::move(backends.hook);
-  seams.window_probe = std::move(backends.probe);
+  if (facts.input == InputRoute::wlr_virtual_devices) {
+    try {
+      auto session = WlrSession::connect();
+      seams.synthesizer = std::make_shared<WlrInputSynthesizer>(session);
+      seams.window_probe = std::make_shared<WlrWindowProbe>(session);
+    } catch (const PlatformError& e) {
+      quorvik::logging::get("quorvik.platform")
+          ->warn("The compositor's virtual devices are unavailable, XWayland instead: {}",
+                 e.what());
+      probe.wlr_globals = false;
+      facts = linux_session_routes(probe);
+    }
+  }
+  if (!seams.synthesizer) {
+    seams.synthesizer = std::move(backends.synthesizer);
+    seams.window_probe = std::move(backends.probe);
+  }
+  seams.session = facts;
   auto env = std::make_shared<LinuxRunEnvironment>();
   seams.autostart_store = std::make_shared<XdgAutostartStore>(XdgAutostartStore::default_dir(*env));
   seams.run_environment = std::move(env);

@@ -22,12 +22,20 @@ SessionFacts linux_session_routes(const LinuxSessionProbe& probe) {
     facts.kind = x11 ? SessionKind::x11 : SessionKind::none;
   }
   if (facts.kind != SessionKind::none) facts.compositor = compositor_of(probe);
-  // The X11 backends are the only ones here: through XWayland they reach
-  // X11 windows only, and hear keys only while one has the focus.
-  if (x11 && probe.x_display_answers) {
+  const bool x11_answers = x11 && probe.x_display_answers;
+  // The hotkeys are XInput2's in any case: through XWayland they hear keys
+  // only while an X11 window has the focus.
+  if (x11_answers) {
+    facts.hotkeys = wayland ? HotkeyRoute::xwayland_xinput2 : HotkeyRoute::xinput2;
+  }
+  if (wayland && probe.wlr_globals && !probe.x11_asked) {
+    // A wlroots compositor reaches every window, native and X11 alike.
+    facts.input = InputRoute::wlr_virtual_devices;
+    facts.window = WindowRoute::wlr_foreign_toplevel;
+  } else if (x11_answers) {
+    // Through XWayland: X11 windows only.
     facts.input = wayland ? InputRoute::xwayland_xtest : InputRoute::xtest;
     facts.window = wayland ? WindowRoute::xwayland_ewmh : WindowRoute::ewmh;
-    facts.hotkeys = wayland ? HotkeyRoute::xwayland_xinput2 : HotkeyRoute::xinput2;
   }
   return facts;
 }

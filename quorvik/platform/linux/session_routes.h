@@ -18,6 +18,12 @@ struct LinuxSessionProbe {
   std::string current_desktop;  // $XDG_CURRENT_DESKTOP
   bool sway_socket = false;     // $SWAYSOCK is set
   bool hyprland = false;        // $HYPRLAND_INSTANCE_SIGNATURE is set
+  // The compositor offers zwp_virtual_keyboard_v1, zwlr_virtual_pointer_v1
+  // and zwlr_foreign_toplevel_manager_v1 (wlroots: sway, Hyprland, river...).
+  bool wlr_globals = false;
+  // $QUORVIK_BACKEND=x11: the X11 routes (through XWayland) even where the
+  // compositor offers its own.
+  bool x11_asked = false;
 };
 
 SessionFacts linux_session_routes(const LinuxSessionProbe& probe);

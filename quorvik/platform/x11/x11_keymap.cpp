@@ -75,16 +75,22 @@ std::vector<KeySym> keysyms_for_special(std::string_view name) {
 static_assert(std::is_same_v<KeySym, ::KeySym>);
 
 X11Keymap X11Keymap::load(Display* display) {
-  X11Keymap map;
   int min_keycode = 0;
   int max_keycode = 0;
   XDisplayKeycodes(display, &min_keycode, &max_keycode);
-  if (max_keycode < min_keycode) return map;
+  if (max_keycode < min_keycode) return {};
   const int count = max_keycode - min_keycode + 1;
   int per_keycode = 0;
   KeySym* syms =
       XGetKeyboardMapping(display, static_cast<KeyCode>(min_keycode), count, &per_keycode);
-  if (syms == nullptr) return map;
+  if (syms == nullptr) return {};
+  X11Keymap map = from_keysyms(min_keycode, count, per_keycode, syms);
+  XFree(syms);
+  return map;
+}
+
+X11Keymap X11Keymap::from_keysyms(int min_keycode, int count, int per_keycode, const KeySym* syms) {
+  X11Keymap map;
   map._min_keycode = min_keycode;
   map._levels.resize(static_cast<std::size_t>(count));
   map._unmapped.assign(static_cast<std::size_t>(count), true);
@@ -105,7 +111,6 @@ X11Keymap X11Keymap::load(Display* display) {
     }
     map._levels[static_cast<std::size_t>(i)] = {lower, upper};
   }
-  XFree(syms);
 
   // Prefer a key's first level over any key's second, then the lowest keycode.
   for (int level = 0; level < 2; ++level) {

@@ -46,6 +46,10 @@ class X11Keymap {
   X11Keymap() = default;
   // One round trip. An empty map when the request fails.
   static X11Keymap load(_XDisplay* display);
+  // The same from a table of keysyms: `per_keycode` of them for each of
+  // `count` keycodes from `min_keycode` on (as the core protocol sends it;
+  // the Wayland backend fills it from the session's XKB keymap).
+  static X11Keymap from_keysyms(int min_keycode, int count, int per_keycode, const KeySym* syms);
 
   bool empty() const { return _levels.empty(); }
   // The hook's identity of a keycode; nullopt outside the display's range.

@@ -1,0 +1,26 @@
+#pragma once
+// The window in front on a wlroots compositor: the activated toplevel of
+// zwlr_foreign_toplevel_manager_v1, native Wayland and XWayland windows alike.
+// Its title is the window's title; a window without one answers with its
+// app_id (an X11 window's is its WM_CLASS).
+
+#include <memory>
+
+#include "quorvik/platform.h"
+
+namespace quorvik::platform {
+
+class WlrSession;
+
+class WlrWindowProbe : public WindowProbe {
+ public:
+  explicit WlrWindowProbe(std::shared_ptr<WlrSession> session);
+  ForegroundWindow foreground_window() override;
+  // Wayland tells no client about another's text caret: "no caret".
+  CaretState caret() override { return {true, false, {}}; }
+
+ private:
+  std::shared_ptr<WlrSession> _session;
+};
+
+}  // namespace quorvik::platform
