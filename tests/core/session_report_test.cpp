@@ -145,9 +145,18 @@ TEST(LinuxSessionRoutesTest, TheSessionDecidesTheRoutes) {
     SessionFacts expect;
   };
   const auto probe = [](std::string wayland, std::string x, bool answers, std::string desktop = {},
-                        bool sway = false, bool hyprland = false) {
-    return LinuxSessionProbe{std::move(wayland), std::move(x), answers,
-                             std::move(desktop), sway,         hyprland};
+                        bool sway = false, bool hyprland = false, bool wlr = false,
+                        bool x11_asked = false) {
+    LinuxSessionProbe p;
+    p.wayland_display = std::move(wayland);
+    p.x_display = std::move(x);
+    p.x_display_answers = answers;
+    p.current_desktop = std::move(desktop);
+    p.sway_socket = sway;
+    p.hyprland = hyprland;
+    p.wlr_globals = wlr;
+    p.x11_asked = x11_asked;
+    return p;
   };
   const Case cases[] = {
       {"X11", probe("", ":0", true, "XFCE"),

@@ -31,9 +31,9 @@ GAME = "Event Tester"  # xev's title
 KEY = "k"
 
 
-def write_settings(s, keys, target, left_click=False):
-    """The first run's settings, with these key slots, the target window and
-    the left click on or off."""
+def write_settings(s, keys, target, left_click=False, toggle_key="F6"):
+    """The first run's settings, with these key slots, the target window,
+    the left click on or off and this toggle key."""
     if not os.path.exists(s.config):
         s.start_app()
         s.quit_app()
@@ -49,6 +49,8 @@ def write_settings(s, keys, target, left_click=False):
             "delay_ms": 40,
             "target_windows": [target],
             "pause_on_focus_loss": True,
+            "toggle_key_name": toggle_key,
+            "toggle_key_code": None,
         })
     with open(s.config, "w", encoding="utf-8") as f:
         json.dump(settings, f)
@@ -126,6 +128,29 @@ def test_xwayland_path(s, keyboard):
                                           len([line for line in notes.lines() if "key:" in line])))
     s.end(game_process)
     s.end(notes_process)
+
+
+def test_own_keys_through_xwayland(s, keyboard):
+    """The wlroots route into an X11 window: the keys we send come back to the
+    XWayland hotkeys, which know them as ours. The toggle key K is also the
+    cycle's own key: the run goes on until the player's K."""
+    write_settings(s, ["k"], GAME, toggle_key="K")
+    s.start_app()
+    game_process, game = s.spawn(["stdbuf", "-oL", "xev", "-event", "keyboard"],
+                                 log="own-keys-game.log")
+    s.wait_focused("the X11 game", lambda f: f[0] == GAME)
+
+    keyboard.tap("k")
+    wait_for("the cycle after K", lambda: state_is(s, "running"))
+    wait_for("the cycle's own K in the game", lambda: presses(game) >= 7)
+    check(state_is(s, "running"), "our own K toggled the run")
+    keyboard.tap("k")
+    wait_for("the stop after the player's K", lambda: state_is(s, "stopped"))
+    wait_for("every key released", lambda: not held_keys(key_events(game)))
+    s.quit_app()
+    print("wlroots into X11: the game got %d presses of K, the run stopped only at the player's"
+          % presses(game))
+    s.end(game_process)
 
 
 def wev_events(log):
@@ -239,6 +264,7 @@ def main():
         test_doctor(s)
         test_xwayland_path(s, keyboard)
         test_wlroots_path(s)
+        test_own_keys_through_xwayland(s, keyboard)
         ok = True
     except Failure as failure:
         print("FAIL:", failure, file=sys.stderr)

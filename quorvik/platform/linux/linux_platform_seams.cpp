@@ -24,12 +24,15 @@ PlatformSeams make_platform_seams() {
   // The hotkeys are always X11's (through XWayland on Wayland); so are the
   // keys and the window in front unless a wlroots compositor offers its own.
   // The X11 backends fail their calls where no X server answers.
-  X11Backends backends = make_x11_backends();
+  // What goes out through the compositor's devices comes back to the X11
+  // hook through XWayland's keyboard and pointer: this tells it ours.
+  auto compositor_ledger = std::make_shared<SentInputLedger>();
+  X11Backends backends = make_x11_backends({}, compositor_ledger);
   seams.hook = std::move(backends.hook);
   if (facts.input == InputRoute::wlr_virtual_devices) {
     try {
       auto session = WlrSession::connect();
-      seams.synthesizer = std::make_shared<WlrInputSynthesizer>(session);
+      seams.synthesizer = std::make_shared<WlrInputSynthesizer>(session, compositor_ledger);
       seams.window_probe = std::make_shared<WlrWindowProbe>(session);
     } catch (const PlatformError& e) {
       quorvik::logging::get("quorvik.platform")

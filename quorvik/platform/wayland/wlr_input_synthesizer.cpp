@@ -22,18 +22,23 @@ constexpr std::uint32_t BTN_MIDDLE_CODE = 0x112;
 constexpr std::uint32_t BTN_SIDE_CODE = 0x113;
 constexpr std::uint32_t BTN_EXTRA_CODE = 0x114;
 
-std::optional<std::uint32_t> evdev_button(const MouseButton& button) {
+struct ButtonCodes {
+  std::uint32_t evdev;
+  int x11;  // the button's number when it comes back through XWayland
+};
+
+std::optional<ButtonCodes> button_codes(const MouseButton& button) {
   switch (button.id) {
     case MouseButton::Id::left:
-      return BTN_LEFT_CODE;
+      return ButtonCodes{BTN_LEFT_CODE, 1};
     case MouseButton::Id::right:
-      return BTN_RIGHT_CODE;
+      return ButtonCodes{BTN_RIGHT_CODE, 3};
     case MouseButton::Id::middle:
-      return BTN_MIDDLE_CODE;
+      return ButtonCodes{BTN_MIDDLE_CODE, 2};
     case MouseButton::Id::x1:
-      return BTN_SIDE_CODE;
+      return ButtonCodes{BTN_SIDE_CODE, 8};
     case MouseButton::Id::x2:
-      return BTN_EXTRA_CODE;
+      return ButtonCodes{BTN_EXTRA_CODE, 9};
     case MouseButton::Id::other:
       return std::nullopt;
   }
@@ -58,8 +63,9 @@ X11Keymap keymap_of(xkb_keymap* keymap) {
 
 }  // namespace
 
-WlrInputSynthesizer::WlrInputSynthesizer(std::shared_ptr<WlrSession> session)
-    : _session(std::move(session)) {
+WlrInputSynthesizer::WlrInputSynthesizer(std::shared_ptr<WlrSession> session,
+                                         std::shared_ptr<SentInputLedger> ledger)
+    : _session(std::move(session)), _ledger(std::move(ledger)) {
   _context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   if (_context != nullptr) {
     _xkb_keymap =
@@ -82,6 +88,9 @@ WlrInputSynthesizer::~WlrInputSynthesizer() {
 }
 
 bool WlrInputSynthesizer::_key(int keycode, bool down) {
+  if (_ledger) {
+    _ledger->record({down ? SentInput::Kind::key_press : SentInput::Kind::key_release, keycode});
+  }
   if (!_session->send_key(static_cast<std::uint32_t>(keycode - EVDEV_OFFSET), down)) return false;
   const xkb_state_component changed = xkb_state_update_key(
       _state, static_cast<xkb_keycode_t>(keycode), down ? XKB_KEY_DOWN : XKB_KEY_UP);
@@ -92,11 +101,18 @@ bool WlrInputSynthesizer::_key(int keycode, bool down) {
                                   xkb_state_serialize_layout(_state, XKB_STATE_LAYOUT_EFFECTIVE));
 }
 
-bool WlrInputSynthesizer::press(const KeyIdentity& key) {
-  if (key.is_mouse()) {
-    const auto button = evdev_button(key.button());
-    return button && _session->send_button(*button, true);
+bool WlrInputSynthesizer::_button(const MouseButton& button, bool down) {
+  const auto codes = button_codes(button);
+  if (!codes) return false;
+  if (_ledger) {
+    _ledger->record(
+        {down ? SentInput::Kind::button_press : SentInput::Kind::button_release, codes->x11});
   }
+  return _session->send_button(codes->evdev, down);
+}
+
+bool WlrInputSynthesizer::press(const KeyIdentity& key) {
+  if (key.is_mouse()) return _button(key.button(), true);
   const std::lock_guard lock(_mutex);
   const std::optional<KeyStroke> stroke = _keymap.stroke(key);
   if (!stroke) {
@@ -113,10 +129,7 @@ bool WlrInputSynthesizer::press(const KeyIdentity& key) {
 }
 
 bool WlrInputSynthesizer::release(const KeyIdentity& key) {
-  if (key.is_mouse()) {
-    const auto button = evdev_button(key.button());
-    return button && _session->send_button(*button, false);
-  }
+  if (key.is_mouse()) return _button(key.button(), false);
   const std::lock_guard lock(_mutex);
   const std::optional<KeyStroke> stroke = _keymap.stroke(key);
   if (!stroke) return false;
@@ -130,9 +143,7 @@ bool WlrInputSynthesizer::release(const KeyIdentity& key) {
 }
 
 bool WlrInputSynthesizer::click(const MouseButton& button) {
-  const auto code = evdev_button(button);
-  if (!code) return false;
-  return _session->send_button(*code, true) && _session->send_button(*code, false);
+  return _button(button, true) && _button(button, false);
 }
 
 }  // namespace quorvik::platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quorvik/platform.h"
+#include "quorvik/platform/x11/sent_input_ledger.h"
 #include "quorvik/platform/x11/x11_keymap.h"
 
 struct xkb_context;
@@ -23,7 +24,10 @@ class WlrSession;
 class WlrInputSynthesizer : public InputSynthesizer {
  public:
   // Throws PlatformError when the session's keymap does not compile.
-  explicit WlrInputSynthesizer(std::shared_ptr<WlrSession> session);
+  // `ledger` (may be null) gets what is sent, so that the XWayland hotkeys
+  // know our own keys and buttons when they come back (X keycodes and button
+  // numbers).
+  WlrInputSynthesizer(std::shared_ptr<WlrSession> session, std::shared_ptr<SentInputLedger> ledger);
   ~WlrInputSynthesizer() override;
   WlrInputSynthesizer(const WlrInputSynthesizer&) = delete;
   WlrInputSynthesizer& operator=(const WlrInputSynthesizer&) = delete;
@@ -35,8 +39,10 @@ class WlrInputSynthesizer : public InputSynthesizer {
  private:
   // Sends the key (an XKB keycode) and the modifiers it changes.
   bool _key(int keycode, bool down);
+  bool _button(const MouseButton& button, bool down);
 
   std::shared_ptr<WlrSession> _session;
+  std::shared_ptr<SentInputLedger> _ledger;
   xkb_context* _context = nullptr;
   xkb_keymap* _xkb_keymap = nullptr;
   xkb_state* _state = nullptr;

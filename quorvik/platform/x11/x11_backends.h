@@ -20,6 +20,8 @@ struct X11Backends {
 
 // Connections open lazily (the hook's in start), so this never fails, also
 // without an X server. `display_name`: empty means $DISPLAY.
-X11Backends make_x11_backends(const std::string& display_name = {});
+// `compositor_ledger`: see X11InputHook.
+X11Backends make_x11_backends(const std::string& display_name = {},
+                              std::shared_ptr<SentInputLedger> compositor_ledger = {});
 
 }  // namespace quorvik::platform

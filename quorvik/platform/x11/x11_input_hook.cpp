@@ -68,6 +68,7 @@ struct X11InputHook::Listener {
   std::thread thread;
   InputHookCallbacks callbacks;
   std::shared_ptr<SentInputLedger> ledger;
+  std::shared_ptr<SentInputLedger> compositor_ledger;
   X11Keymap keymap;
   X11KeymapChanges keymap_changes;
   std::set<int> xtest_devices;
@@ -118,8 +119,10 @@ struct X11InputHook::Listener {
 
   // True when the event is one our own synthesiser sent.
   bool is_ours(const RawInput& raw, SentInput::Kind kind) {
-    if (!ledger || xtest_devices.count(raw.sourceid) == 0) return false;
-    return ledger->consume({kind, raw.detail});
+    if (xtest_devices.count(raw.sourceid) != 0)
+      return ledger && ledger->consume({kind, raw.detail});
+    // Sent through the compositor's devices: back through XWayland's own.
+    return compositor_ledger && compositor_ledger->consume({kind, raw.detail});
   }
 
   void on_raw(const RawInput& raw) {
@@ -277,8 +280,11 @@ struct X11InputHook::Listener {
   }
 };
 
-X11InputHook::X11InputHook(std::shared_ptr<SentInputLedger> ledger, std::string display_name)
-    : _ledger(std::move(ledger)), _display_name(std::move(display_name)) {}
+X11InputHook::X11InputHook(std::shared_ptr<SentInputLedger> ledger, std::string display_name,
+                           std::shared_ptr<SentInputLedger> compositor_ledger)
+    : _ledger(std::move(ledger)),
+      _display_name(std::move(display_name)),
+      _compositor_ledger(std::move(compositor_ledger)) {}
 
 X11InputHook::~X11InputHook() { stop(); }
 
@@ -366,6 +372,7 @@ void X11InputHook::start(InputHookCallbacks callbacks) {
   // socket for its reply at every look for events.
   XSync(display, False);
   listener->ledger = _ledger;
+  listener->compositor_ledger = _compositor_ledger;
   listener->callbacks = std::move(callbacks);
 
   int fds[2] = {-1, -1};

@@ -20,8 +20,11 @@ class X11InputHook : public InputHook {
  public:
   // `ledger`: what our own synthesiser sent, skipped when it comes back (may be
   // null: then every event is reported). `display_name`: the X display to
-  // open; empty means $DISPLAY.
-  explicit X11InputHook(std::shared_ptr<SentInputLedger> ledger, std::string display_name = {});
+  // open; empty means $DISPLAY. `compositor_ledger`: what we sent through the
+  // Wayland compositor's own devices, which comes back through XWayland's
+  // keyboard and pointer rather than XTest (may be null).
+  explicit X11InputHook(std::shared_ptr<SentInputLedger> ledger, std::string display_name = {},
+                        std::shared_ptr<SentInputLedger> compositor_ledger = {});
   ~X11InputHook() override;
 
   void start(InputHookCallbacks callbacks) override;
@@ -34,6 +37,7 @@ class X11InputHook : public InputHook {
 
   std::shared_ptr<SentInputLedger> _ledger;
   std::string _display_name;
+  std::shared_ptr<SentInputLedger> _compositor_ledger;
   mutable std::mutex _mutex;  // guards _listener (start and stop)
   std::unique_ptr<Listener> _listener;
 };
