@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <array>
 
 namespace quorvik::app {
@@ -15,7 +16,7 @@ struct CommandOption {
 };
 
 // The options that each send one command; at most one per run.
-constexpr std::array<CommandOption, 7> COMMAND_OPTIONS{{
+constexpr std::array<CommandOption, 9> COMMAND_OPTIONS{{
     {"toggle", Command::toggle},
     {"start", Command::start},
     {"stop", Command::stop},
@@ -23,6 +24,8 @@ constexpr std::array<CommandOption, 7> COMMAND_OPTIONS{{
     {"show", Command::show},
     {"quit", Command::quit},
     {"status", Command::status},
+    {"hold-start", Command::hold_start},
+    {"hold-stop", Command::hold_stop},
 }};
 
 // Qt's own options of a window program (the session manager restarts the
@@ -60,6 +63,9 @@ QString usage_text() {
       "  --show            show the window\n"
       "  --quit            save the settings and end the program\n"
       "  --status          print the state, profile, counters and uptime\n"
+      "  --hold-start HOLD start a hold as its binding's press does (HOLD: hold or\n"
+      "                    right-click-hold); for a press binding of the desktop\n"
+      "  --hold-stop HOLD  end it as the binding's release does; for a release binding\n"
       "  --json            with --status or --doctor: print one JSON object\n"
       "  --launch          with --start or --toggle: start Quorvik first when it is not running\n"
       "\n"
@@ -91,6 +97,9 @@ CommandLine parse_command_line(const QStringList& arguments) {
   for (const CommandOption& option : COMMAND_OPTIONS) {
     QCommandLineOption o(QString::fromLatin1(option.name));
     if (option.command == Command::profile) o.setValueName(QStringLiteral("NAME"));
+    if (option.command == Command::hold_start || option.command == Command::hold_stop) {
+      o.setValueName(QStringLiteral("HOLD"));
+    }
     parser.addOption(o);
   }
   for (const char* name : QT_VALUE_OPTIONS) {
@@ -123,6 +132,16 @@ CommandLine parse_command_line(const QStringList& arguments) {
       const QString profile = parser.value(name);
       if (profile.isEmpty()) return invalid(QStringLiteral("Option '--profile' needs a name."));
       line.request->profile = profile.toStdString();
+    }
+    if (option.command == Command::hold_start || option.command == Command::hold_stop) {
+      // "right-click-hold" as the user writes it, "right_click_hold" as sent.
+      std::string hold = parser.value(name).toStdString();
+      std::replace(hold.begin(), hold.end(), '-', '_');
+      if (std::find(control::HOLD_WORDS.begin(), control::HOLD_WORDS.end(), hold) ==
+          control::HOLD_WORDS.end()) {
+        return invalid(QStringLiteral("Option '--%1' needs hold or right-click-hold.").arg(name));
+      }
+      line.request->hold = hold;
     }
   }
   if (given.size() > 1) {

@@ -4,6 +4,7 @@
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/config_store.h"
+#include "quorvik/hotkey_manager.h"
 #include "quorvik/logging.h"
 #include "quorvik/spam_engine.h"
 
@@ -70,6 +71,15 @@ control::Handled ControlHandler::handle(const control::Request& request) {
       break;
     case Command::status:
       break;
+    case Command::hold_start:
+    case Command::hold_stop: {
+      // As the hold binding's press and release: a desktop's press and
+      // release bindings run these.
+      _app.apply_hold(
+          request.hold == "right_click_hold" ? Binding::right_click_hold : Binding::hold,
+          request.command == Command::hold_start);
+      break;
+    }
     case Command::quit:
       // After the reply has left: the shutdown may end the process.
       handled.after_reply = [&app = _app] { app._on_close(); };

@@ -1,5 +1,7 @@
 #include "quorvik/app/control_protocol.h"
 
+#include <algorithm>
+
 #include <array>
 #include <utility>
 
@@ -11,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::pair<Command, const char*>, 7> COMMAND_WORDS{{
+constexpr std::array<std::pair<Command, const char*>, 9> COMMAND_WORDS{{
     {Command::show, "show"},
     {Command::toggle, "toggle"},
     {Command::start, "start"},
@@ -19,7 +21,13 @@ constexpr std::array<std::pair<Command, const char*>, 7> COMMAND_WORDS{{
     {Command::profile, "profile"},
     {Command::status, "status"},
     {Command::quit, "quit"},
+    {Command::hold_start, "hold_start"},
+    {Command::hold_stop, "hold_stop"},
 }};
+
+bool is_hold_command(Command command) {
+  return command == Command::hold_start || command == Command::hold_stop;
+}
 
 constexpr std::array<std::pair<ErrorCode, const char*>, 3> ERROR_WORDS{{
     {ErrorCode::bad_request, "bad_request"},
@@ -102,6 +110,7 @@ const char* error_word(ErrorCode code) {
 std::string encode_request(const Request& request) {
   nlohmann::ordered_json object = {{"v", PROTOCOL_VERSION}, {"cmd", command_word(request.command)}};
   if (request.command == Command::profile) object["name"] = request.profile;
+  if (is_hold_command(request.command)) object["name"] = request.hold;
   return object.dump(-1, ' ', true) + '\n';
 }
 
@@ -137,6 +146,13 @@ DecodedRequest decode_request(std::string_view line) {
     const std::optional<std::string> name = optional_string(object, "name");
     if (!name || name->empty()) return {std::nullopt, "no profile name"};
     request.profile = *name;
+  }
+  if (is_hold_command(*command)) {
+    const std::optional<std::string> name = optional_string(object, "name");
+    if (!name || std::find(HOLD_WORDS.begin(), HOLD_WORDS.end(), *name) == HOLD_WORDS.end()) {
+      return {std::nullopt, "no known hold"};
+    }
+    request.hold = *name;
   }
   return {request, {}};
 }

@@ -12,12 +12,14 @@
 // ignored, so later versions may add some. The bare line "show" is what
 // earlier releases sent on a second start and is still understood.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -28,16 +30,28 @@ constexpr int PROTOCOL_VERSION = 1;
 // before the end of its line.
 constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
 
-enum class Command { show, toggle, start, stop, profile, status, quit };
+enum class Command { show, toggle, start, stop, profile, status, quit, hold_start, hold_stop };
 
 // The word of a command in a request ("show", "toggle", ...).
 const char* command_word(Command command);
 std::optional<Command> command_from_word(std::string_view word);
 
 struct Request {
+  Request() = default;
+  // NOLINTNEXTLINE(google-explicit-constructor): requests are written {command, profile}
+  Request(Command c, std::string profile_name = {})
+      : command(c), profile(std::move(profile_name)) {}
+
   Command command = Command::show;
   std::string profile;  // Command::profile only: the profile's name
+  // hold_start and hold_stop only: which hold, one of HOLD_WORDS.
+  std::string hold;
 };
+
+// The holds that a press and a release binding of the desktop can start and
+// end from the command line: "hold" (the cycle while held) and
+// "right_click_hold". The focus hold is left out: it repeats the key held.
+inline constexpr std::array<const char*, 2> HOLD_WORDS{{"hold", "right_click_hold"}};
 
 // What the window shows on its status and statistics cards.
 // What is left of a run that ends by itself; a member without a limit is

@@ -277,6 +277,13 @@ void QuorvikApp::_start_listeners() {
   _window->status_card()->set_hotkeys_unavailable(_hotkeys_unavailable);
 }
 
+void QuorvikApp::apply_hold(Binding binding, bool start) {
+  HotkeyEvent event;
+  event.kind = start ? HotkeyEvent::Kind::hold_start : HotkeyEvent::Kind::hold_end;
+  event.binding = binding;
+  _apply_hotkey_event(event);
+}
+
 void QuorvikApp::_report_session() {
   if (!_deps.session) return;
   const SessionReport report = diagnose(*_deps.session);

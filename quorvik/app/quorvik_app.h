@@ -134,6 +134,9 @@ class QuorvikApp : public QObject {
   // card then shows it. False, and nothing changes, for a name that is no
   // profile.
   bool select_profile(const std::string& name);
+  // A hold binding's press (start) or release, from the command line: a
+  // desktop's own press and release bindings, where no hotkey is heard.
+  void apply_hold(Binding binding, bool start);
 
   // Read access for the program's entry and for tests.
   MainWindow& window() { return *_window; }

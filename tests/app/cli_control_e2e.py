@@ -143,6 +143,15 @@ def test_control_of_a_running_instance(s):
     stopped = s.status()
     check(stopped["state"] == "stopped" and stopped["uptime_s"] == 0, repr(stopped))
     check(s.run("--stop")[0] == 0, "a second --stop")
+    # A desktop's press and release bindings of the hold.
+    check(s.run("--hold-start", "hold")[0] == 0, "--hold-start hold")
+    held = wait_for("the hold's clicks", lambda: (lambda st: st if (
+        st["state"] == "running" and st["clicks"] > 0) else None)(s.status()))
+    check(s.run("--hold-stop", "hold")[0] == 0, "--hold-stop hold")
+    wait_for("the end of the hold", lambda: s.status()["state"] == "stopped")
+    code, _, err = s.run("--hold-start", "focus-hold")
+    check(code == 2 and "right-click-hold" in err, "--hold-start focus-hold: %d %r" % (code, err))
+    check(held["clicks"] > 0, repr(held))
     check(s.run("--toggle")[0] == 0 and s.status()["state"] == "running", "--toggle on")
     check(s.run("--toggle")[0] == 0 and s.status()["state"] == "stopped", "--toggle off")
 

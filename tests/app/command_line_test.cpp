@@ -23,11 +23,12 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("profile");
     QTest::addColumn<bool>("json");
     QTest::addColumn<bool>("launch");
+    QTest::addColumn<QString>("hold");  // the hold commands' hold word
     using K = CommandLine::Kind;
     const auto row = [](const char* name, const QStringList& args, K kind,
                         const QString& command = {}, const QString& profile = {}, bool json = false,
-                        bool launch = false) {
-      QTest::newRow(name) << args << kind << command << profile << json << launch;
+                        bool launch = false, const QString& hold = {}) {
+      QTest::newRow(name) << args << kind << command << profile << json << launch << hold;
     };
     row("no options", {}, K::window);
     row("session restore", {"-session", "1234abc"}, K::window);
@@ -62,6 +63,15 @@ class CommandLineTest : public QObject {
     row("json with toggle", {"--toggle", "--json"}, K::invalid);
     row("launch alone", {"--launch"}, K::invalid);
     row("launch with stop", {"--stop", "--launch"}, K::invalid);
+    row("hold start", {"--hold-start", "hold"}, K::control, "hold_start", {}, false, false, "hold");
+    row("hold stop right click", {"--hold-stop=right-click-hold"}, K::control, "hold_stop", {},
+        false, false, "right_click_hold");
+    row("hold start as sent", {"--hold-start", "right_click_hold"}, K::control, "hold_start", {},
+        false, false, "right_click_hold");
+    row("hold without name", {"--hold-start"}, K::invalid);
+    row("focus hold needs its key", {"--hold-start", "focus-hold"}, K::invalid);
+    row("unknown hold", {"--hold-stop", "toggle"}, K::invalid);
+    row("hold start and stop", {"--hold-start", "hold", "--hold-stop", "hold"}, K::invalid);
     row("doctor", {"--doctor"}, K::doctor);
     row("doctor json", {"--json", "--doctor"}, K::doctor, {}, {}, true);
     row("doctor with a command", {"--doctor", "--toggle"}, K::invalid);
@@ -75,6 +85,7 @@ class CommandLineTest : public QObject {
     QFETCH(QString, profile);
     QFETCH(bool, json);
     QFETCH(bool, launch);
+    QFETCH(QString, hold);
     const CommandLine line = parse_command_line(QStringList{"quorvik"} + args);
     QCOMPARE(line.kind, kind);
     QCOMPARE(line.error.isEmpty(), kind != CommandLine::Kind::invalid);
@@ -95,6 +106,8 @@ class CommandLineTest : public QObject {
     QVERIFY(back.request);
     QCOMPARE(back.request->command, line.request->command);
     QCOMPARE(back.request->profile, line.request->profile);
+    QCOMPARE(QString::fromStdString(line.request->hold), hold);
+    QCOMPARE(back.request->hold, line.request->hold);
   }
 
   void the_instance_refuses_malformed_lines_data() {
