@@ -188,14 +188,14 @@ def test_wlroots_path(s):
     Wayland game, in the cycle's order."""
     native_game = "wev"  # wev's title
     write_settings(s, ["k", "!"], native_game, left_click=True)
+    s.start_app()
     game_process, game = s.spawn(["stdbuf", "-oL", "wev", "-f", "wl_keyboard:key",
                                   "-f", "wl_keyboard:leave", "-f", "wl_pointer:button"],
                                  log="native-game.log")
     s.wait_focused("the native game", lambda f: f[1] == "wev")
-    s.swaymsg("seat", "-", "cursor", "set", "200", "200")  # over the game
-    s.start_app()
-    s.swaymsg('[app_id="wev"] focus')
-    s.wait_focused("the native game again", lambda f: f[1] == "wev")
+    # The pointer over the game: the game and Quorvik's window share the
+    # screen, the game on the right.
+    s.swaymsg("seat", "-", "cursor", "set", "1000", "400")
     check(s.run(s.program, "--toggle")[0] == 0, "--toggle")
     wait_for("the cycle", lambda: state_is(s, "running"))
     round_ = [("key", "k", "pressed"), ("key", "k", "released"),

@@ -223,6 +223,9 @@ class SwaySession:
             check(self.app.poll() is None, "quorvik ended at start-up")
             return self.run(self.program, "--status")[0] == 0
         wait_for("the instance to answer", answers)
+        # Its window takes the focus when it maps: only then may a game
+        # window come in front for good.
+        self.wait_focused("Quorvik's window", lambda f: f[0] == "Quorvik")
 
     def quit_app(self):
         code, _, err = self.run(self.program, "--quit")
