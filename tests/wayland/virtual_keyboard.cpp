@@ -78,7 +78,7 @@ class Keyboard {
 
   void key(xkb_keycode_t code, bool down) {
     zwp_virtual_keyboard_v1_key(
-        _device, now_ms(), code - EVDEV_OFFSET,
+        _device, _now_ms(), code - EVDEV_OFFSET,
         down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
   }
 
@@ -107,10 +107,10 @@ class Keyboard {
   }
 
  private:
-  static std::uint32_t now_ms() {
-    static const auto start = std::chrono::steady_clock::now();
+  static std::uint32_t _now_ms() {
+    static const auto START = std::chrono::steady_clock::now();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::steady_clock::now() - start)
+                                          std::chrono::steady_clock::now() - START)
                                           .count());
   }
 
