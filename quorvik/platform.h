@@ -111,17 +111,10 @@ struct ForegroundWindow {
   std::string error;  // when status is failed
 };
 
-struct CaretState {
-  bool ok = false;       // false: the query failed, see error
-  bool visible = false;  // a text caret shows in the foreground thread
-  std::string error;
-};
-
 class WindowProbe {
  public:
   virtual ~WindowProbe() = default;
   virtual ForegroundWindow foreground_window() = 0;  // never throws
-  virtual CaretState caret() = 0;                    // never throws
 };
 
 // The start-at-logon entry (Windows: HKCU Run value; Linux: XDG autostart file).
