@@ -9,6 +9,8 @@
 #                     the release zip and the installer
 #   40-wine-e2e       quorvik.exe driven end to end under Wine
 #   45-wine-install   the installer under Wine, from install to uninstall
+#   50-wayland        quorvik under a headless sway: the XWayland and the
+#                     wlroots routes, driven from outside
 # Every stage runs, and any failing stage fails the run. A failing stage's
 # failed tests are repeated at the very end, where a log's tail shows them.
 set -euo pipefail
