@@ -16,8 +16,6 @@ class WlrWindowProbe : public WindowProbe {
  public:
   explicit WlrWindowProbe(std::shared_ptr<WlrSession> session);
   ForegroundWindow foreground_window() override;
-  // Wayland tells no client about another's text caret: "no caret".
-  CaretState caret() override { return {true, false, {}}; }
 
  private:
   std::shared_ptr<WlrSession> _session;
