@@ -94,6 +94,7 @@ struct SpamEngine::Shared {
   std::shared_ptr<InputSynthesizer> synthesizer;
   std::function<void(std::string_view)> on_worker_start;
   std::chrono::nanoseconds empty_cycle_rest{};
+  std::shared_ptr<ClickPlacer> click_placer;  // puts the pointer on click points
 
   mutable std::mutex lock;
   EngineState state = EngineState::STOPPED;
@@ -226,6 +227,7 @@ SpamEngine::SpamEngine(std::shared_ptr<InputSynthesizer> synthesizer,
   _next_seed = options.seed
                    ? *options.seed
                    : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  _shared->click_placer = std::make_shared<ClickPlacer>(std::move(options.pointer), _next_seed);
 }
 
 SpamEngine::~SpamEngine() {
@@ -773,13 +775,16 @@ bool SpamEngine::_try_press_hold_release(Run& run, const KeyIdentity& key, const
   return released;
 }
 
-bool SpamEngine::_try_press_slot(Run& run, const std::string& text, const SpamConfig& config,
-                                 double interval_ms) {
-  // A text that names no key (several characters, an unknown modifier) is
-  // not pressable.
-  const std::optional<KeyChord> chord = parse_key_chord(text);
-  if (!chord) return false;
-  return _try_press_chord(run, *chord, config, interval_ms);
+void SpamEngine::_press_slot(Run& run, const KeySlot& slot, const SpamConfig& config,
+                             double interval_ms, Tally& tally) {
+  // A text that names no key (several characters that are no key name, an
+  // unknown modifier) is not pressable.
+  const std::optional<KeyChord> chord = parse_key_chord(slot.key);
+  if (!chord) return;
+  // A mouse slot with a point clicks there or not at all.
+  if (run.shared->click_placer->place(slot, *chord) == ClickPlacer::Result::failed) return;
+  if (!_try_press_chord(run, *chord, config, interval_ms)) return;
+  ++(chord->key.is_mouse() ? tally.clicks : tally.keys);
 }
 
 bool SpamEngine::_try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,
@@ -885,7 +890,7 @@ SpamEngine::RoundEnd SpamEngine::_cycle_round(Run& run, const SpamConfig& config
     // A pause found among the slots skips the rest of them only.
     if (_check_pause_and_skip(run)) break;
     const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
-    if (_try_press_slot(run, slot.key, config, base)) ++tally.keys;
+    _press_slot(run, slot, config, base, tally);
     if (run.wait_step_ms(_delay_after(run, config, base))) return RoundEnd::stopped;
   }
 

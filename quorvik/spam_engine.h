@@ -51,10 +51,12 @@
 #include <thread>
 #include <vector>
 
+#include "quorvik/click_placer.h"
 #include "quorvik/config.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/pause_reason.h"
 #include "quorvik/platform.h"
+#include "quorvik/pointer_tracker.h"
 
 namespace quorvik {
 
@@ -93,6 +95,10 @@ struct SpamEngineOptions {
   // off) rests on the stop signal before the next one, so that it does not
   // spin a core.
   std::chrono::nanoseconds empty_cycle_rest = std::chrono::milliseconds(50);
+  // Moves the pointer to a mouse slot's click point before its press. Null:
+  // the pointer cannot be moved, and slots with a point do not click (a
+  // click elsewhere could do harm in the game; see ClickPlacer).
+  std::shared_ptr<PointerTracker> pointer;
 };
 
 class SpamEngine {
@@ -250,9 +256,11 @@ class SpamEngine {
   static void _input_failed(Run& run);
   // The press operations. `interval_ms` is the base of the delay that
   // follows the press: a set press length never holds past it.
-  // A slot's key text: its chord, or nothing when the text names no key.
-  static bool _try_press_slot(Run& run, const std::string& text, const SpamConfig& config,
-                              double interval_ms);
+  // A slot: its chord (a key or a mouse button, with modifiers), counted
+  // as a key press or a click when it succeeded; nothing when the slot's
+  // text names no key.
+  static void _press_slot(Run& run, const KeySlot& slot, const SpamConfig& config,
+                          double interval_ms, Tally& tally);
   // A slot's chord: the modifiers not already down, the key with its hold,
   // then the modifiers up in reverse order.
   static bool _try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,

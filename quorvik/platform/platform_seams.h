@@ -31,6 +31,11 @@ struct PlatformSeams {
   std::function<ElevatedStart(const std::vector<std::string>& arguments)> start_elevated;
   // Plays the sound cues. Empty: silence.
   std::shared_ptr<SoundPlayer> sound_player;
+  // The pointer, for click points and the mouse-move stop. Empty: slots with
+  // a point do not click, and the mouse-move stop never fires.
+  std::shared_ptr<PointerControl> pointer;
+  // Takes a click point from the player. Empty: "Pick" says it cannot.
+  std::shared_ptr<PointPicker> picker;
 };
 
 // Never fails: connections open lazily (the hook's in its start).

@@ -173,6 +173,7 @@ class EngineTest : public ::testing::Test {
     options.stop_signal_factory = _script->factory();
     options.seed = 1234;
     options.empty_cycle_rest = 2ms;
+    options.pointer = _tracker;
     _engine = std::make_unique<SpamEngine>(_synth, with_detector ? _detector : nullptr,
                                            std::move(options));
     _log.attach(*_engine);
@@ -192,6 +193,7 @@ class EngineTest : public ::testing::Test {
 
   std::shared_ptr<fakes::RecordingSynthesizer> _synth =
       std::make_shared<fakes::RecordingSynthesizer>();
+  std::shared_ptr<PointerTracker> _tracker;  // null: the engine cannot move the pointer
   std::shared_ptr<fakes::FakePauseCheck> _detector = std::make_shared<fakes::FakePauseCheck>();
   std::unique_ptr<StopScript> _script;
   ObserverLog _log;
