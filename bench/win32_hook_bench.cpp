@@ -110,7 +110,7 @@ int main() {
       return;
     }
     marks.callback = now_ms();
-    engine.toggle(config);
+    engine.is_running() ? engine.stop() : engine.start(quorvik::RunMode::cycle, config);
   });
   hotkeys.start();
 

@@ -212,8 +212,9 @@ void QuorvikApp::_register_handlers() {
     _poster->post("hotkey event", [this, event] { _apply_hotkey_event(event); });
   });
   _spam_engine->add_state_observer([this](EngineState state) { _on_engine_state_change(state); });
-  _spam_engine->add_pause_observer(
-      [this](bool paused, const std::string& reason) { _on_pause_change(paused, reason); });
+  _spam_engine->add_pause_observer([this](std::optional<PauseCause> cause) {
+    _on_pause_change(cause.has_value(), std::string(pause_word(cause)));
+  });
   _spam_engine->add_error_observer([this](const std::string& message) {
     _poster->post("engine error", [this, message] { _show_engine_error(message); });
   });
@@ -299,13 +300,13 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
   if (event.kind == Kind::hold_end) {
     switch (event.binding) {
       case Binding::hold:
-        _spam_engine->stop_hold();
+        _spam_engine->stop(RunMode::hold);
         break;
       case Binding::focus_hold:
-        _spam_engine->stop_focus_hold();
+        _spam_engine->stop(RunMode::focus_hold);
         break;
       case Binding::right_click_hold:
-        _spam_engine->stop_right_click_hold();
+        _spam_engine->stop(RunMode::right_click_hold);
         break;
       default:
         break;
@@ -319,15 +320,15 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
       break;
     case Binding::hold:
       _prepare_run();
-      _spam_engine->start_hold(_config_manager->config());
+      _spam_engine->start(RunMode::hold, _config_manager->config());
       break;
     case Binding::focus_hold:
       _prepare_run();
-      _spam_engine->start_focus_hold(event.key, _config_manager->config());
+      _spam_engine->start(RunMode::focus_hold, _config_manager->config(), event.key);
       break;
     case Binding::right_click_hold:
       _prepare_run();
-      _spam_engine->start_right_click_hold(_config_manager->config());
+      _spam_engine->start(RunMode::right_click_hold, _config_manager->config());
       break;
     case Binding::profile:
       if (_switch_to_profile(event.profile)) _game_follower->user_picked();
@@ -384,7 +385,7 @@ void QuorvikApp::_toggle_spam() {
     _spam_engine->stop();
   } else {
     _prepare_run();
-    _spam_engine->start(_config_manager->config());
+    _spam_engine->start(RunMode::cycle, _config_manager->config());
   }
 }
 

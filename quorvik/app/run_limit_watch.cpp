@@ -92,7 +92,8 @@ void RunLimitWatch::_on_state(EngineState state) {
   if (state == EngineState::RUNNING) {
     _stop_reason.clear();
     // A single held key or button repeats no cycle: no limit applies.
-    const bool single_key = _deps.engine.is_focus_mode() || _deps.engine.is_right_click_hold_mode();
+    const auto mode = _deps.engine.mode();
+    const bool single_key = mode && !repeats_cycle(*mode);
     if (!single_key && !_run_start) _run_start = Clock::now();
     _refresh();
     return;

@@ -55,8 +55,8 @@ SoundCueController::SoundCueController(SpamEngine& engine, HotkeyManager& hotkey
   });
   // Always posted, also the end of a pause that a stop announces on the UI
   // thread: by the time it is handled, the engine says whether it still runs.
-  _engine.add_pause_observer([this, link](bool paused, const std::string& /*reason*/) {
-    _post(link, [this, paused] { _on_pause(paused); });
+  _engine.add_pause_observer([this, link](std::optional<PauseCause> cause) {
+    _post(link, [this, paused = cause.has_value()] { _on_pause(paused); });
   });
   hotkeys.on_event([this, link](const HotkeyEvent& event) {
     if (event.kind != HotkeyEvent::Kind::press || event.binding != Binding::profile) return;
@@ -89,8 +89,8 @@ SoundCueController::~SoundCueController() {
 
 void SoundCueController::_on_state(EngineState state) {
   if (state == EngineState::STOPPING) return;
-  const bool hold_run =
-      _engine.is_hold_mode() || _engine.is_focus_mode() || _engine.is_right_click_hold_mode();
+  const auto mode = _engine.mode();
+  const bool hold_run = mode && *mode != RunMode::cycle;
   if (const auto cue = _selector.state_changed(state == EngineState::RUNNING, hold_run)) {
     _play(*cue);
   }

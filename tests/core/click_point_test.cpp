@@ -188,7 +188,7 @@ class ClickPointEngineTest : public EngineTest {
     config.key_slots = std::move(slots);
     _make_engine(/*virtual_time=*/true);
     _script->stop_at_wait(last_wait, StopScript::Trigger::during);
-    EXPECT_TRUE(_engine->start(config));
+    EXPECT_TRUE(_engine->start(RunMode::cycle, config));
     _wait_for_worker_end();
     EXPECT_TRUE(_engine->stop());
     return _synth->texts();

@@ -138,7 +138,7 @@ class ClickPointX11Test : public ::testing::Test {
                             .spam_left_click = false,
                             .spam_right_click = false,
                             .humanize_timing = false};
-    EXPECT_TRUE(engine.start(config));
+    EXPECT_TRUE(engine.start(RunMode::cycle, config));
     EXPECT_TRUE(wait_until([&] { return window.clicks().size() >= 2; }));
     EXPECT_TRUE(engine.stop());
     return window.clicks();

@@ -7,6 +7,7 @@
 
 #include "quorvik/app/accessible_texts.h"
 #include "quorvik/app/theme.h"
+#include "quorvik/pause_reason.h"
 
 namespace quorvik::app {
 namespace {
@@ -126,9 +127,11 @@ void StatusCard::set_enabled(bool enabled) {
 }
 
 QString StatusCard::_pause_text(const std::string& reason) {
-  if (reason == "focus") return QStringLiteral("\u23F8 Paused (game window not focused)");
-  if (reason == "chat") return QStringLiteral("\u23F8 Paused (chat mode active)");
-  if (reason == "typing") return QStringLiteral("\u23F8 Paused (text input detected)");
+  if (const auto cause = pause_cause_from_word(reason)) {
+    return QStringLiteral("\u23F8 ") +
+           QString::fromUtf8(pause_wording(cause).data(),
+                             static_cast<qsizetype>(pause_wording(cause).size()));
+  }
   return QStringLiteral("\u23F8 Paused (") + QString::fromStdString(reason) + QStringLiteral(")");
 }
 

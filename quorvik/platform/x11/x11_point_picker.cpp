@@ -73,7 +73,7 @@ void X11PointPicker::start(Done done) {
   XSync(display, False);
   _wake_fd = eventfd(0, EFD_CLOEXEC);
   const int wake = _wake_fd;
-  _thread = std::thread([display, root, cross, keyboard, wake, done = std::move(done)] {
+  _thread = std::thread([display, cross, keyboard, wake, done = std::move(done)] {
     std::optional<PickedPoint> result;
     bool finished = false;
     bool waiting_for_release = false;
@@ -115,7 +115,6 @@ void X11PointPicker::start(Done done) {
       XSync(display, False);
     }
     close_x11_display(display);
-    (void)root;
     done(result);
   });
 }
