@@ -69,6 +69,9 @@ ActionsCard::ActionsCard(QWidget* parent) : ActionsCard(SpamConfig{}, parent) {}
 ActionsCard::ActionsCard(const SpamConfig& config, QWidget* parent)
     : Card(QStringLiteral("Keys to Spam"), parent, 5) {
   setObjectName(QStringLiteral("actionsCard"));
+  // Unlike the other cards, this one takes the column's free height: its
+  // slot list grows into it.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   _build(config);
 }
 
