@@ -104,7 +104,7 @@ int main() {
   config.delay_ms = 50;
 
   quorvik::HotkeyManager hotkeys(std::make_shared<quorvik::platform::LowLevelInputHook>());
-  hotkeys.on_event([&](const quorvik::HotkeyEvent& event) {
+  auto kept16 = hotkeys.on_event([&](const quorvik::HotkeyEvent& event) {
     if (event.kind != quorvik::HotkeyEvent::Kind::press ||
         event.binding != quorvik::Binding::toggle) {
       return;

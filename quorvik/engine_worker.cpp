@@ -115,7 +115,6 @@ constexpr const char* thread_name(RunMode mode) {
 // Announcements
 
 void Worker::_set_pause(std::optional<PauseCause> cause) {
-  std::vector<SpamEngine::PauseObserver> observers;
   {
     std::lock_guard lock(_shared.lock);
     // A worker of an earlier run, or one that is being stopped, has no say:
@@ -125,22 +124,21 @@ void Worker::_set_pause(std::optional<PauseCause> cause) {
     if (_shared.pause == cause) return;
     _shared.pause = cause;
     if (_shared.closed) return;
-    observers = _shared.pause_observers;
   }
-  notify_each(observers, cause);
+  _shared.pause_observers.notify(cause);
 }
 
 bool Worker::_round_limit_reached(const SpamConfig& config) {
-  std::vector<SpamEngine::RoundLimitObserver> observers;
   std::int64_t rounds = 0;
+  bool closed = false;
   {
     std::lock_guard lock(_shared.lock);
     if (_shared.run_id != _run.id) return false;
     rounds = ++_shared.run_rounds;
     if (config.stop_after_rounds <= 0 || rounds < config.stop_after_rounds) return false;
-    if (!_shared.closed) observers = _shared.round_limit_observers;
+    closed = _shared.closed;
   }
-  notify_each(observers, rounds);
+  if (!closed) _shared.round_limit_observers.notify(rounds);
   return true;
 }
 
@@ -461,13 +459,11 @@ void run_worker(Run& run) {
 
 void report_error(Shared& shared, const std::string& message) {
   logger()->error("{}", message);
-  std::vector<SpamEngine::ErrorObserver> observers;
   {
     std::lock_guard lock(shared.lock);
     if (shared.closed) return;
-    observers = shared.error_observers;
   }
-  notify_each(observers, message);
+  shared.error_observers.notify(message);
 }
 
 bool release_guarded(InputSynthesizer& synthesizer, const KeyIdentity& key) {

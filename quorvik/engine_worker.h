@@ -23,6 +23,7 @@
 #include "quorvik/platform.h"
 #include "quorvik/run_mode.h"
 #include "quorvik/spam_engine.h"
+#include "quorvik/subscription.h"
 #include "quorvik/timing.h"
 
 namespace quorvik::engine_detail {
@@ -51,11 +52,10 @@ struct Shared {
   // mode) lets go, so a run started in between ends with that release too.
   unsigned claims = 0;
   std::shared_ptr<const CapturedKey> focus_key;
-  SpamEngine::StateObservers state_observers;
-  SpamEngine::ObserverId next_observer_id = 1;
-  std::vector<SpamEngine::PauseObserver> pause_observers;
-  std::vector<SpamEngine::ErrorObserver> error_observers;
-  std::vector<SpamEngine::RoundLimitObserver> round_limit_observers;
+  CallbackList<EngineState> state_observers;
+  CallbackList<std::optional<PauseCause>> pause_observers;
+  CallbackList<std::string> error_observers;
+  CallbackList<std::int64_t> round_limit_observers;
   std::int64_t run_rounds = 0;  // main-cycle rounds of the latest run
   // The number of the latest run; a worker of an earlier run announces nothing.
   std::uint64_t run_id = 0;
@@ -97,23 +97,5 @@ void report_error(Shared& shared, const std::string& message);
 // A release outside any run (a stop, the engine's end): a backend that
 // throws counts as a failed release, and says why in the log.
 bool release_guarded(InputSynthesizer& synthesizer, const KeyIdentity& key);
-
-// Calls each observer in order with the arguments, outside any lock. An
-// observer's failure is swallowed without a word, as for every callback list
-// of the program: the others still hear of it and the caller goes on.
-template <typename Observers, typename... Args>
-void notify_each(const Observers& observers, const Args&... args) {
-  for (const auto& entry : observers) {
-    try {
-      if constexpr (requires { entry.second; }) {
-        if (entry.second) entry.second(args...);
-      } else {
-        if (entry) entry(args...);
-      }
-    } catch (...) {
-      // Swallowed, see above.
-    }
-  }
-}
 
 }  // namespace quorvik::engine_detail

@@ -14,7 +14,6 @@
 
 namespace quorvik {
 
-using engine_detail::notify_each;
 using engine_detail::release_guarded;
 using engine_detail::report_error;
 
@@ -104,10 +103,11 @@ SpamEngine::~SpamEngine() {
   {
     std::lock_guard lock(_shared->lock);
     _shared->closed = true;
-    _shared->state_observers.clear();
-    _shared->pause_observers.clear();
-    _shared->error_observers.clear();
   }
+  _shared->state_observers.clear();
+  _shared->pause_observers.clear();
+  _shared->error_observers.clear();
+  _shared->round_limit_observers.clear();
   _stop(/*notify=*/false);
   // Every worker ends before the engine does: a worker stuck in a call past
   // the stop bound may still be calling an observer copied before the lists
@@ -156,41 +156,23 @@ std::optional<RunMode> SpamEngine::mode() const {
 // ---------------------------------------------------------------------------
 // Observers
 
-SpamEngine::ObserverId SpamEngine::add_state_observer(StateObserver observer) {
-  std::lock_guard lock(_shared->lock);
-  const ObserverId id = _shared->next_observer_id++;
-  _shared->state_observers.emplace_back(id, std::move(observer));
-  return id;
+Subscription SpamEngine::add_state_observer(StateObserver observer) {
+  return _shared->state_observers.add(std::move(observer));
 }
 
-void SpamEngine::remove_state_observer(ObserverId id) {
-  std::lock_guard lock(_shared->lock);
-  std::erase_if(_shared->state_observers, [id](const auto& e) { return e.first == id; });
+Subscription SpamEngine::add_pause_observer(PauseObserver observer) {
+  return _shared->pause_observers.add(std::move(observer));
 }
 
-void SpamEngine::add_pause_observer(PauseObserver observer) {
-  std::lock_guard lock(_shared->lock);
-  _shared->pause_observers.push_back(std::move(observer));
+Subscription SpamEngine::add_error_observer(ErrorObserver observer) {
+  return _shared->error_observers.add(std::move(observer));
 }
 
-void SpamEngine::add_error_observer(ErrorObserver observer) {
-  std::lock_guard lock(_shared->lock);
-  _shared->error_observers.push_back(std::move(observer));
+Subscription SpamEngine::add_round_limit_observer(RoundLimitObserver observer) {
+  return _shared->round_limit_observers.add(std::move(observer));
 }
 
-void SpamEngine::add_round_limit_observer(RoundLimitObserver observer) {
-  std::lock_guard lock(_shared->lock);
-  _shared->round_limit_observers.push_back(std::move(observer));
-}
-
-void SpamEngine::_notify_state_change(EngineState state) {
-  StateObservers observers;
-  {
-    std::lock_guard lock(_shared->lock);
-    observers = _shared->state_observers;
-  }
-  notify_each(observers, state);
-}
+void SpamEngine::_notify_state_change(EngineState state) { _shared->state_observers.notify(state); }
 
 // ---------------------------------------------------------------------------
 // Control
@@ -292,7 +274,7 @@ bool SpamEngine::_stop(bool notify) {
   _join_worker(STOP_JOIN_BOUND);
   _retry_failed_releases();
   bool was_paused = false;
-  std::vector<PauseObserver> pause_observers;
+  bool closed = false;
   {
     std::lock_guard lock(_shared->lock);
     _shared->state = EngineState::STOPPED;
@@ -300,9 +282,9 @@ bool SpamEngine::_stop(bool notify) {
     // The pause ends with the run, so that the next run announces its own.
     was_paused = _shared->pause.has_value();
     _shared->pause.reset();
-    if (was_paused && notify && !_shared->closed) pause_observers = _shared->pause_observers;
+    closed = _shared->closed;
   }
-  notify_each(pause_observers, std::optional<PauseCause>{});
+  if (was_paused && notify && !closed) _shared->pause_observers.notify(std::nullopt);
   if (notify) _notify_state_change(EngineState::STOPPED);
   return true;
 }

@@ -51,6 +51,7 @@
 #include "quorvik/platform.h"
 #include "quorvik/pointer_tracker.h"
 #include "quorvik/run_mode.h"
+#include "quorvik/subscription.h"
 
 namespace quorvik {
 
@@ -118,9 +119,6 @@ class SpamEngine {
   // completed the record's stop_after_rounds rounds: the worker has ended
   // without beginning another round, and the caller stops the engine.
   using RoundLimitObserver = std::function<void(std::int64_t rounds)>;
-  // Identifies one registration of a state observer.
-  using ObserverId = std::uint64_t;
-  using StateObservers = std::vector<std::pair<ObserverId, StateObserver>>;
 
   // The synthesiser is required (std::invalid_argument when null). Without a
   // pause detector the engine never pauses.
@@ -146,19 +144,16 @@ class SpamEngine {
   std::optional<RunMode> mode() const;
 
   // --- observers ---
-  // Registers a state observer; the same callable registered twice is called
-  // twice. The id removes exactly that registration.
-  ObserverId add_state_observer(StateObserver observer);
-  // Removes that registration; nothing happens for an unknown id.
-  void remove_state_observer(ObserverId id);
-  // Pause observers cannot be removed. A run starts unpaused: a start while
-  // the detector still holds repetition announces the pause again, and a stop
-  // of a paused run announces its end.
-  void add_pause_observer(PauseObserver observer);
-  // Error observers cannot be removed; every failure is also logged.
-  void add_error_observer(ErrorObserver observer);
-  // Round-limit observers cannot be removed.
-  void add_round_limit_observer(RoundLimitObserver observer);
+  // Each observer hears for as long as its Subscription lives (see
+  // CallbackList). State observers run on the thread that called start or
+  // stop, the others where the news was found.
+  Subscription add_state_observer(StateObserver observer);
+  // A run starts unpaused: a start while the detector still holds repetition
+  // announces the pause again, and a stop of a paused run announces its end.
+  Subscription add_pause_observer(PauseObserver observer);
+  // Every failure is also logged.
+  Subscription add_error_observer(ErrorObserver observer);
+  Subscription add_round_limit_observer(RoundLimitObserver observer);
 
   // --- control (one caller at a time, the UI thread) ---
   // The worker uses the new detector from its next check.

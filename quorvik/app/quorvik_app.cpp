@@ -26,6 +26,7 @@
 #include "quorvik/app/run_limit_watch.h"
 #include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
+#include "quorvik/app/ui_post.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
@@ -38,18 +39,6 @@ namespace quorvik::app {
 namespace {
 
 auto logger() { return quorvik::logging::get("quorvik.app"); }
-
-// Runs posted work; an exception must not unwind through Qt's event loop.
-template <typename F>
-void run_guarded(const char* what, F&& work) {
-  try {
-    work();
-  } catch (const std::exception& e) {
-    logger()->error("{} failed: {}", what, e.what());
-  } catch (...) {
-    logger()->error("{} failed", what);
-  }
-}
 
 // Seconds since the start of the current run; nullopt while none runs.
 std::optional<double> run_uptime(const EngineStats& stats, bool running) {
@@ -72,10 +61,7 @@ class UiPoster {
   template <typename F>
   void post(const char* what, F&& work) {
     const std::lock_guard lock(_lock);
-    if (!_context) return;
-    QMetaObject::invokeMethod(
-        _context, [what, work = std::forward<F>(work)]() mutable { run_guarded(what, work); },
-        Qt::QueuedConnection);
+    if (_context) post_to(_context, what, std::forward<F>(work));
   }
 
   void detach() {
@@ -208,30 +194,32 @@ void QuorvikApp::_install_bindings_from_config() {
 
 void QuorvikApp::_register_handlers() {
   // Hotkey events come on a listener thread: each only posts.
-  _hotkey_manager->on_event([this](const HotkeyEvent& event) {
+  _subscriptions.push_back(_hotkey_manager->on_event([this](const HotkeyEvent& event) {
     _poster->post("hotkey event", [this, event] { _apply_hotkey_event(event); });
-  });
-  _spam_engine->add_state_observer([this](EngineState state) { _on_engine_state_change(state); });
-  _spam_engine->add_pause_observer([this](std::optional<PauseCause> cause) {
-    _on_pause_change(cause.has_value(), std::string(pause_word(cause)));
-  });
-  _spam_engine->add_error_observer([this](const std::string& message) {
+  }));
+  _subscriptions.push_back(_spam_engine->add_state_observer(
+      [this](EngineState state) { _on_engine_state_change(state); }));
+  _subscriptions.push_back(
+      _spam_engine->add_pause_observer([this](std::optional<PauseCause> cause) {
+        _on_pause_change(cause.has_value(), std::string(pause_word(cause)));
+      }));
+  _subscriptions.push_back(_spam_engine->add_error_observer([this](const std::string& message) {
     _poster->post("engine error", [this, message] { _show_engine_error(message); });
-  });
+  }));
   // The listener failed after it had started (the X server went away): the
   // keys are dead from now on, and capture falls back to the window.
-  _hotkey_manager->on_error([this](const std::string& message) {
+  _subscriptions.push_back(_hotkey_manager->on_error([this](const std::string& message) {
     _poster->post("hotkey error", [this, message] {
       _hotkeys_unavailable = message;
       _window->status_card()->set_hotkeys_stopped(message);
     });
-  });
-  _hotkey_manager->on_restored([this] {
+  }));
+  _subscriptions.push_back(_hotkey_manager->on_restored([this] {
     _poster->post("hotkeys restored", [this] {
       _hotkeys_unavailable.clear();
       _window->status_card()->set_hotkeys_stopped("");
     });
-  });
+  }));
 }
 
 void QuorvikApp::_connect_window() {

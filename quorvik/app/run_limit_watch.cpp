@@ -33,10 +33,10 @@ RunLimitWatch::RunLimitWatch(Deps deps, QObject* parent) : QObject(parent), _dep
   connect(_deadline_timer, &QTimer::timeout, this, [this] { _refresh(); });
 
   auto post = _deps.post;
-  _deps.engine.add_state_observer(
-      [this, post](EngineState state) { post([this, state] { _on_state(state); }); });
-  _deps.engine.add_round_limit_observer(
-      [this, post](std::int64_t rounds) { post([this, rounds] { _on_round_limit(rounds); }); });
+  _subscriptions.push_back(_deps.engine.add_state_observer(
+      [this, post](EngineState state) { post([this, state] { _on_state(state); }); }));
+  _subscriptions.push_back(_deps.engine.add_round_limit_observer(
+      [this, post](std::int64_t rounds) { post([this, rounds] { _on_round_limit(rounds); }); }));
 
   connect(&_deps.fields, &RunLimitFields::rounds_changed, this, [this] { _on_limits_edited(); });
   connect(&_deps.fields, &RunLimitFields::minutes_changed, this, [this] { _on_limits_edited(); });

@@ -47,14 +47,6 @@ class SoundCueController : public QObject {
   SoundCueController& operator=(const SoundCueController&) = delete;
 
  private:
-  // Lets other threads reach this object until it is gone.
-  struct Link {
-    std::mutex lock;
-    SoundCueController* target = nullptr;
-  };
-  template <typename F>
-  static void _post(const std::shared_ptr<Link>& link, F&& work);
-
   void _on_state(EngineState state);
   void _on_pause(bool paused);
   void _on_profile_hotkey(const std::string& name);
@@ -64,8 +56,7 @@ class SoundCueController : public QObject {
   ConfigManager& _store;
   SettingsCard& _card;
   std::shared_ptr<SoundPlayer> _player;
-  std::shared_ptr<Link> _link;
-  SpamEngine::ObserverId _state_observer = 0;
+  std::vector<Subscription> _subscriptions;
   CueSelector _selector;
   QTimer* _preview_timer = nullptr;
 };

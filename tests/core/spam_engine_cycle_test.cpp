@@ -250,7 +250,7 @@ TEST_F(SpamCycleTest, RoundLimitEndsTheWorkerExactlyAfterTheLastRound) {
   _make_engine();
   std::vector<std::int64_t> heard;
   std::mutex heard_lock;
-  _engine->add_round_limit_observer([&](std::int64_t rounds) {
+  auto kept9 = _engine->add_round_limit_observer([&](std::int64_t rounds) {
     const std::lock_guard lock(heard_lock);
     heard.push_back(rounds);
   });

@@ -57,9 +57,10 @@ TEST(SpamEngineErrors, ThrowingSynthesizerIsReportedOncePerRunAndTheRunGoesOn) {
   options.seed = 1;
   SpamEngine engine(synth, nullptr, std::move(options));
   Heard heard;
-  engine.add_error_observer([&](const std::string& m) { heard.add(m); });
-  engine.add_error_observer([](const std::string&) { throw std::runtime_error("window gone"); });
-  engine.add_error_observer([&](const std::string& m) { heard.add("2nd " + m); });
+  auto kept3 = engine.add_error_observer([&](const std::string& m) { heard.add(m); });
+  auto kept4 = engine.add_error_observer(
+      [](const std::string&) { throw std::runtime_error("window gone"); });
+  auto kept5 = engine.add_error_observer([&](const std::string& m) { heard.add("2nd " + m); });
 
   for (const bool humanize : {false, true}) {
     SCOPED_TRACE(humanize ? "humanized" : "plain");
@@ -86,7 +87,7 @@ TEST(SpamEngineErrors, FailingPauseCheckIsReportedAndDoesNotHoldTheUserUp) {
   auto synth = std::make_shared<fakes::RecordingSynthesizer>();
   SpamEngine engine(synth, std::make_shared<ThrowingPauseCheck>());
   Heard heard;
-  engine.add_error_observer([&](const std::string& m) { heard.add(m); });
+  auto kept6 = engine.add_error_observer([&](const std::string& m) { heard.add(m); });
   ASSERT_TRUE(engine.start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(synth->wait_for_count(10));
   ASSERT_TRUE(engine.stop());
@@ -101,8 +102,8 @@ TEST(SpamEngineErrors, FailingPauseCheckIsReportedAndDoesNotHoldTheUserUp) {
 TEST_F(EngineTest, ThrowingObserversNeitherEndTheWorkerNorLog) {
   LogCapture lines("quorvik.spam_engine");
   _make_engine();
-  _engine->add_pause_observer([](std::optional<PauseCause>) { throw 7; });
-  _engine->add_state_observer([](EngineState) { throw std::runtime_error("busy"); });
+  auto kept7 = _engine->add_pause_observer([](std::optional<PauseCause>) { throw 7; });
+  auto kept8 = _engine->add_state_observer([](EngineState) { throw std::runtime_error("busy"); });
   _detector->set(PauseCause::focus);
   ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));

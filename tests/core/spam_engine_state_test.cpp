@@ -19,13 +19,14 @@ TEST_F(SpamStateTest, StartAndStopReportAndNotifyInRegistrationOrder) {
   _make_engine();
   // After the log's own observer: one that fails, one registered twice, and
   // one that is removed again.
-  _engine->add_state_observer([](EngineState) { throw std::runtime_error("observer failed"); });
+  auto kept10 =
+      _engine->add_state_observer([](EngineState) { throw std::runtime_error("observer failed"); });
   auto second = [this](EngineState s) { _log.add(std::string("second ") + to_string(s)); };
-  _engine->add_state_observer(second);
-  const auto removed = _engine->add_state_observer([this](EngineState) { _log.add("removed"); });
-  _engine->add_state_observer(second);
-  _engine->remove_state_observer(removed);
-  _engine->remove_state_observer(9999);  // unknown: nothing happens
+  auto kept11 = _engine->add_state_observer(second);
+  auto removed = _engine->add_state_observer([this](EngineState) { _log.add("removed"); });
+  auto kept12 = _engine->add_state_observer(second);
+  removed.reset();
+  removed.reset();  // already removed: nothing happens
 
   EXPECT_EQ(_engine->state(), EngineState::STOPPED);
   EXPECT_FALSE(_engine->stop());
@@ -167,7 +168,8 @@ TEST(SpamEngineLifetime, DestructionWaitsForAStuckWorkerAndLeavesNoKeyDown) {
   std::thread opener;
   {
     SpamEngine engine(synth);
-    engine.add_state_observer([&](EngineState s) { heard_stop |= s == EngineState::STOPPED; });
+    auto kept13 =
+        engine.add_state_observer([&](EngineState s) { heard_stop |= s == EngineState::STOPPED; });
     ASSERT_TRUE(engine.start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
     ASSERT_TRUE(gate->wait_entered());
     opener = open_after_the_stop_bound(gate);
@@ -192,7 +194,7 @@ TEST(SpamEngineLifetime, DestructionWaitsForAPauseObserverStuckPastTheStopBound)
   std::thread opener;
   {
     SpamEngine engine(synth, detector);
-    engine.add_pause_observer(
+    auto kept14 = engine.add_pause_observer(
         [gate, owner_alive, touched_after_end](std::optional<PauseCause> cause) {
           if (!cause) return;
           gate->block();  // a slow observer

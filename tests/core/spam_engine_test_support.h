@@ -140,10 +140,11 @@ class StopScript {
 class ObserverLog {
  public:
   void attach(SpamEngine& engine) {
-    engine.add_state_observer([this](EngineState s) { add(to_string(s)); });
-    engine.add_pause_observer([this](std::optional<PauseCause> cause) {
+    _subscriptions.push_back(
+        engine.add_state_observer([this](EngineState s) { add(to_string(s)); }));
+    _subscriptions.push_back(engine.add_pause_observer([this](std::optional<PauseCause> cause) {
       add(std::string("pause ") + (cause ? "true " : "false ") + std::string(pause_word(cause)));
-    });
+    }));
   }
   void add(std::string event) {
     std::lock_guard lock(_mutex);
@@ -157,6 +158,7 @@ class ObserverLog {
  private:
   mutable std::mutex _mutex;
   std::vector<std::string> _events;
+  std::vector<Subscription> _subscriptions;
 };
 
 // A record for tests: no humanizing, no target-window business.

@@ -113,7 +113,7 @@ class HoldBindingTest : public ::testing::Test {
 TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
   _manager->set_key(Binding::focus_hold, CapturedKey::from_name("a"));
   _manager->set_enabled(Binding::focus_hold, true);
-  _manager->on_event([&](const HotkeyEvent& event) {
+  auto kept1 = _manager->on_event([&](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::hold_start) {
       _engine->start(RunMode::focus_hold, _config, event.key);
       ++_starts;
@@ -147,7 +147,7 @@ TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
 TEST_F(HoldBindingTest, RightClickHoldRepeatsUntilTheOutsideButtonRelease) {
   _manager->set_key(Binding::right_click_hold, CapturedKey::from_name("MOUSE_RIGHT"));
   _manager->set_enabled(Binding::right_click_hold, true);
-  _manager->on_event([&](const HotkeyEvent& event) {
+  auto kept2 = _manager->on_event([&](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::hold_start) {
       _engine->start(RunMode::right_click_hold, _config);
       ++_starts;

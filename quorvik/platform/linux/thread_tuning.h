@@ -27,7 +27,7 @@ void tune_precise_thread(std::string_view name);
 
 // Names the calling thread and lowers its priority below the engine's worker
 // (nice + BACKGROUND_NICE), for work that must not hold a press up.
-inline constexpr int BACKGROUND_NICE = 5;
+inline constexpr int BACKGROUND_NICE = 2;
 void tune_background_thread(std::string_view name);
 
 // For SpamEngineOptions::on_worker_start.
