@@ -15,7 +15,7 @@ MouseMoveWatch::MouseMoveWatch(Deps deps, QObject* parent)
   _timer->setTimerType(Qt::PreciseTimer);
   connect(_timer, &QTimer::timeout, this, [this] { _poll(); });
   auto post = _deps.post;
-  _deps.engine.add_state_observer(
+  _state_subscription = _deps.engine.add_state_observer(
       [this, post](EngineState state) { post([this, state] { _on_state(state); }); });
 
   // The field shows the current record, whatever changed it.

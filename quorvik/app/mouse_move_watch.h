@@ -54,6 +54,7 @@ class MouseMoveWatch : public QObject {
 
   Deps _deps;
   QTimer* _timer = nullptr;
+  Subscription _state_subscription;  // gone first
 };
 
 }  // namespace quorvik::app
