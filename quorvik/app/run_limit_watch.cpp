@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "quorvik/app/cards/run_limit_fields.h"
-#include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
 #include "quorvik/config_store.h"
 #include "quorvik/logging.h"
+#include "quorvik/status_text.h"
 
 namespace quorvik::app {
 namespace {
@@ -81,9 +81,8 @@ QString RunLimitWatch::remaining_text(const control::RunRemaining& remaining) {
   if (remaining.rounds) text += QLatin1Char(' ') + counted(*remaining.rounds, "round", "rounds");
   if (remaining.rounds && remaining.seconds) text += QStringLiteral(" or");
   if (remaining.seconds) {
-    text +=
-        QLatin1Char(' ') +
-        QString::fromStdString(StatsCard::_format_uptime(static_cast<double>(*remaining.seconds)));
+    text += QLatin1Char(' ') +
+            QString::fromStdString(format_duration(static_cast<double>(*remaining.seconds)));
   }
   return text;
 }

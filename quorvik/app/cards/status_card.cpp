@@ -128,9 +128,7 @@ void StatusCard::set_enabled(bool enabled) {
 
 QString StatusCard::_pause_text(const std::string& reason) {
   if (const auto cause = pause_cause_from_word(reason)) {
-    return QStringLiteral("\u23F8 ") +
-           QString::fromUtf8(pause_wording(cause).data(),
-                             static_cast<qsizetype>(pause_wording(cause).size()));
+    return QStringLiteral("\u23F8 ") + QString::fromStdString(pause_wording(cause));
   }
   return QStringLiteral("\u23F8 Paused (") + QString::fromStdString(reason) + QStringLiteral(")");
 }
