@@ -1,9 +1,12 @@
 #include "quorvik/config.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>
+
+#include "quorvik/logging.h"
 
 namespace quorvik {
 namespace {
@@ -100,10 +103,73 @@ bool assign_field(SpamConfig& c, std::string_view name, const Json& v) {
     c.chat_key_name = read_string(v, name);
   } else if (name == "chat_key_enabled") {
     c.chat_key_enabled = read_bool(v, name);
+  } else if (name == "stop_on_mouse_move_px") {
+    c.stop_on_mouse_move_px = read_integer(v, name);
   } else {
     return false;
   }
   return true;
+}
+
+const std::vector<std::string>& slot_member_names() {
+  static const std::vector<std::string> NAMES = {"key", "delay_ms", "at", "jitter_px"};
+  return NAMES;
+}
+
+bool is_slot_member(std::string_view name) {
+  const auto& names = slot_member_names();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool is_record_member(std::string_view name) {
+  if (name == OLD_KEYS) return true;
+  const auto& names = spam_config_field_names();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A fraction of the client area: a finite number in 0..1.
+bool is_fraction(const Json& value) {
+  if (!value.is_number()) return false;
+  const double v = value.get<double>();
+  return std::isfinite(v) && v >= 0.0 && v <= 1.0;
+}
+
+// A slot's "at" and "jitter_px". Either one malformed costs the slot its
+// point (a hand edit gone wrong), not the file its profiles.
+void read_slot_point(const Json& slot, KeySlot& out) {
+  const auto at = slot.find("at");
+  const auto jitter = slot.find("jitter_px");
+  if (at == slot.end()) {
+    if (jitter != slot.end()) {
+      logging::get("quorvik.config")
+          ->warn("Key slot \"{}\": \"jitter_px\" without \"at\" is ignored", out.key);
+    }
+    return;
+  }
+  const auto x = at->is_object() ? at->find("x") : at->end();
+  const auto y = at->is_object() ? at->find("y") : at->end();
+  if (!at->is_object() || x == at->end() || y == at->end() || !is_fraction(*x) ||
+      !is_fraction(*y)) {
+    logging::get("quorvik.config")
+        ->warn("Key slot \"{}\": \"at\" {} is not two numbers from 0 to 1; the slot has no point",
+               out.key, at->dump());
+    return;
+  }
+  std::optional<double> radius;
+  if (jitter != slot.end() && !jitter->is_null()) {
+    const double r = jitter->is_number() ? jitter->get<double>() : -1.0;
+    if (!jitter->is_number() || !std::isfinite(r) || r < 0.0) {
+      logging::get("quorvik.config")
+          ->warn(
+              "Key slot \"{}\": \"jitter_px\" {} is not a number of 0 or more; the slot has no "
+              "point",
+              out.key, jitter->dump());
+      return;
+    }
+    radius = r;
+  }
+  out.at = SlotPoint{x->get<double>(), y->get<double>()};
+  out.jitter_px = radius;
 }
 
 Json optional_to_json(const std::optional<std::string>& value) {
@@ -118,7 +184,12 @@ Json KeySlot::to_dict() const {
   Json out = Json::object();
   out["key"] = key;
   out["delay_ms"] = delay_ms ? Json(*delay_ms) : Json(nullptr);
-  return out;
+  // Only where the slot has a point, so that slots without keep their form.
+  if (at) {
+    out["at"] = Json{{"x", at->x}, {"y", at->y}};
+    if (jitter_px) out["jitter_px"] = *jitter_px;
+  }
+  return with_unknown_members(out, unknown, slot_member_names());
 }
 
 KeySlot KeySlot::from_dict(const Json& value) {
@@ -126,7 +197,11 @@ KeySlot KeySlot::from_dict(const Json& value) {
   if (!value.is_object()) throw ConfigError("a key slot must be an object or a string");
   const auto key = value.find("key");
   if (key == value.end()) throw ConfigError("a key slot has no \"key\"");
-  return KeySlot{read_string(*key, "a slot's key"), read_slot_delay(value)};
+  KeySlot slot{.key = read_string(*key, "a slot's key"),
+               .delay_ms = read_slot_delay(value),
+               .unknown = collect_unknown_members(value, is_slot_member)};
+  read_slot_point(value, slot);
+  return slot;
 }
 
 void to_json(Json& j, const KeySlot& slot) { j = slot.to_dict(); }
@@ -156,7 +231,8 @@ const std::vector<std::string>& spam_config_field_names() {
                                                  "stop_after_rounds",
                                                  "stop_after_minutes",
                                                  "chat_key_name",
-                                                 "chat_key_enabled"};
+                                                 "chat_key_enabled",
+                                                 "stop_on_mouse_move_px"};
   return NAMES;
 }
 
@@ -198,7 +274,8 @@ Json SpamConfig::to_dict() const {
     out["chat_key_name"] = chat_key_name;
     out["chat_key_enabled"] = chat_key_enabled;
   }
-  return out;
+  if (stop_on_mouse_move_px != 0) out["stop_on_mouse_move_px"] = stop_on_mouse_move_px;
+  return with_unknown_members(out, unknown, spam_config_field_names());
 }
 
 SpamConfig SpamConfig::from_dict(const Json& value) {
@@ -220,11 +297,13 @@ SpamConfig SpamConfig::from_dict(const Json& value) {
     }
   }
 
+  // A member of a name this version does not know was written by a newer
+  // one: kept as written, otherwise ignored.
+  out.unknown = collect_unknown_members(value, is_record_member);
   for (const auto& [name, member] : value.items()) {
     if (name == KEY_SLOTS || name == OLD_KEYS) continue;
-    if (!assign_field(out, name, member)) {
-      throw ConfigError("unknown configuration field \"" + name + "\"");
-    }
+    if (!is_record_member(name)) continue;
+    assign_field(out, name, member);
   }
   return out;
 }
@@ -241,7 +320,7 @@ SpamConfig SpamConfig::with_updates(const Changes& changes) const {
           throw ConfigError("a key slot needs a \"key\"");
         }
         for (const auto& [member, ignored] : element.items()) {
-          if (member != "key" && member != "delay_ms") {
+          if (!is_slot_member(member)) {
             throw ConfigError("a key slot has no member \"" + member + "\"");
           }
         }

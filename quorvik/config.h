@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "quorvik/key_identity.h"
+#include "quorvik/unknown_members.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,22 +36,45 @@ class ConfigError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A point on the target window: fractions (0..1) of its client area, from
+// its left and top edges.
+struct SlotPoint {
+  double x = 0;
+  double y = 0;
+
+  bool operator==(const SlotPoint&) const = default;
+};
+
 // One key of the main cycle with its own optional delay.
 struct KeySlot {
-  // Handed to the synthesiser's character press; only a one-character text can
-  // actually be pressed, anything else is kept and written back unchanged.
+  // What the slot presses (parse_key_chord): one character, a key name of the
+  // hotkey vocabulary ("F5", "MOUSE_LEFT") or a chord ("ctrl+F5"). A text
+  // that names no key is kept and written back unchanged; it never presses.
   std::string key;
   // Delay after this slot's press. nullopt: the record's global delay_ms.
   // Zero is a real zero delay.
   std::optional<std::int64_t> delay_ms = std::nullopt;
+  // Where a mouse slot clicks: the pointer moves there before the press and
+  // stays. Absent: wherever the pointer is. Kept, and ignored, on a key slot.
+  std::optional<SlotPoint> at = std::nullopt;
+  // Each click lands uniformly within this radius of the point, in physical
+  // pixels. Absent: exactly on the point. Never present without `at`.
+  std::optional<double> jitter_px = std::nullopt;
+  // Members a newer version wrote, kept as written (see unknown_members.h).
+  UnknownMembers unknown = {};
 
   bool operator==(const KeySlot&) const = default;
 
-  // {"key": ..., "delay_ms": integer or null}, in this order.
+  // {"key": ..., "delay_ms": integer or null}, then "at": {"x", "y"} and
+  // "jitter_px" where the slot has a point, with the kept unknown members in
+  // their places.
   Json to_dict() const;
   // From a slot object ("key" string required, "delay_ms" integer or null
-  // optional, other members ignored) or from a plain string (older files).
-  // Throws ConfigError for anything else.
+  // optional, "at" and "jitter_px" optional, members of other names kept as
+  // unknown) or from a plain string (older files). Throws ConfigError for
+  // anything else. A malformed "at" (not two numbers in 0..1) or
+  // "jitter_px" (not a number of 0 or more) leaves the slot without a point
+  // and says so in the log; the slot reads all the same.
   static KeySlot from_dict(const Json& value);
 };
 
@@ -93,6 +117,13 @@ struct SpamConfig {
   // Missing in older files: Enter, off.
   std::string chat_key_name = DEFAULT_CHAT_KEY_NAME;
   bool chat_key_enabled = false;
+  // A run stops, as the toggle key stops it, once the player's pointer is
+  // this many pixels (straight line) from where it was at the run's start or
+  // where Quorvik last put it; 0 (or less): never. Missing in older files: 0.
+  std::int64_t stop_on_mouse_move_px = 0;
+  // Members a newer version wrote, kept as written and written back in their
+  // places; nothing else reads them.
+  UnknownMembers unknown = {};
 
   bool operator==(const SpamConfig&) const = default;
 
@@ -111,10 +142,11 @@ struct SpamConfig {
   SpamConfig with_updates(const Changes& changes) const;
 
   // The JSON form: every member, always, in field order; absent
-  // values as null.
+  // values as null; the kept unknown members in their places.
   Json to_dict() const;
-  // Reads the JSON form (and the older "keys" forms). Throws ConfigError for a
-  // malformed record.
+  // Reads the JSON form (and the older "keys" forms). A member of a name this
+  // version does not know is kept (unknown); a known member of the wrong type
+  // throws ConfigError, as does any other malformed record.
   static SpamConfig from_dict(const Json& value);
 };
 
@@ -131,6 +163,8 @@ struct Profile {
   std::optional<std::string> hotkey = std::nullopt;
   // Loaded by itself when a window of its target_windows comes to the front.
   bool load_with_game = false;
+  // Members of the profile's entry that a newer version wrote.
+  UnknownMembers unknown = {};
 
   bool operator==(const Profile&) const = default;
 };

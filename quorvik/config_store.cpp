@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <spdlog/fmt/chrono.h>
+#include <spdlog/fmt/ranges.h>
 
 #include "quorvik/logging.h"
 
@@ -84,6 +85,34 @@ SoundSettings sound_settings_of(const Json& root) {
     }
   }
   return sound;
+}
+
+const std::vector<std::string>& top_level_members() {
+  static const std::vector<std::string> NAMES = {"current_config", "active_profile", "profiles",
+                                                 "sound_cues", "sound_volume"};
+  return NAMES;
+}
+
+const std::vector<std::string>& profile_members() {
+  static const std::vector<std::string> NAMES = {"name", "config", "is_default", "hotkey",
+                                                 "load_with_game"};
+  return NAMES;
+}
+
+std::function<bool(std::string_view)> one_of(const std::vector<std::string>& names) {
+  return [&names](std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+}
+
+// Where each kept member of a record and of its slots is, below `path`.
+void name_record_unknowns(const SpamConfig& config, const std::string& path,
+                          std::vector<std::string>& out) {
+  name_unknown_members(config.unknown, path, out);
+  for (std::size_t i = 0; i < config.key_slots.size(); ++i) {
+    name_unknown_members(config.key_slots[i].unknown,
+                         path + ".key_slots[" + std::to_string(i) + "]", out);
+  }
 }
 
 std::string utc_stamp() { return fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(std::time(nullptr))); }
@@ -171,7 +200,7 @@ std::vector<Profile> builtin_profiles() {
   };
 }
 
-SettingsDocument parse_settings(std::string_view bytes) {
+SettingsDocument parse_settings(std::string_view bytes, std::vector<std::string>* unknown_names) {
   Json root;
   try {
     // Refuse deep nesting while parsing, before it costs memory or stack.
@@ -186,9 +215,14 @@ SettingsDocument parse_settings(std::string_view bytes) {
   if (!root.is_object()) throw ConfigError("the settings file must hold a JSON object");
 
   SettingsDocument doc;
+  std::vector<std::string> names;  // where the kept unknown members are
+  doc.unknown = collect_unknown_members(root, one_of(top_level_members()));
+  name_unknown_members(doc.unknown, "", names);
   if (const auto profiles = root.find("profiles"); profiles != root.end()) {
     if (!profiles->is_array()) throw ConfigError("\"profiles\" must be an array");
+    std::size_t index = 0;
     for (const Json& entry : *profiles) {
+      const std::string path = "profiles[" + std::to_string(index++) + "]";
       if (!entry.is_object()) throw ConfigError("a profile must be an object");
       const auto name = entry.find("name");
       const auto config = entry.find("config");
@@ -201,8 +235,14 @@ SettingsDocument parse_settings(std::string_view bytes) {
         if (!mark->is_boolean()) throw ConfigError("\"is_default\" must be true or false");
         is_default = mark->get<bool>();
       }
-      Profile profile{name->get<std::string>(), record_of(*config), is_default,
-                      hotkey_of(*name, entry), load_with_game_of(*name, entry)};
+      Profile profile{name->get<std::string>(),
+                      record_of(*config),
+                      is_default,
+                      hotkey_of(*name, entry),
+                      load_with_game_of(*name, entry),
+                      collect_unknown_members(entry, one_of(profile_members()))};
+      name_unknown_members(profile.unknown, path, names);
+      name_record_unknowns(profile.config, path + ".config", names);
       // A later profile of the same name wins, at the earlier one's place.
       const auto same = std::find_if(doc.profiles.begin(), doc.profiles.end(),
                                      [&](const Profile& p) { return p.name == profile.name; });
@@ -236,7 +276,9 @@ SettingsDocument parse_settings(std::string_view bytes) {
              current != root.end() && !current->is_null() &&
              !(current->is_object() && current->empty())) {
     doc.current_config = record_of(*current);
+    name_record_unknowns(doc.current_config, "current_config", names);
   }
+  if (unknown_names) *unknown_names = std::move(names);
   return doc;
 }
 
@@ -253,11 +295,12 @@ std::string serialize_settings(const SettingsDocument& doc) {
     // Only when set, so that a file without profile hotkeys keeps its old form.
     if (p.hotkey) entry["hotkey"] = *p.hotkey;
     if (p.load_with_game) entry["load_with_game"] = true;
-    profiles.push_back(std::move(entry));
+    profiles.push_back(with_unknown_members(entry, p.unknown, profile_members()));
   }
   root["profiles"] = std::move(profiles);
   root["sound_cues"] = doc.sound.cues;
   root["sound_volume"] = doc.sound.volume;
+  root = with_unknown_members(root, doc.unknown, top_level_members());
   // Texts come from the user through the window and are UTF-8; should one not
   // be, its bad bytes become U+FFFD instead of making the file unwritable.
   return root.dump(2, ' ', true, Json::error_handler_t::replace);
@@ -311,9 +354,11 @@ void ConfigManager::replace_config(SpamConfig config) {
 void ConfigManager::save_profile(const std::string& name, bool set_active) {
   Profile profile{name, _current_config, false, std::nullopt};
   if (const auto it = _find(name); it != _profiles.end()) {
-    // Saving over a profile keeps its hotkey and whether it follows its game.
+    // Saving over a profile keeps its hotkey, whether it follows its game and
+    // what a newer version wrote into its entry.
     profile.hotkey = it->hotkey;
     profile.load_with_game = it->load_with_game;
+    profile.unknown = it->unknown;
     *it = std::move(profile);
   } else {
     _profiles.push_back(std::move(profile));
@@ -392,7 +437,7 @@ void ConfigManager::_save_deliberately() {
 }
 
 SettingsDocument ConfigManager::_document() const {
-  return SettingsDocument{_current_config, _active_profile, _profiles, _sound};
+  return SettingsDocument{_current_config, _active_profile, _profiles, _sound, _unknown};
 }
 
 std::vector<Profile>::iterator ConfigManager::_find(const std::string& name) {
@@ -430,11 +475,19 @@ void ConfigManager::_load() {
 
   if (bytes) {
     try {
-      SettingsDocument doc = parse_settings(*bytes);
+      std::vector<std::string> unknown_names;
+      SettingsDocument doc = parse_settings(*bytes, &unknown_names);
       _profiles = std::move(doc.profiles);
       _active_profile = std::move(doc.active_profile);
       _current_config = std::move(doc.current_config);
       _sound = doc.sound;
+      _unknown = std::move(doc.unknown);
+      if (!unknown_names.empty()) {
+        logger()->info(
+            "Settings file {} has members this version does not know (a newer version wrote "
+            "them); they are kept as written and otherwise ignored: {}",
+            path_to_utf8(_config_path), fmt::join(unknown_names, ", "));
+      }
       return;
     } catch (const ConfigError& e) {
       read_error = e.what();  // unusable as a whole

@@ -75,14 +75,20 @@ struct SettingsDocument {
   std::optional<std::string> active_profile;
   std::vector<Profile> profiles;  // store order; one entry per name
   SoundSettings sound;
+  // Top-level members a newer version wrote, kept as written.
+  UnknownMembers unknown;
 
   bool operator==(const SettingsDocument&) const = default;
 };
 
 // Reads a settings file's bytes. Throws ConfigError when the file is unusable
 // as a whole: not UTF-8 JSON, nested deeper than MAX_SETTINGS_DEPTH, wrong
-// top-level shape, or any record the loading reads is malformed.
-SettingsDocument parse_settings(std::string_view bytes);
+// top-level shape, or any record the loading reads is malformed. Members of
+// names this version does not know (at the top level, in profiles, records
+// and slots) are kept in the document; when `unknown_names` is given, it
+// receives where each one is ("profiles[1].config.turbo").
+SettingsDocument parse_settings(std::string_view bytes,
+                                std::vector<std::string>* unknown_names = nullptr);
 
 // Nesting deeper than this is refused before any value is built.
 inline constexpr int MAX_SETTINGS_DEPTH = 64;
@@ -187,6 +193,7 @@ class ConfigManager {
   std::vector<Profile> _profiles;  // insertion order, names unique
   std::optional<std::string> _active_profile;
   SoundSettings _sound;
+  UnknownMembers _unknown;  // the file's top-level members this version does not know
   std::vector<std::pair<ObserverId, Observer>> _observers;
   ObserverId _next_observer_id = 1;
   std::optional<std::string> _initial_write_error;

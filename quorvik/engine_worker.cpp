@@ -73,8 +73,10 @@ class Worker {
 
   // The press operations. `interval_ms` is the base of the delay that
   // follows the press: a set press length never holds past it.
-  // A slot's key text: its chord, or nothing when the text names no key.
-  bool _try_press_slot(const std::string& text, const SpamConfig& config, double interval_ms);
+  // A slot: its chord (a key or a mouse button, with modifiers), after the
+  // pointer went to its click point if it has one. True when it was pressed.
+  bool _try_press_slot(const KeySlot& slot, const KeyChord& chord, const SpamConfig& config,
+                       double interval_ms);
   // A slot's chord: the modifiers not already down, the key with its hold,
   // then the modifiers up in reverse order.
   bool _try_press_chord(const KeyChord& chord, const SpamConfig& config, double interval_ms);
@@ -265,13 +267,11 @@ bool Worker::_try_press_hold_release(const KeyIdentity& key, const Hold& hold) {
   return released;
 }
 
-bool Worker::_try_press_slot(const std::string& text, const SpamConfig& config,
+bool Worker::_try_press_slot(const KeySlot& slot, const KeyChord& chord, const SpamConfig& config,
                              double interval_ms) {
-  // A text that names no key (several characters, an unknown modifier) is
-  // not pressable.
-  const std::optional<KeyChord> chord = parse_key_chord(text);
-  if (!chord) return false;
-  return _try_press_chord(*chord, config, interval_ms);
+  // A mouse slot with a point clicks there or not at all.
+  if (_shared.click_placer->place(slot, chord) == ClickPlacer::Result::failed) return false;
+  return _try_press_chord(chord, config, interval_ms);
 }
 
 bool Worker::_try_press_chord(const KeyChord& chord, const SpamConfig& config, double interval_ms) {
@@ -371,7 +371,17 @@ RoundEnd Worker::_cycle_round(const SpamConfig& config, Tally& tally) {
     // A pause found among the slots skips the rest of them only.
     if (_check_pause_and_skip()) break;
     const double base = static_cast<double>(slot.delay_ms ? *slot.delay_ms : config.delay_ms);
-    if (_try_press_slot(slot.key, config, base)) ++tally.keys;
+    // A text that names no key (several characters that are no key name, an
+    // unknown modifier) is not pressable; a mouse slot counts as a click.
+    if (const auto chord = parse_key_chord(slot.key);
+        chord && _try_press_slot(slot, *chord, config, base)) {
+      // Counted without a branch: with one, GCC 12 takes a vector's delete
+      // in _round_limit_reached for a free of a non-heap object (a false
+      // -Wfree-nonheap-object).
+      const std::int64_t click = chord->key.is_mouse() ? 1 : 0;
+      tally.clicks += click;
+      tally.keys += 1 - click;
+    }
     if (_wait_after(config, base)) return RoundEnd::stopped;
   }
 

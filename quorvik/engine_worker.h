@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "quorvik/click_placer.h"
 #include "quorvik/clock.h"
 #include "quorvik/config.h"
 #include "quorvik/deadline_chain.h"
@@ -34,6 +35,7 @@ struct Shared {
   std::shared_ptr<const Clock> clock;
   std::function<void(std::string_view)> on_worker_start;
   std::chrono::nanoseconds empty_cycle_rest{};
+  std::shared_ptr<ClickPlacer> click_placer;  // puts the pointer on click points
 
   mutable std::mutex lock;
   EngineState state = EngineState::STOPPED;

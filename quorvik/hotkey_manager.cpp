@@ -43,7 +43,7 @@ std::string_view binding_word(Binding binding) {
   for (const BindingTraits& traits : BINDING_TRAITS) {
     if (traits.binding == binding) return traits.word;
   }
-  return "profile";
+  return binding == Binding::slot_key ? "slot_key" : "profile";
 }
 
 HotkeyManager::HotkeyManager(std::shared_ptr<InputHook> hook) : _hook(std::move(hook)) {
@@ -59,7 +59,7 @@ HotkeyManager::HotkeyManager(std::shared_ptr<InputHook> hook) : _hook(std::move(
 HotkeyManager::~HotkeyManager() { stop(); }
 
 std::optional<CapturedKey> HotkeyManager::key(Binding binding) const {
-  if (binding == Binding::profile) return std::nullopt;
+  if (!holds_key(binding)) return std::nullopt;
   const std::lock_guard lock(_lock);
   return _slots[_index(binding)].key;
 }
@@ -70,25 +70,25 @@ std::string HotkeyManager::key_name(Binding binding) const {
 }
 
 bool HotkeyManager::enabled(Binding binding) const {
-  if (binding == Binding::profile) return false;
+  if (!holds_key(binding)) return false;
   const std::lock_guard lock(_lock);
   return _slots[_index(binding)].enabled;
 }
 
 bool HotkeyManager::active(Binding binding) const {
-  if (binding == Binding::profile) return false;
+  if (!holds_key(binding)) return false;
   const std::lock_guard lock(_lock);
   return _slots[_index(binding)].active;
 }
 
 void HotkeyManager::set_key(Binding binding, const std::optional<CapturedKey>& key) {
-  if (binding == Binding::profile) return;
+  if (!holds_key(binding)) return;
   const std::lock_guard lock(_lock);
   _slots[_index(binding)].key = key;
 }
 
 void HotkeyManager::set_enabled(Binding binding, bool enabled) {
-  if (binding == Binding::profile) return;
+  if (!holds_key(binding)) return;
   const std::lock_guard lock(_lock);
   _slots[_index(binding)].enabled = enabled;
 }
@@ -189,7 +189,7 @@ std::optional<HotkeyEvent> HotkeyManager::_dispatch_locked(const KeyIdentity& ev
   if (pressed && _capturing) {
     CapturedKey captured = event.is_mouse() ? CapturedKey::from_mouse_button(event.button())
                                             : CapturedKey::from_keyboard_key(event);
-    if (_capture_target != Binding::profile) _slots[_index(_capture_target)].key = captured;
+    if (holds_key(_capture_target)) _slots[_index(_capture_target)].key = captured;
     _capturing = false;
     return HotkeyEvent{HotkeyEvent::Kind::captured, _capture_target, std::move(captured), {}};
   }

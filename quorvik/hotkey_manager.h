@@ -25,9 +25,16 @@
 
 namespace quorvik {
 
-// Every binding of the program. All but `profile` hold one key each; `profile`
-// stands for the set of profile hotkeys, each of which names its profile.
-enum class Binding { toggle, hold, focus_hold, right_click_hold, chat, profile };
+// Every binding of the program. All but `profile` and `slot_key` hold one key
+// each; `profile` stands for the set of profile hotkeys, each of which names
+// its profile; `slot_key` is only a capture target: a key for a key slot of
+// the cycle, which no binding holds.
+enum class Binding { toggle, hold, focus_hold, right_click_hold, chat, profile, slot_key };
+
+// Whether the manager holds a key of its own for this binding.
+constexpr bool holds_key(Binding binding) {
+  return binding != Binding::profile && binding != Binding::slot_key;
+}
 
 // What one single-key binding is: a press binding answers every press of its
 // key (auto-repeat included); a hold binding starts on the press and ends on
@@ -128,8 +135,8 @@ class HotkeyManager {
   Subscription on_restored(RestoredCallback callback);
 
   // Turns capture mode on (again) for `target`. The next press becomes that
-  // binding's key and is reported as a `captured` event; a profile capture
-  // stores nothing (the event's receiver decides which profile takes it).
+  // binding's key and is reported as a `captured` event; a profile or slot
+  // capture stores nothing (the event's receiver decides where it goes).
   void start_capture(Binding target);
   // Turns capture mode off; changes no binding and not the target.
   void cancel_capture();

@@ -25,6 +25,18 @@ const std::vector<std::pair<std::string, std::string>> SPECIAL_KEY_NAMES = {
     {"F10", "f10"},
     {"F11", "f11"},
     {"F12", "f12"},
+    {"F13", "f13"},
+    {"F14", "f14"},
+    {"F15", "f15"},
+    {"F16", "f16"},
+    {"F17", "f17"},
+    {"F18", "f18"},
+    {"F19", "f19"},
+    {"F20", "f20"},
+    {"F21", "f21"},
+    {"F22", "f22"},
+    {"F23", "f23"},
+    {"F24", "f24"},
     {"SPACE", "space"},
     {"TAB", "tab"},
     {"ENTER", "enter"},
@@ -171,8 +183,27 @@ std::optional<CapturedKey> CapturedKey::from_name(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+
+// The key of a slot text without its modifiers: a name of the hotkey
+// vocabulary (two characters or more: "F5", "enter", "MOUSE_LEFT"), else
+// nothing. One character is the caller's: alone it stays as typed, after a
+// modifier it names the physical key.
+std::optional<KeyIdentity> named_key(std::string_view text) {
+  if (unicode::single_code_point(text)) return std::nullopt;
+  const auto named = CapturedKey::from_name(text);
+  if (!named) return std::nullopt;
+  return named->key;
+}
+
+}  // namespace
+
 std::optional<KeyChord> parse_key_chord(std::string_view text) {
   KeyChord chord;
+  if (const auto key = named_key(text)) {
+    chord.key = *key;
+    return chord;
+  }
   std::string_view rest = text;
   // Each "word+" in front names a modifier; a "+" at the front of what is
   // left is the key itself ("+", "ctrl++").
@@ -196,6 +227,14 @@ std::optional<KeyChord> parse_key_chord(std::string_view text) {
     chord.key = *key;
     return chord;
   }
+  if (const auto key = named_key(rest)) {
+    // "ctrl+ctrl" names the modifier twice.
+    if (std::find(chord.modifiers.begin(), chord.modifiers.end(), *key) != chord.modifiers.end()) {
+      return std::nullopt;
+    }
+    chord.key = *key;
+    return chord;
+  }
   // With modifiers the character names the physical key, as a stored name
   // does: "shift+E" is Shift with the key of e.
   const auto cp = unicode::single_code_point(rest);
@@ -203,6 +242,11 @@ std::optional<KeyChord> parse_key_chord(std::string_view text) {
   const auto lower_cp = unicode::single_code_point(unicode::to_lower(rest));
   chord.key = KeyIdentity::character(lower_cp ? *lower_cp : *cp);
   return chord;
+}
+
+std::string slot_key_text(const CapturedKey& key) {
+  if (key.key.kind() == KeyIdentity::Kind::character) return key.key.text();
+  return key.name;
 }
 
 std::optional<CapturedKey> key_from_setting(const std::optional<std::string>& name) {

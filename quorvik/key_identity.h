@@ -93,12 +93,20 @@ struct KeyChord {
 // in any case.
 extern const std::vector<std::pair<std::string, std::string>> CHORD_MODIFIERS;
 
-// A slot's key text: one character as typed ("a", "+", "E"), or modifier
-// words joined to one character with "+" ("ctrl+1", "Shift+e",
-// "ctrl+shift+s", "ctrl++"), where the character is the key's own (lower
-// case). Nullopt for any other text: an unknown or repeated modifier word,
-// no key, or a key of several characters.
+// A slot's key text: one character as typed ("a", "+", "E"); a key name of
+// the hotkey vocabulary in any case ("F5", "enter", "PAGE_UP", "MOUSE_LEFT",
+// "MOUSE_4"); or modifier words joined with "+" to one character or one such
+// name ("ctrl+1", "Shift+e", "ctrl+shift+s", "ctrl++", "ctrl+F5",
+// "shift+MOUSE_LEFT"), where a character is the key's own (lower case).
+// Nullopt for any other text: an unknown or repeated modifier word, no key,
+// or several characters that name no key.
 std::optional<KeyChord> parse_key_chord(std::string_view text);
+
+// How a captured key goes into a key slot: a character key as its own
+// character ("a", "1": a slot's one character presses that very character,
+// so the upper-case name would press Shift), anything else by its name
+// ("F5", "MOUSE_LEFT", "PAGE_UP").
+std::string slot_key_text(const CapturedKey& key);
 
 // A key name from the settings: nullopt for an absent, empty or unknown name.
 std::optional<CapturedKey> key_from_setting(const std::optional<std::string>& name);

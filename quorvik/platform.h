@@ -67,6 +67,65 @@ class InputSynthesizer {
   }
 };
 
+// A point on the desktop in physical pixels (Windows: the virtual desktop of
+// all monitors; X11: the root window).
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const ScreenPoint&) const = default;
+};
+
+// A window's client area (its inside, without title bar and borders) on the
+// desktop, in physical pixels.
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const ScreenRect&) const = default;
+};
+
+// The pointer: where it is, moving it, and the client area of the window in
+// front, for click points and for the stop when the player takes the mouse.
+// Every call returns a result or nothing and never throws.
+class PointerControl {
+ public:
+  virtual ~PointerControl() = default;
+  // Where the pointer is now; nullopt when that cannot be told.
+  virtual std::optional<ScreenPoint> position() = 0;
+  // Moves the pointer there, as synthetic input of ours; returns once the
+  // move reached the system's input stream. False on failure.
+  virtual bool move_to(ScreenPoint point) = 0;
+  // The client area of the top-level window that has the focus; nullopt
+  // when none has it or it cannot be told.
+  virtual std::optional<ScreenRect> focused_client_area() = 0;
+};
+
+// Where a pick landed: the point as fractions (0..1) of the client area of
+// the window under it.
+struct PickedPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// Takes a point on a window from the player: the next left click anywhere
+// never reaches the window under it and gives the point; Escape cancels.
+class PointPicker {
+ public:
+  // The point, or nullopt when the pick was cancelled (Escape, cancel()) or
+  // failed; called once, on the picker's own thread.
+  using Done = std::function<void(std::optional<PickedPoint> point)>;
+  virtual ~PointPicker() = default;
+  // Starts a pick; returns at once. Throws PlatformError, with a message for
+  // the user, when picking cannot start (done is then never called). A pick
+  // under way is cancelled first.
+  virtual void start(Done done) = 0;
+  // Ends a pick under way as cancelled; does nothing when none is.
+  virtual void cancel() = 0;
+};
+
 // What the hook delivers, on its own thread(s).
 struct InputHookCallbacks {
   std::function<void(const KeyIdentity& key)> on_key_press;

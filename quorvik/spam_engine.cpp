@@ -96,6 +96,7 @@ SpamEngine::SpamEngine(std::shared_ptr<InputSynthesizer> synthesizer,
   _next_seed = options.seed
                    ? *options.seed
                    : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  _shared->click_placer = std::make_shared<ClickPlacer>(std::move(options.pointer), _next_seed);
 }
 
 SpamEngine::~SpamEngine() {

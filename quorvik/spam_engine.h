@@ -49,6 +49,7 @@
 #include "quorvik/key_identity.h"
 #include "quorvik/pause_reason.h"
 #include "quorvik/platform.h"
+#include "quorvik/pointer_tracker.h"
 #include "quorvik/run_mode.h"
 #include "quorvik/subscription.h"
 
@@ -96,6 +97,10 @@ struct SpamEngineOptions {
   // off) rests on the stop signal before the next one, so that it does not
   // spin a core.
   std::chrono::nanoseconds empty_cycle_rest = std::chrono::milliseconds(50);
+  // Moves the pointer to a mouse slot's click point before its press. Null:
+  // the pointer cannot be moved, and slots with a point do not click (a
+  // click elsewhere could do harm in the game; see ClickPlacer).
+  std::shared_ptr<PointerTracker> pointer;
 };
 
 class SpamEngine {

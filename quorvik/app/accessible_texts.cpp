@@ -14,7 +14,8 @@ struct AccessibleText {
 constexpr AccessibleText TEXTS[] = {
     {"toggleButton", "", "Starts or stops repetition, as the toggle key does"},
     {"trayButton", "Minimize to Tray", "Hides the window; the tray icon brings it back"},
-    {"keyEntry_", "Key %1", "The key this slot presses, such as e, 1 or f5"},
+    // The key entry describes itself: what the slot presses and where.
+    {"keyEntry_", "Key %1", ""},
     {"delayEntry_", "Delay after key %1 in milliseconds",
      "Empty: the profile's delay between keys"},
     {"removeButton_", "Remove key %1", "Takes this key out of the cycle"},

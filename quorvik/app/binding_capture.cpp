@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quorvik/app/capture_guard.h"
+#include "quorvik/app/cards/actions_card.h"
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
@@ -33,7 +34,7 @@ BindingCapture::BindingCapture(HotkeyManager& hotkeys, ConfigManager& store, Mai
 void BindingCapture::begin(Binding binding) {
   // One capture at a time: a second one ends the first, whose field shows
   // its binding again. The manager then captures for the new target only.
-  if (_capturing && *_capturing != binding) _window.capture_field(*_capturing)->end_capture();
+  if (_capturing && *_capturing != binding) _end_running_capture();
   _capturing = binding;
   _key_before_capture = _hotkeys.key(binding);
   if (binding == Binding::profile) _profile_capture_name = _window.profile_card()->get_selected();
@@ -44,7 +45,34 @@ void BindingCapture::begin(Binding binding) {
   _hotkeys.start_capture(binding);
 }
 
+void BindingCapture::begin_slot(int position) {
+  ActionsCard& card = *_window.actions_card();
+  if (_capturing) _end_running_capture();
+  card.begin_slot_key_capture(position);
+  QWidget* field = card.slot_key_capture_widget();
+  if (!field) return;  // no such row
+  _capturing = Binding::slot_key;
+  _key_before_capture.reset();
+  _guard->begin(field, !_hotkeys.is_listening());
+  _hotkeys.start_capture(Binding::slot_key);
+}
+
+void BindingCapture::_end_running_capture() {
+  if (!_capturing) return;
+  if (*_capturing == Binding::slot_key) {
+    _window.actions_card()->end_slot_key_capture();
+  } else if (KeyCaptureField* field = _window.capture_field(*_capturing)) {
+    field->end_capture();
+  }
+}
+
 void BindingCapture::captured(Binding target, const CapturedKey& key) {
+  if (target == Binding::slot_key) {
+    if (_capturing != Binding::slot_key) return;  // ended (another capture began)
+    _window.actions_card()->finish_slot_key_capture(slot_key_text(key));
+    _end_capture_of(Binding::slot_key);
+    return;
+  }
   const BindingRow* row = find_binding_row(target);
   if (!row) return;  // a binding the window does not show keeps what the manager stored
   if (_settle_conflicts(*row, key)) return;

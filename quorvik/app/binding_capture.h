@@ -37,6 +37,10 @@ class BindingCapture : public QObject {
 
   // A binding's capture button: a second capture ends the first.
   void begin(Binding binding);
+  // A key slot's "Set": the next key or button becomes that slot's key
+  // (Binding::slot_key). Slot keys may share keys with the bindings: our own
+  // presses never trigger a binding.
+  void begin_slot(int position);
   // The manager took `key` for `target` (on the UI thread).
   void captured(Binding target, const CapturedKey& key);
   // A key or button pressed in the window while a capture runs and the
@@ -57,6 +61,8 @@ class BindingCapture : public QObject {
   // stored with its profile. True when the capture is dealt with here.
   bool _settle_conflicts(const BindingRow& row, const CapturedKey& key);
   void _end_capture_of(Binding binding);
+  // Ends the capture under way, whichever it is, showing its key again.
+  void _end_running_capture();
 
   HotkeyManager& _hotkeys;
   ConfigManager& _store;

@@ -87,7 +87,8 @@ void MainWindow::build(const WindowContent& start) {
 
   _actions_card = new ActionsCard(config, left);
   _actions_card->setObjectName("actionsCard");
-  left_layout->addWidget(_actions_card);
+  // The slot list takes the column's free height.
+  left_layout->addWidget(_actions_card, 1);
 
   _toggle_btn = new QPushButton(QString::fromUtf8(START_TEXT), left);
   _toggle_btn->setObjectName("toggleButton");
@@ -106,7 +107,6 @@ void MainWindow::build(const WindowContent& start) {
     connect(_tray_btn, &QPushButton::clicked, this, &MainWindow::tray_clicked);
     left_layout->addWidget(_tray_btn);
   }
-  left_layout->addStretch(1);
 
   // Right column.
   _profile_card = new ProfileCard(start.profiles, start.active_profile, right);
@@ -199,6 +199,8 @@ KeyCaptureField* MainWindow::capture_field(Binding binding) const {
       return _profile_card->hotkey_field();
     case Binding::chat:
       return _chat_key_card->capture_field();
+    case Binding::slot_key:  // the slot rows capture without a field of their own
+      return nullptr;
   }
   return nullptr;
 }

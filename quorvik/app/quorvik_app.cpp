@@ -22,6 +22,7 @@
 #include "quorvik/app/game_profile_follower.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
+#include "quorvik/app/mouse_move_watch.h"
 #include "quorvik/app/run_limit_watch.h"
 #include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
@@ -90,6 +91,8 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   SpamEngineOptions engine_options;
   engine_options.stop_signal_factory = _deps.stop_signal_factory;
   engine_options.on_worker_start = _deps.on_worker_start;
+  _pointer_tracker = std::make_shared<PointerTracker>(_deps.pointer);
+  engine_options.pointer = _deps.pointer ? _pointer_tracker : nullptr;
   _spam_engine = std::make_unique<SpamEngine>(_deps.synthesizer, _pause_detector, engine_options);
   _hotkey_manager = std::make_unique<HotkeyManager>(_deps.hook);
   _install_bindings_from_config();
@@ -178,6 +181,7 @@ QuorvikApp::~QuorvikApp() {
   // members' destructors would do the same, but without the cards.
   if (_spam_engine) _spam_engine->stop();
   if (_hotkey_manager) _hotkey_manager->stop();
+  if (_deps.picker) _deps.picker->cancel();
 }
 
 void QuorvikApp::_install_bindings_from_config() {
@@ -239,6 +243,10 @@ void QuorvikApp::_connect_window() {
           [this](const std::string& name) { _on_profile_delete(name); });
   connect(w.profile_card()->hotkey_field(), &KeyCaptureField::clear_requested, _capture.get(),
           [this] { _capture->clear_profile_hotkey(); });
+  connect(w.actions_card(), &ActionsCard::slot_key_capture_requested, _capture.get(),
+          [this](int position) { _capture->begin_slot(position); });
+  connect(w.actions_card(), &ActionsCard::slot_point_pick_requested, this,
+          [this](int position) { _pick_slot_point(position); });
 
   // Every binding's capture field reports to the same two handlers.
   for (const BindingRow& row : binding_table()) {
@@ -336,6 +344,8 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
       break;
     case Binding::chat:
       _on_chat_key();
+      break;
+    case Binding::slot_key:  // a capture target only: never pressed
       break;
   }
 }
@@ -553,6 +563,34 @@ void QuorvikApp::_set_up_followers() {
   _run_limits = new RunLimitWatch({*_spam_engine, *_config_manager, *_window->status_card(),
                                    *_window->settings_card()->run_limit_fields(), post},
                                   this);
+  _mouse_move_watch = new MouseMoveWatch(
+      {*_spam_engine, *_config_manager, *_window->settings_card()->mouse_move_stop_field(),
+       _deps.pointer ? _pointer_tracker : nullptr,
+       [this](const QString& reason) { _run_limits->stop_with_reason(reason); }, post},
+      this);
+}
+
+void QuorvikApp::_pick_slot_point(int position) {
+  ActionsCard& card = *_window->actions_card();
+  if (!_deps.picker) {
+    _report_error(tr("Pick a Point"), tr("Picking a point is not available on this desktop."),
+                  false);
+    return;
+  }
+  card.begin_slot_point_pick(position);
+  try {
+    _deps.picker->start([poster = _poster, this](std::optional<PickedPoint> picked) {
+      poster->post("point picked", [this, picked] {
+        _window->actions_card()->finish_slot_point_pick(
+            picked ? std::optional<SlotPoint>(SlotPoint{picked->x, picked->y}) : std::nullopt);
+      });
+    });
+  } catch (const std::exception& e) {
+    card.finish_slot_point_pick(std::nullopt);
+    _report_error(tr("Pick a Point"),
+                  tr("Picking a point could not start:\n%1").arg(QString::fromUtf8(e.what())),
+                  false);
+  }
 }
 
 bool QuorvikApp::_switch_to_profile(const std::string& name) {

@@ -47,6 +47,7 @@ class GameProfileFollower;
 class KeyCaptureField;
 class MainWindow;
 class RunLimitWatch;
+class MouseMoveWatch;
 class SoundCueController;
 class TrayIcon;
 class UiPoster;
@@ -204,6 +205,8 @@ class QuorvikApp : public QObject {
 
   // The profile that follows its game and the run that ends by itself.
   void _set_up_followers();
+  // A slot row's "Pick": the platform's picker takes the next left click.
+  void _pick_slot_point(int position);
   // Loads the profile as a pick in the profile card does, and hands a running
   // engine the new record; false when no profile has this name.
   bool _switch_to_profile(const std::string& name);
@@ -236,6 +239,8 @@ class QuorvikApp : public QObject {
   ElevatedRestart* _elevated_restart = nullptr;
   GameProfileFollower* _game_follower = nullptr;
   RunLimitWatch* _run_limits = nullptr;
+  MouseMoveWatch* _mouse_move_watch = nullptr;
+  std::shared_ptr<PointerTracker> _pointer_tracker;  // click points, mouse-move stop
 
   std::string _hotkeys_unavailable;
   std::string _engine_error;

@@ -107,10 +107,10 @@ void RunLimitWatch::_on_state(EngineState state) {
 void RunLimitWatch::_on_round_limit(std::int64_t rounds) {
   // Only the run that reached it: a new run counts its rounds afresh.
   if (!_deps.engine.is_running() || _deps.engine.run_rounds() != rounds) return;
-  _stop_with_reason(stopped_after_rounds_text(rounds));
+  stop_with_reason(stopped_after_rounds_text(rounds));
 }
 
-void RunLimitWatch::_stop_with_reason(const QString& reason) {
+void RunLimitWatch::stop_with_reason(const QString& reason) {
   if (!_deps.engine.is_running()) return;
   logger()->info("{}", reason.toStdString());
   _stop_reason = reason;
@@ -132,7 +132,7 @@ void RunLimitWatch::_on_limits_edited() {
 void RunLimitWatch::_refresh() {
   const std::optional<control::RunRemaining> left = remaining();
   if (left && left->seconds && *left->seconds == 0) {
-    _stop_with_reason(stopped_after_minutes_text(_deps.store.config().stop_after_minutes));
+    stop_with_reason(stopped_after_minutes_text(_deps.store.config().stop_after_minutes));
     return;
   }
   _deps.status_card.set_run_limit_text(left ? remaining_text(*left) : _stop_reason);

@@ -57,6 +57,10 @@ class RunLimitWatch : public QObject {
   // "Remaining: 498 rounds or 12:30".
   static QString remaining_text(const control::RunRemaining& remaining);
 
+  // Stops a running engine as the toggle key does, and the status card says
+  // `reason` until the next run (the limits here, and the mouse-move stop).
+  void stop_with_reason(const QString& reason);
+
  Q_SIGNALS:
   // Repetition was stopped because a limit was reached; `reason` is the
   // status card's line.
@@ -65,7 +69,6 @@ class RunLimitWatch : public QObject {
  private:
   void _on_state(EngineState state);
   void _on_round_limit(std::int64_t rounds);
-  void _stop_with_reason(const QString& reason);
   void _on_limits_edited();
   // The status line and the minute deadline, from the current record.
   void _refresh();

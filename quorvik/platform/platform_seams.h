@@ -36,6 +36,11 @@ struct PlatformSeams {
   // The routes the backends above take in this session, as the doctor
   // reports them. Empty: not known (nothing is reported).
   std::optional<SessionFacts> session;
+  // The pointer, for click points and the mouse-move stop. Empty: slots with
+  // a point do not click, and the mouse-move stop never fires.
+  std::shared_ptr<PointerControl> pointer;
+  // Takes a click point from the player. Empty: "Pick" says it cannot.
+  std::shared_ptr<PointPicker> picker;
 };
 
 // Never fails: connections open lazily (the hook's in its start).

@@ -153,6 +153,8 @@ def test_every_control_is_named(app):
         ("Change toggle key, now F6", pyatspi.ROLE_PUSH_BUTTON),
         ("Key 1", pyatspi.ROLE_TEXT),
         ("Delay after key 1 in milliseconds", pyatspi.ROLE_TEXT),
+        ("Set key 1 by pressing it", pyatspi.ROLE_PUSH_BUTTON),
+        ("Pick click point for key 1", pyatspi.ROLE_PUSH_BUTTON),
         ("Spacebar", pyatspi.ROLE_CHECK_BOX),
         ("Target windows", pyatspi.ROLE_TEXT),
     ]
@@ -162,7 +164,8 @@ def test_every_control_is_named(app):
               "%r is a %s" % (name, names[name].getRoleName()))
     check(names["Change toggle key, now F6"].description, "the capture button has no description")
     spoken_menus = sorted(labels_of(m)[0] if labels_of(m) else m.description for m in menus)
-    check(spoken_menus == ["Press length:", "Profile: loads the profile chosen"],
+    check(spoken_menus == ["Press length:", "Profile: loads the profile chosen",
+                           "Stop when the mouse moves:"],
           "the menus are labelled %r" % spoken_menus)
     check(len(names) >= 20, "only %d controls: %r" % (len(names), sorted(names)))
 

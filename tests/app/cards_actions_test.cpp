@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 #include <cstdint>
 #include <limits>
@@ -83,6 +84,84 @@ class ActionsCardTest : public QObject {
     ActionsCard empty(config_with_keys({}));
     QCOMPARE(empty.slot_row_count(), 0);
     QVERIFY(empty.get_key_slots().empty());
+  }
+
+  // What a newer version wrote into a slot is not shown, and survives an
+  // edit of the row's key and delay.
+  void members_a_newer_version_wrote_survive_editing_the_row() {
+    SpamConfig config = config_with_keys({"q", "w"});
+    config.key_slots[0].unknown = {{"delay_ms", "repeat", 3}};
+    ActionsCard card(config);
+    QVERIFY(card.get_key_slots() == config.key_slots);
+    key_entry(card, 0)->setText(QStringLiteral("e"));
+    delay_entry(card, 0)->setText(QStringLiteral("40"));
+    const std::vector<KeySlot> slots = card.get_key_slots();
+    QCOMPARE(slots.size(), std::size_t{2});
+    QCOMPARE(slots[0].key, std::string("e"));
+    QCOMPARE(slots[0].delay_ms, std::optional<std::int64_t>(40));
+    QVERIFY(slots[0].unknown == config.key_slots[0].unknown);
+    QVERIFY(slots[1].unknown.empty());
+  }
+
+  void rows_say_what_they_press_and_where_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("button");
+    const double none = -1;
+    QTest::newRow("mouse with point") << "MOUSE_LEFT" << 0.25 << 0.75 << "MOUSE_LEFT at 25 %, 75 %"
+                                      << "25 %, 75 %";
+    QTest::newRow("fractions") << "mouse_4" << 0.3333 << 1.0 << "mouse_4 at 33.3 %, 100 %"
+                               << "33.3 %, 100 %";
+    QTest::newRow("chord with point")
+        << "ctrl+MOUSE_RIGHT" << 0.0 << 0.5 << "ctrl+MOUSE_RIGHT at 0 %, 50 %"
+        << "0 %, 50 %";
+    QTest::newRow("key with point") << "ctrl+F5" << 0.5 << 0.5 << "ctrl+F5"
+                                    << "50 %, 50 %";
+    QTest::newRow("mouse without point") << "MOUSE_LEFT" << none << none << "MOUSE_LEFT"
+                                         << "Pick";
+  }
+  void rows_say_what_they_press_and_where() {
+    QFETCH(QString, key);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, summary);
+    QFETCH(QString, button);
+    SpamConfig config = config_with_keys({key.toStdString()});
+    if (x >= 0) config.key_slots[0].at = quorvik::SlotPoint{x, y};
+    ActionsCard card(config);
+    QCOMPARE(key_entry(card, 0)->accessibleDescription(), summary);
+    QCOMPARE(card.findChild<QPushButton*>(QStringLiteral("pointButton_0"))->text(), button);
+    QVERIFY(card.get_key_slots() == config.key_slots);
+  }
+
+  // While "Set" waits for its key, a row removed above it does not lose the
+  // capture, and reading the card gives the key the slot had.
+  void a_slot_capture_survives_other_rows_going() {
+    ActionsCard card(config_with_keys({"a", "b", "c"}));
+    QSignalSpy requested(&card, &ActionsCard::slot_key_capture_requested);
+    QSignalSpy changed(&card, &ActionsCard::changed);
+    QTest::mouseClick(card.findChild<QPushButton*>(QStringLiteral("setKeyButton_2")),
+                      Qt::LeftButton);
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.at(0).at(0).toInt(), 2);
+    card.begin_slot_key_capture(2);
+    QCOMPARE(card.slot_key_capture_widget(), key_entry(card, 2));
+    QCOMPARE(card.get_keys(), (std::vector<std::string>{"a", "b", "c"}));
+    QTest::mouseClick(remove_button(card, 0), Qt::LeftButton);
+    QCOMPARE(card.get_keys(), (std::vector<std::string>{"b", "c"}));
+    card.finish_slot_key_capture("F5");
+    QCOMPARE(card.get_keys(), (std::vector<std::string>{"b", "F5"}));
+    QCOMPARE(key_entry(card, 1)->text(), QString("F5"));
+    QCOMPARE(card.slot_key_capture_widget(), nullptr);
+    // The removal and the captured key each sent the card's choice.
+    QCOMPARE(changed.count(), 2);
+    // A capture whose row went ends with nothing.
+    card.begin_slot_key_capture(1);
+    QTest::mouseClick(remove_button(card, 1), Qt::LeftButton);
+    card.finish_slot_key_capture("F6");
+    QCOMPARE(card.get_keys(), (std::vector<std::string>{"b"}));
   }
 
   void entries_are_trimmed_and_empty_keys_left_out() {

@@ -24,6 +24,8 @@
 
 #include "fakes/fake_autostart_store.h"
 #include "fakes/fake_input_hook.h"
+#include "fakes/fake_point_picker.h"
+#include "fakes/fake_pointer.h"
 #include "fakes/fake_run_environment.h"
 #include "fakes/fake_window_probe.h"
 #include "fakes/recording_sound_player.h"
@@ -109,6 +111,8 @@ class ControllerHarness {
     deps.start_elevated = start_elevated;
     deps.session = session;
     deps.sound_player = sound;
+    deps.pointer = pointer;
+    deps.picker = picker;
     deps.ask_save_failure = [this](const QString& message, bool offer_keep_running) {
       save_questions.push_back({QString(), message, offer_keep_running});
       return on_save_failure ? on_save_failure(save_questions.back())
@@ -140,6 +144,8 @@ class ControllerHarness {
   std::shared_ptr<fakes::RecordingSoundPlayer> sound =
       std::make_shared<fakes::RecordingSoundPlayer>();
   std::shared_ptr<fakes::FakeWindowProbe> probe = std::make_shared<fakes::FakeWindowProbe>();
+  std::shared_ptr<fakes::FakePointer> pointer = std::make_shared<fakes::FakePointer>();
+  std::shared_ptr<fakes::FakePointPicker> picker = std::make_shared<fakes::FakePointPicker>();
   std::shared_ptr<fakes::FakeAutostartStore> autostart =
       std::make_shared<fakes::FakeAutostartStore>();
   std::shared_ptr<fakes::FakeRunEnvironment> env = std::make_shared<fakes::FakeRunEnvironment>();

@@ -111,6 +111,7 @@ const QStringList AFTER_SLOTS = {
     "settingsCard/pressLengthCombo",
     "settingsCard/stopAfterRoundsSpin",
     "settingsCard/stopAfterMinutesSpin",
+    "settingsCard/mouseMoveStopCombo",
     "settingsCard/soundCuesCheck",
     "settingsCard/soundVolumeSlider",
 };
@@ -119,6 +120,8 @@ QStringList slot_paths(int rows) {
   QStringList paths;
   for (int i = 0; i < rows; ++i) {
     paths << QStringLiteral("actionsCard/keyEntry_%1").arg(i)
+          << QStringLiteral("actionsCard/setKeyButton_%1").arg(i)
+          << QStringLiteral("actionsCard/pointButton_%1").arg(i)
           << QStringLiteral("actionsCard/delayEntry_%1").arg(i)
           << QStringLiteral("actionsCard/removeButton_%1").arg(i);
   }

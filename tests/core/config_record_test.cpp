@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"NegativeSlotDelayIsKept",
                  R"({"key_slots": [{"key": "a", "delay_ms": -5}]})",
                  {slot("a", -5)}},
-        SlotCase{"ExtraSlotMemberIsDropped",
+        SlotCase{"ExtraSlotMemberIsKept",
                  R"({"key_slots": [{"key": "a", "delay_ms": 3, "note": "x"}]})",
-                 {slot("a", 3)}},
+                 {KeySlot{.key = "a", .delay_ms = 3, .unknown = {{"delay_ms", "note", "x"}}}}},
         SlotCase{
             "LongKeyTextIsKept", R"({"key_slots": ["ctrl+a", ""]})", {slot("ctrl+a"), slot("")}},
         SlotCase{"LargestDelayFits",
@@ -90,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigMalformed,
     ::testing::Values(
         "[]", "null", "\"text\"", "5",                     // not an object
-        R"({"colour": "red"})",                            // not a field
-        R"({"keys_slots": []})",                           // misspelt field
+        R"({"colour": "red", "delay_ms": true})",          // unknown beside a bad known one
         R"({"delay_ms": null})",                           // null for a required number
         R"({"delay_ms": "50"})", R"({"delay_ms": 50.0})",  // no conversion, no fraction
         R"({"delay_ms": 5e1})",                            // exponent form is not an integer
@@ -106,6 +107,45 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"key_slots": [{"key": "a", "delay_ms": "5"}]})",  // slot delay a string
         R"({"key_slots": [{"key": "a", "delay_ms": 0.5}]})",  // slot delay with a fraction
         R"({"keys": ["1", 2]})"));                            // old form with a non-string
+
+// A newer version's members: kept in their places, never read as fields.
+TEST(ConfigRecord, UnknownMembersAreKeptAndWrittenBackInTheirPlaces) {
+  const char* text = R"({"mode": {"v": 2}, "key_slots": [{"key": "a", "glow": true}],)"
+                     R"("delay_ms": 30, "curve": [1, 2], "press_length_ms": 5, "z": null})";
+  const SpamConfig c = read(text);
+  EXPECT_EQ(c.delay_ms, 30);
+  EXPECT_EQ(c.press_length_ms, 5);
+  EXPECT_EQ(c.key_slots,
+            (std::vector<KeySlot>{KeySlot{.key = "a", .unknown = {{"key", "glow", true}}}}));
+  EXPECT_EQ(c.unknown, (UnknownMembers{{"", "mode", Json{{"v", 2}}},
+                                       {"delay_ms", "curve", Json::array({1, 2})},
+                                       {"press_length_ms", "z", nullptr}}));
+
+  const Json written = c.to_dict();
+  std::vector<std::string> order;
+  for (const auto& [name, value] : written.items()) order.push_back(name);
+  const auto at = [&](const std::string& name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  EXPECT_EQ(at("mode"), 0);
+  EXPECT_EQ(at("key_slots"), 1);
+  EXPECT_EQ(at("curve"), at("delay_ms") + 1);
+  EXPECT_EQ(order.back(), "z");
+  EXPECT_EQ(written["key_slots"][0].dump(), R"({"key":"a","glow":true,"delay_ms":null})");
+  EXPECT_EQ(SpamConfig::from_dict(written), c);
+
+  // A member that followed one written only when used goes after the nearest
+  // written one before it.
+  const SpamConfig after_chat = read(R"({"chat_key_enabled": false, "later": 1})");
+  const Json again = after_chat.to_dict();
+  EXPECT_FALSE(again.contains("chat_key_enabled"));
+  EXPECT_EQ(std::prev(again.end()).key(), "later");
+
+  // Changes keep them; the reader stays strict about the members it knows.
+  EXPECT_EQ(c.with_updates({{"delay_ms", 99}}).unknown, c.unknown);
+  EXPECT_THROW(read(R"({"glow": 1, "spam_spacebar": "yes"})"), ConfigError);
+  EXPECT_THROW(read(R"({"key_slots": [{"key": 5, "glow": 1}]})"), ConfigError);
+}
 
 TEST(ConfigRecord, IntegerVarianceIsANumber) {
   EXPECT_DOUBLE_EQ(read(R"({"timing_variance": 1})").timing_variance, 1.0);
@@ -193,15 +233,28 @@ TEST(ConfigRecord, WithUpdatesRefusesBadChangesAndMakesNoRecord) {
   EXPECT_EQ(base, SpamConfig{.delay_ms = 77});
 }
 
-TEST(ConfigRecord, FieldNamesAreTheTwentyTwoInOrder) {
+TEST(ConfigRecord, FieldNamesAreTheTwentyThreeInOrder) {
   std::vector<std::string> written;
-  const Json dict =
-      SpamConfig{.stop_after_rounds = 1, .stop_after_minutes = 1, .chat_key_enabled = true}
-          .to_dict();
+  const Json dict = SpamConfig{.stop_after_rounds = 1,
+                               .stop_after_minutes = 1,
+                               .chat_key_enabled = true,
+                               .stop_on_mouse_move_px = 50}
+                        .to_dict();
   for (const auto& [name, value] : dict.items()) written.push_back(name);
   EXPECT_EQ(spam_config_field_names(), written);
-  EXPECT_EQ(written.size(), 22u);
-  EXPECT_EQ(written.back(), "chat_key_enabled");
+  EXPECT_EQ(written.size(), 23u);
+  EXPECT_EQ(written.back(), "stop_on_mouse_move_px");
+}
+
+// Off unless set, written only once set, an integer like the other limits.
+TEST(ConfigRecord, MouseMoveStopIsWrittenOnlyOnceSet) {
+  EXPECT_EQ(read("{}").stop_on_mouse_move_px, 0);
+  EXPECT_FALSE(SpamConfig{}.to_dict().contains("stop_on_mouse_move_px"));
+  const SpamConfig set = read(R"({"stop_on_mouse_move_px": 100})");
+  EXPECT_EQ(set.stop_on_mouse_move_px, 100);
+  EXPECT_EQ(SpamConfig::from_dict(set.to_dict()), set);
+  EXPECT_THROW(read(R"({"stop_on_mouse_move_px": "100"})"), ConfigError);
+  EXPECT_THROW(read(R"({"stop_on_mouse_move_px": 1.5})"), ConfigError);
 }
 
 // A record as the program wrote it before the press length existed: every

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/log_capture.h"
 #include "fakes/fake_run_environment.h"
 #include "quorvik/config_store.h"
 
@@ -304,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ProfileWithoutConfig", R"({"profiles": [{"name": "A"}]})"},
         BadFile{"ProfileNameNotString", R"({"profiles": [{"name": 1, "config": {}}]})"},
         BadFile{"ProfileConfigNotObject", R"({"profiles": [{"name": "A", "config": []}]})"},
-        BadFile{"UnknownFieldInAnyProfile",
+        BadFile{"KnownFieldOfTheWrongTypeInAnyProfile",
                 R"({"profiles": [{"name": "A", "config": {}},
-                                 {"name": "B", "config": {"turbo": true}}]})"},
+                                 {"name": "B", "config": {"turbo": true, "delay_ms": "5"}}]})"},
         BadFile{"ActiveProfileNumber", R"({"active_profile": 3})"},
         BadFile{"MalformedCurrentConfig", R"({"current_config": {"delay_ms": "fast"}})"},
         BadFile{"CurrentConfigArray", R"({"current_config": [1]})"},
@@ -679,6 +680,56 @@ TEST_F(ConfigStoreTest, SoundSettingsAreKeptAcrossASaveAndTheNextStart) {
   // a profile.
   ASSERT_TRUE(again.load_profile("Fast Gaming"));
   EXPECT_EQ(again.sound_settings(), (SoundSettings{false, 100}));
+}
+
+// A file written by a newer version, with members this one does not know at
+// the top level, in profile entries, in records and in slots: it is read and
+// used, the log names those members once, and writing it back gives the same
+// bytes, also after the user changed and saved something.
+TEST_F(ConfigStoreTest, ANewerVersionsFileIsUsedAndWrittenBackByteForByte) {
+  const std::string newer = fixture("newer_version_members.json");
+  spit(_file, newer);
+  testing::LogCapture log("quorvik.config_store");
+  {
+    ConfigManager store(_file);
+    EXPECT_EQ(store.profiles(), (std::vector<std::string>{"Rotation", "Plain"}));
+    EXPECT_EQ(store.active_profile(), "Rotation");
+    EXPECT_EQ(store.config().delay_ms, 35);
+    EXPECT_EQ(store.config().keys(), (std::vector<std::string>{"q", "w", "e"}));
+    EXPECT_EQ(store.config().key_slots[0].delay_ms, 120);
+    EXPECT_TRUE(store.config().chat_key_enabled);
+    EXPECT_EQ(store.profile("Rotation")->hotkey, "F9");
+    EXPECT_EQ(store.sound_settings(), (SoundSettings{true, 40}));
+    EXPECT_EQ(_files_in_dir(), std::vector<std::string>{"config.json"});  // nothing set aside
+
+    std::vector<std::string> named;
+    for (const std::string& line : log.lines()) {
+      if (line.find("does not know") != std::string::npos) named.push_back(line);
+    }
+    ASSERT_EQ(named.size(), 1u);
+    for (const char* where :
+         {"schema", "window_geometry", "theme", "profiles[0].colour", "profiles[0].icon",
+          "profiles[0].config.mouse_path", "profiles[0].config.macro_bank",
+          "profiles[0].config.key_slots[0].repeat", "profiles[0].config.key_slots[1].cast_bar",
+          "profiles[1].config.version"}) {
+      EXPECT_NE(named[0].find(where), std::string::npos) << where << " in " << named[0];
+    }
+
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(slurp(_file), newer);
+
+    // A change saved into the profile keeps the members around it.
+    SpamConfig changed = store.config();
+    changed.delay_ms = 36;
+    store.replace_config(changed);
+    store.save_profile("Rotation");
+  }
+  std::string expected = newer;
+  const std::string before = "\"delay_ms\": 35,";
+  for (std::size_t at = 0; (at = expected.find(before, at)) != std::string::npos;) {
+    expected.replace(at, before.size(), "\"delay_ms\": 36,");
+  }
+  EXPECT_EQ(slurp(_file), expected);
 }
 
 }  // namespace

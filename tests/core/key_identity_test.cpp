@@ -1,5 +1,7 @@
 #include "quorvik/key_identity.h"
 
+#include "quorvik/unicode.h"
+
 #include <gtest/gtest.h>
 
 namespace quorvik {
@@ -37,7 +39,7 @@ TEST(CapturedKeyFromName, RestoresKnownNamesIgnoringCase) {
 }
 
 TEST(CapturedKeyFromName, AnswersAbsentForUnknownNames) {
-  for (const char* name : {"", "F13", "MOUSE_6", "SS", "hello", "MOUSE_BUTTON10"}) {
+  for (const char* name : {"", "F25", "F0", "MOUSE_6", "SS", "hello", "MOUSE_BUTTON10"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(CapturedKey::from_name(name).has_value());
   }
@@ -105,9 +107,52 @@ TEST(KeyChordParse, ReadsASlotTextAsModifiersAndAKey) {
 
 TEST(KeyChordParse, RejectsTextsThatNameNoKey) {
   for (const char* text :
-       {"", "ab", "ctrl+", "ctrl", "win+1", "ctrl+ctrl+1", "ctrl+f5", "1+ctrl", "ctrl +1", "+a"}) {
+       {"", "ab", "ctrl+", "win+1", "ctrl+ctrl+1", "ctrl+ctrl", "1+ctrl", "ctrl +1", "+a", "F25",
+        "ctrl+F25", "ctrl+ab", "MOUSE_6", "ctrl+MOUSE_BUTTON9", "f5+ctrl"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_key_chord(text).has_value());
+  }
+}
+
+// Every name a slot can carry besides one character: the whole hotkey
+// vocabulary, the mouse buttons, and chords of them. Old slot texts of one
+// character keep their meaning (a capital stays a capital).
+TEST(KeyChordParse, ReadsEveryKeyNameOfTheVocabularyAloneAndInChords) {
+  const KeyIdentity ctrl = KeyIdentity::special("ctrl");
+  const KeyIdentity shift = KeyIdentity::special("shift");
+  std::vector<std::pair<std::string, KeyIdentity>> names;
+  for (const auto& [name, special] : SPECIAL_KEY_NAMES) {
+    names.emplace_back(name, KeyIdentity::special(special));
+  }
+  for (const auto& [name, button] : MOUSE_BUTTON_MAP) {
+    names.emplace_back(name, KeyIdentity::mouse(button));
+  }
+  ASSERT_GE(names.size(), 24u + 5u);
+  for (const auto& [name, key] : names) {
+    SCOPED_TRACE(name);
+    const bool modifier = key == ctrl || key == shift || key == KeyIdentity::special("alt");
+    for (const std::string& text : {name, unicode::to_lower(name)}) {
+      EXPECT_EQ(parse_key_chord(text), (KeyChord{{}, key}));
+      if (!modifier) {
+        EXPECT_EQ(parse_key_chord("ctrl+" + text), (KeyChord{{ctrl}, key}));
+      }
+    }
+    if (!modifier) {
+      EXPECT_EQ(parse_key_chord("Shift+ctrl+" + name), (KeyChord{{shift, ctrl}, key}));
+    }
+  }
+  const std::vector<std::pair<std::string, KeyChord>> cases = {
+      {"F24", {{}, KeyIdentity::special("f24")}},
+      {"escape", {{}, KeyIdentity::special("esc")}},
+      {"ctrl", {{}, ctrl}},  // the modifier key alone
+      {"shift+ctrl", {{shift}, ctrl}},
+      {"ctrl+MOUSE_LEFT", {{ctrl}, KeyIdentity::mouse(MouseButton::left())}},
+      {"A", {{}, KeyIdentity::character(U'A')}},  // one character: as before
+      {"1", {{}, KeyIdentity::character(U'1')}},
+  };
+  for (const auto& [text, chord] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(parse_key_chord(text), chord);
   }
 }
 

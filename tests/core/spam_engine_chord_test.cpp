@@ -82,6 +82,36 @@ TEST_F(SpamChordTest, AnUnknownModifierPressesNothing) {
   EXPECT_EQ(_script->waits_ms().size(), 3u);
 }
 
+// Named keys and mouse buttons press as characters do, alone or in a chord,
+// in every press kind; a mouse slot counts as a click.
+TEST_F(SpamChordTest, NamedKeysAndMouseButtonsPressAndCountAsTheirKind) {
+  for (const auto& [press_length, humanize] : {std::pair{0, false}, {20, false}, {0, true}}) {
+    SCOPED_TRACE(std::to_string(press_length) + (humanize ? " humanized" : ""));
+    _synth = std::make_shared<fakes::RecordingSynthesizer>();
+    SpamConfig config = plain_config({}, false, false, false, 50, humanize);
+    config.press_length_ms = press_length;
+    config.key_slots = {{"F5"}, {"ctrl+MOUSE_LEFT"}, {"enter"}, {"A"}, {"MOUSE_5"}};
+    _make_engine(/*virtual_time=*/true);
+    // Five slots, each with a delay (and a hold unless tapped): stop in the
+    // first delay of the second cycle.
+    const int per_slot = press_length > 0 || humanize ? 2 : 1;
+    _script->stop_at_wait(5 * per_slot + per_slot - 1, Trigger::during);
+    ASSERT_TRUE(_engine->start(RunMode::cycle, config));
+    _wait_for_worker_end();
+    ASSERT_TRUE(_engine->stop());
+    EXPECT_TRUE(_synth->keys_down().empty());
+    const std::vector<std::string> texts = _synth->texts();
+    ASSERT_GE(texts.size(), 12u);
+    EXPECT_THAT(std::vector<std::string>(texts.begin(), texts.begin() + 12),
+                ElementsAre("press f5", "release f5", "press ctrl", "press left", "release left",
+                            "release ctrl", "press enter", "release enter", "press A", "release A",
+                            "press x2", "release x2"));
+    EXPECT_EQ(_engine->stats().cycles_completed, 1);
+    EXPECT_EQ(_engine->stats().total_keypresses, 3);
+    EXPECT_EQ(_engine->stats().total_clicks, 2);
+  }
+}
+
 // A stop while the key is held lifts the key, then the modifiers.
 TEST_F(SpamChordTest, AStopDuringTheHoldReleasesTheWholeChord) {
   _make_engine();

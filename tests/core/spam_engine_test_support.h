@@ -184,6 +184,7 @@ class EngineTest : public ::testing::Test {
     if (_clock) options.clock = _clock;
     options.seed = 1234;
     options.empty_cycle_rest = 2ms;
+    options.pointer = _tracker;
     _engine = std::make_unique<SpamEngine>(_synth, with_detector ? _detector : nullptr,
                                            std::move(options));
     _log.attach(*_engine);
@@ -203,6 +204,7 @@ class EngineTest : public ::testing::Test {
 
   std::shared_ptr<fakes::RecordingSynthesizer> _synth =
       std::make_shared<fakes::RecordingSynthesizer>();
+  std::shared_ptr<PointerTracker> _tracker;  // null: the engine cannot move the pointer
   std::shared_ptr<fakes::FakePauseCheck> _detector = std::make_shared<fakes::FakePauseCheck>();
   std::shared_ptr<fakes::VirtualClock> _clock;  // null on the real clock
   std::unique_ptr<StopScript> _script;

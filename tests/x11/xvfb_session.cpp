@@ -65,7 +65,10 @@ void end_process(pid_t& pid) {
 
 }  // namespace
 
-XvfbSession::XvfbSession(bool with_window_manager) {
+XvfbSession::XvfbSession(bool with_window_manager)
+    : XvfbSession(with_window_manager ? WindowManager::matchbox : WindowManager::none) {}
+
+XvfbSession::XvfbSession(WindowManager window_manager) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
@@ -106,18 +109,21 @@ XvfbSession::XvfbSession(bool with_window_manager) {
   }
   number.pop_back();
   _display = ":" + number;
-  if (with_window_manager) _start_window_manager();
+  if (window_manager != WindowManager::none) _start_window_manager(window_manager);
 }
 
 XvfbSession::~XvfbSession() { _stop(); }
 
-void XvfbSession::_start_window_manager() {
+void XvfbSession::_start_window_manager(WindowManager window_manager) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const bool openbox = window_manager == WindowManager::openbox;
   _window_manager =
-      spawn({"matchbox-window-manager", "-use_titlebar", "no"}, {"DISPLAY=" + _display}, &actions);
+      openbox ? spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + _display, "HOME=/tmp"}, &actions)
+              : spawn({"matchbox-window-manager", "-use_titlebar", "no"}, {"DISPLAY=" + _display},
+                      &actions);
   posix_spawn_file_actions_destroy(&actions);
 
   // Ready once it announces itself on the root window.
@@ -146,7 +152,8 @@ void XvfbSession::_start_window_manager() {
   XCloseDisplay(display);
   if (!ready) {
     _stop();
-    throw std::runtime_error("matchbox-window-manager did not start");
+    throw std::runtime_error(openbox ? "openbox did not start"
+                                     : "matchbox-window-manager did not start");
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A private X server for tests and benchmarks: Xvfb on a display number it
-// picks itself (-displayfd), optionally with matchbox-window-manager, both
-// ended when the session is destroyed.
+// picks itself (-displayfd), optionally with a window manager
+// (matchbox-window-manager, small; or openbox, whose windows have frames and
+// title bars and may be moved and resized), both ended when the session is
+// destroyed.
 
 #include <sys/types.h>
 
@@ -14,6 +16,8 @@ class XvfbSession {
   // Starts the server (and the window manager), waiting for each to be
   // ready. Throws std::runtime_error when either cannot be started.
   explicit XvfbSession(bool with_window_manager);
+  enum class WindowManager { none, matchbox, openbox };
+  explicit XvfbSession(WindowManager window_manager);
   ~XvfbSession();
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
@@ -21,7 +25,7 @@ class XvfbSession {
   const std::string& display_name() const { return _display; }
 
  private:
-  void _start_window_manager();
+  void _start_window_manager(WindowManager window_manager);
   void _stop();
 
   std::string _display;

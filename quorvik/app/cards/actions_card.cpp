@@ -5,12 +5,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "quorvik/app/cards/entry_commit.h"
@@ -20,21 +23,35 @@
 namespace quorvik::app {
 namespace {
 
-// Columns of the slot grid and of its head strip. Columns 1 and 3 only hold
-// the gaps before and after the delay entry.
+// Columns of the slot grid and of its head strip. Columns 1, 3, 5 and 7
+// only hold the gaps between the widgets.
 constexpr int KEY_COLUMN = 0;
-constexpr int DELAY_COLUMN = 2;
-constexpr int REMOVE_COLUMN = 4;
+constexpr int SET_COLUMN = 2;
+constexpr int POINT_COLUMN = 4;
+constexpr int DELAY_COLUMN = 6;
+constexpr int REMOVE_COLUMN = 8;
+constexpr int SET_WIDTH = 40;
+constexpr int POINT_MIN_WIDTH = 48;
 constexpr int DELAY_WIDTH = 70;
 constexpr int REMOVE_WIDTH = 28;
 
 void set_up_columns(QGridLayout* grid) {
   grid->setHorizontalSpacing(0);
   grid->setColumnStretch(KEY_COLUMN, 1);
-  grid->setColumnMinimumWidth(1, 10);
+  grid->setColumnMinimumWidth(1, 4);
+  grid->setColumnMinimumWidth(SET_COLUMN, SET_WIDTH);
+  grid->setColumnMinimumWidth(3, 4);
+  grid->setColumnMinimumWidth(POINT_COLUMN, POINT_MIN_WIDTH);
+  grid->setColumnMinimumWidth(5, 10);
   grid->setColumnMinimumWidth(DELAY_COLUMN, DELAY_WIDTH);
-  grid->setColumnMinimumWidth(3, 5);
+  grid->setColumnMinimumWidth(7, 5);
   grid->setColumnMinimumWidth(REMOVE_COLUMN, REMOVE_WIDTH);
+}
+
+// A fraction as a percentage with at most one decimal: 0.25 gives "25".
+QString percent(double fraction) {
+  return QString::number(std::round(fraction * 1000.0) / 10.0, 'f', 1)
+      .remove(QRegularExpression(QStringLiteral("\\.0$")));
 }
 
 QFrame* transparent_frame(QWidget* parent) {
@@ -52,6 +69,9 @@ ActionsCard::ActionsCard(QWidget* parent) : ActionsCard(SpamConfig{}, parent) {}
 ActionsCard::ActionsCard(const SpamConfig& config, QWidget* parent)
     : Card(QStringLiteral("Keys to Spam"), parent, 5) {
   setObjectName(QStringLiteral("actionsCard"));
+  // Unlike the other cards, this one takes the column's free height: its
+  // slot list grows into it.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   _build(config);
 }
 
@@ -68,6 +88,9 @@ void ActionsCard::_build(const SpamConfig& config) {
   heads_grid->addWidget(key_head, 0, KEY_COLUMN, Qt::AlignLeft);
   // The head may be wider than the entry below it; it starts where the entry does.
   heads_grid->addWidget(delay_head, 0, DELAY_COLUMN, 1, 3, Qt::AlignLeft);
+  auto* point_head = new QLabel(tr("Point"), heads);
+  point_head->setFont(theme::font(11));
+  heads_grid->addWidget(point_head, 0, POINT_COLUMN, Qt::AlignLeft);
   _add_block(heads, 0, 5);
 
   // The scrolling slot list.
@@ -77,7 +100,9 @@ void ActionsCard::_build(const SpamConfig& config) {
   _slots_scroll->setFrameShape(QFrame::NoFrame);
   _slots_scroll->setWidgetResizable(true);
   _slots_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  _slots_scroll->setFixedHeight(120);
+  // At least three and a half rows; more as the column has room.
+  _slots_scroll->setMinimumHeight(120);
+  _slots_scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   // Tab goes from slot to slot; the list scrolls to the one with the focus.
   _slots_scroll->setFocusPolicy(Qt::NoFocus);
   _slots_frame = new QWidget;
@@ -91,6 +116,7 @@ void ActionsCard::_build(const SpamConfig& config) {
   _slots_scroll->viewport()->setAutoFillBackground(false);
   _slots_frame->setAutoFillBackground(false);
   _add_block(_slots_scroll, 0, 5);
+  _card_layout()->setStretchFactor(_slots_scroll, 1);
 
   for (const KeySlot& slot : config.key_slots) _add_slot_row(slot);
 
@@ -183,13 +209,26 @@ void ActionsCard::_fit_right_click_row() {
 }
 
 void ActionsCard::_add_slot_row(const KeySlot& slot) {
-  SlotRow row;
+  auto owned = std::make_unique<SlotRow>();
+  SlotRow& row = *owned;
+  row.slot = slot;
   row.key_entry = new QLineEdit(_slots_frame);
   row.key_entry->setPlaceholderText(QStringLiteral("key"));
   row.key_entry->setMinimumWidth(80);
   row.key_entry->setFixedHeight(30);
   row.key_entry->setText(QString::fromStdString(slot.key));
   EntryCommitWatcher::watch(row.key_entry, [this] { _notify_change(); });
+
+  row.set_btn = new QPushButton(tr("Set"), _slots_frame);
+  row.set_btn->setFixedSize(SET_WIDTH, 28);
+  row.set_btn->setToolTip(tr("Press a key or mouse button to put it in this slot"));
+
+  row.point_btn = new QPushButton(tr("Pick"), _slots_frame);
+  row.point_btn->setMinimumWidth(POINT_MIN_WIDTH);
+  row.point_btn->setFixedHeight(28);
+  row.point_btn->setToolTip(
+      tr("Where this slot clicks: pick a point in the game window with a left click (Esc "
+         "cancels)"));
 
   row.delay_entry = new QLineEdit(_slots_frame);
   row.delay_entry->setPlaceholderText(QStringLiteral("default"));
@@ -204,30 +243,178 @@ void ActionsCard::_add_slot_row(const KeySlot& slot) {
   row.remove_btn->setStyleSheet(row.remove_btn->styleSheet() +
                                 QStringLiteral("QPushButton { border: none; padding: 0px; }"));
 
-  _slot_rows.push_back(row);
+  // The row's buttons find their row when pressed: positions change as rows go.
+  const SlotRow* self = &row;
+  connect(row.set_btn, &QPushButton::clicked, this, [this, self] {
+    const int position = _position_of(self);
+    if (position >= 0) Q_EMIT slot_key_capture_requested(position);
+  });
+  connect(row.point_btn, &QPushButton::clicked, this, [this, self] {
+    const int position = _position_of(self);
+    if (position >= 0) _point_clicked(position);
+  });
+  // Typing a key changes what the row says it presses.
+  connect(row.key_entry, &QLineEdit::textChanged, this, [this, self] {
+    const int position = _position_of(self);
+    if (position >= 0) _show_point(*_row_at(position), position);
+  });
+
+  _slot_rows.push_back(std::move(owned));
   _place_row(static_cast<int>(_slot_rows.size()) - 1);
   Q_EMIT slot_rows_changed();
+}
+
+std::vector<QWidget*> ActionsCard::_row_widgets(const SlotRow& row) const {
+  return {row.key_entry, row.set_btn, row.point_btn, row.delay_entry, row.remove_btn};
+}
+
+int ActionsCard::_position_of(const SlotRow* row) const {
+  for (std::size_t i = 0; i < _slot_rows.size(); ++i) {
+    if (_slot_rows[i].get() == row) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+ActionsCard::SlotRow* ActionsCard::_row_at(int position) {
+  if (position < 0 || position >= slot_row_count()) return nullptr;
+  return _slot_rows[static_cast<std::size_t>(position)].get();
 }
 
 // Puts the row at this position into grid row `position` and gives its remove
 // button the action "remove this position", fixed now. Every remove or
 // rebuild places all rows again, so a button always removes the row it shows.
 void ActionsCard::_place_row(int position) {
-  SlotRow& row = _slot_rows[static_cast<std::size_t>(position)];
-  for (QWidget* w : {static_cast<QWidget*>(row.key_entry), static_cast<QWidget*>(row.delay_entry),
-                     static_cast<QWidget*>(row.remove_btn)}) {
-    _slots_grid->removeWidget(w);
-  }
+  SlotRow& row = *_slot_rows[static_cast<std::size_t>(position)];
+  for (QWidget* w : _row_widgets(row)) _slots_grid->removeWidget(w);
   _slots_grid->addWidget(row.key_entry, position, KEY_COLUMN);
+  _slots_grid->addWidget(row.set_btn, position, SET_COLUMN);
+  _slots_grid->addWidget(row.point_btn, position, POINT_COLUMN);
   _slots_grid->addWidget(row.delay_entry, position, DELAY_COLUMN);
   _slots_grid->addWidget(row.remove_btn, position, REMOVE_COLUMN);
   const QString index = QString::number(position);
   row.key_entry->setObjectName(QStringLiteral("keyEntry_") + index);
+  row.set_btn->setObjectName(QStringLiteral("setKeyButton_") + index);
+  row.point_btn->setObjectName(QStringLiteral("pointButton_") + index);
   row.delay_entry->setObjectName(QStringLiteral("delayEntry_") + index);
   row.remove_btn->setObjectName(QStringLiteral("removeButton_") + index);
   QObject::disconnect(row.remove_btn, &QPushButton::clicked, nullptr, nullptr);
   connect(row.remove_btn, &QPushButton::clicked, this,
           [this, position] { _remove_slot_row(position); });
+  _show_point(row, position);
+}
+
+QString ActionsCard::point_text(const SlotPoint& point) {
+  return tr("%1 %, %2 %").arg(percent(point.x), percent(point.y));
+}
+
+QString ActionsCard::slot_summary(const KeySlot& slot) {
+  const QString key = QString::fromStdString(slot.key);
+  const auto chord = parse_key_chord(slot.key);
+  // A point counts only where the slot clicks.
+  if (slot.at && chord && chord->key.is_mouse()) {
+    return tr("%1 at %2").arg(key, point_text(*slot.at));
+  }
+  return key;
+}
+
+void ActionsCard::_show_point(SlotRow& row, int position) {
+  const bool picking = _picking_row == &row;
+  row.point_btn->setText(picking       ? tr("Click\u2026")
+                         : row.slot.at ? point_text(*row.slot.at)
+                                       : tr("Pick"));
+  KeySlot shown = row.slot;
+  shown.key = trimmed(_capturing_row == &row ? _text_before_capture : row.key_entry->text());
+  const QString number = QString::number(position + 1);
+  // What the row presses and where, for a screen reader as for the eye.
+  const QString summary = shown.key.empty() ? tr("empty") : slot_summary(shown);
+  if (row.key_entry->accessibleDescription() != summary) {
+    row.key_entry->setAccessibleDescription(summary);
+    row.key_entry->setToolTip(summary);
+  }
+  const QString spoken = row.slot.at
+                             ? tr("Click point of key %1: %2").arg(number, point_text(*row.slot.at))
+                             : tr("Pick click point for key %1").arg(number);
+  if (row.point_btn->accessibleName() != spoken) row.point_btn->setAccessibleName(spoken);
+  const QString set_spoken = tr("Set key %1 by pressing it").arg(number);
+  if (row.set_btn->accessibleName() != set_spoken) row.set_btn->setAccessibleName(set_spoken);
+}
+
+void ActionsCard::_point_clicked(int position) {
+  SlotRow* row = _row_at(position);
+  if (!row || _picking_row) return;
+  if (!row->slot.at) {
+    Q_EMIT slot_point_pick_requested(position);
+    return;
+  }
+  // A row with a point offers to pick it again or to remove it.
+  QMenu menu(this);
+  QAction* again = menu.addAction(tr("Pick Again"));
+  QAction* remove = menu.addAction(tr("Remove Point"));
+  QAction* chosen = menu.exec(row->point_btn->mapToGlobal(QPoint(0, row->point_btn->height())));
+  if (chosen == again) {
+    Q_EMIT slot_point_pick_requested(position);
+  } else if (chosen == remove) {
+    row->slot.at.reset();
+    row->slot.jitter_px.reset();
+    _show_point(*row, position);
+    _notify_change();
+  }
+}
+
+void ActionsCard::begin_slot_point_pick(int position) {
+  SlotRow* row = _row_at(position);
+  if (!row) return;
+  _picking_row = row;
+  row->point_btn->setEnabled(false);
+  _show_point(*row, position);
+}
+
+void ActionsCard::finish_slot_point_pick(const std::optional<SlotPoint>& point) {
+  SlotRow* row = _picking_row;
+  _picking_row = nullptr;
+  const int position = _position_of(row);
+  if (position < 0) return;  // the row went while picking
+  row->point_btn->setEnabled(true);
+  const bool changed = point && row->slot.at != point;
+  if (point) row->slot.at = point;
+  _show_point(*row, position);
+  row->point_btn->setFocus(Qt::OtherFocusReason);
+  if (changed) _notify_change();
+}
+
+void ActionsCard::begin_slot_key_capture(int position) {
+  SlotRow* row = _row_at(position);
+  if (!row) return;
+  if (_capturing_row && _capturing_row != row) end_slot_key_capture();
+  if (_capturing_row != row) _text_before_capture = row->key_entry->text();
+  _capturing_row = row;
+  row->key_entry->setReadOnly(true);
+  row->key_entry->clear();
+  row->key_entry->setPlaceholderText(tr("Press a key\u2026"));
+  row->set_btn->setEnabled(false);
+  row->key_entry->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* ActionsCard::slot_key_capture_widget() const {
+  return _capturing_row ? _capturing_row->key_entry : nullptr;
+}
+
+void ActionsCard::end_slot_key_capture() {
+  SlotRow* row = _capturing_row;
+  if (!row) return;
+  _capturing_row = nullptr;
+  row->key_entry->setReadOnly(false);
+  row->key_entry->setPlaceholderText(QStringLiteral("key"));
+  row->key_entry->setText(_text_before_capture);
+  row->set_btn->setEnabled(true);
+  row->set_btn->setFocus(Qt::OtherFocusReason);
+}
+
+void ActionsCard::finish_slot_key_capture(const std::string& key_text) {
+  if (!_capturing_row) return;
+  _text_before_capture = QString::fromStdString(key_text);
+  end_slot_key_capture();
+  _notify_change();
 }
 
 void ActionsCard::_add_empty_slot() {
@@ -237,18 +424,22 @@ void ActionsCard::_add_empty_slot() {
 
 void ActionsCard::_remove_slot_row(int position) {
   if (position < 0 || position >= slot_row_count()) return;
-  SlotRow gone = _slot_rows[static_cast<std::size_t>(position)];
+  std::unique_ptr<SlotRow> gone = std::move(_slot_rows[static_cast<std::size_t>(position)]);
   _slot_rows.erase(_slot_rows.begin() + position);
-  _discard_widgets(gone);
+  if (_capturing_row == gone.get()) _capturing_row = nullptr;
+  if (_picking_row == gone.get()) _picking_row = nullptr;
+  _discard_widgets(*gone);
   for (int i = 0; i < slot_row_count(); ++i) _place_row(i);
   Q_EMIT slot_rows_changed();
   _notify_change();
 }
 
 void ActionsCard::_clear_rows() {
-  std::vector<SlotRow> rows;
+  std::vector<std::unique_ptr<SlotRow>> rows;
   rows.swap(_slot_rows);
-  for (const SlotRow& row : rows) _discard_widgets(row);
+  _capturing_row = nullptr;
+  _picking_row = nullptr;
+  for (const auto& row : rows) _discard_widgets(*row);
 }
 
 void ActionsCard::_discard_widgets(const SlotRow& row) {
@@ -257,8 +448,7 @@ void ActionsCard::_discard_widgets(const SlotRow& row) {
   // would read the card half rebuilt (or, in set_config, store the old values
   // over a record just loaded).
   _removing_widgets = true;
-  for (QWidget* w : {static_cast<QWidget*>(row.key_entry), static_cast<QWidget*>(row.delay_entry),
-                     static_cast<QWidget*>(row.remove_btn)}) {
+  for (QWidget* w : _row_widgets(row)) {
     _slots_grid->removeWidget(w);
     w->hide();
     w->setObjectName(QString());  // no longer one of the rows
@@ -270,7 +460,7 @@ void ActionsCard::_discard_widgets(const SlotRow& row) {
 
 int ActionsCard::slot_grid_row(int position) const {
   if (position < 0 || position >= slot_row_count()) return -1;
-  const int index = _slots_grid->indexOf(_slot_rows[static_cast<std::size_t>(position)].key_entry);
+  const int index = _slots_grid->indexOf(_slot_rows[static_cast<std::size_t>(position)]->key_entry);
   if (index < 0) return -1;
   int row = -1, column = -1, row_span = 0, column_span = 0;
   _slots_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
@@ -315,10 +505,16 @@ std::optional<std::int64_t> ActionsCard::_parse_delay(std::string_view text) {
 
 std::vector<KeySlot> ActionsCard::get_key_slots() const {
   std::vector<KeySlot> result;
-  for (const SlotRow& row : _slot_rows) {
-    std::string key = trimmed(row.key_entry->text());
+  for (const auto& owned : _slot_rows) {
+    const SlotRow& row = *owned;
+    // While a capture waits for its key, the slot keeps the one it had.
+    std::string key =
+        trimmed(_capturing_row == &row ? _text_before_capture : row.key_entry->text());
     if (key.empty()) continue;
-    result.push_back(KeySlot{std::move(key), _parse_delay(row.delay_entry->text().toStdString())});
+    KeySlot slot = row.slot;
+    slot.key = std::move(key);
+    slot.delay_ms = _parse_delay(row.delay_entry->text().toStdString());
+    result.push_back(std::move(slot));
   }
   return result;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What one cycle does: the key slots (a key with an optional delay of its
 // own), Space, the left and right mouse buttons, and the right-click hold
-// binding. The card keeps no list of slots: it reads the entries on demand.
+// binding. The card reads the key and delay of each slot from its entries on
+// demand; the rest of a slot (what the entries do not show) comes from the
+// slot the row was made from.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +77,30 @@ class ActionsCard : public Card {
   // or a save, so that a key typed without Return counts).
   void commit() { _notify_change(); }
 
+  // A slot row's "Set": while it waits for the key, the row's key entry
+  // shows the prompt, takes no typing and holds the focus; the slot keeps
+  // its key until a new one comes.
+  void begin_slot_key_capture(int position);
+  // The key captured: the row's key entry shows it, and the change is sent.
+  // Nothing happens when no capture runs (its row is gone).
+  void finish_slot_key_capture(const std::string& key_text);
+  // The capture ended without a key: the row shows its key again.
+  void end_slot_key_capture();
+  // The widget that holds the focus while a slot capture runs; nullptr when none runs.
+  QWidget* slot_key_capture_widget() const;
+
+  // A slot row's point button while the player picks a point.
+  void begin_slot_point_pick(int position);
+  // The point picked (nullopt: cancelled, the slot keeps what it had); the
+  // change is sent when the slot's point changed.
+  void finish_slot_point_pick(const std::optional<SlotPoint>& point);
+  bool is_picking() const { return _picking_row != nullptr; }
+
+  // "25 %, 75 %": a point as the row shows it.
+  static QString point_text(const SlotPoint& point);
+  // "MOUSE_LEFT at 25 %, 75 %", "ctrl+F5": what a slot presses, and where.
+  static QString slot_summary(const KeySlot& slot);
+
   static constexpr const char* NOT_SET = NOT_SET_TEXT;
   static constexpr const char* CAPTURE_PROMPT = SHORT_CAPTURE_PROMPT_TEXT;
 
@@ -88,6 +115,10 @@ class ActionsCard : public Card {
   // Slot rows came or went (the user's or a record's); the window orders its
   // Tab chain and names the new controls again.
   void slot_rows_changed();
+  // A slot row's "Set": capture the next key or button for that slot.
+  void slot_key_capture_requested(int position);
+  // A slot row's "Pick": take the next left click as that slot's point.
+  void slot_point_pick_requested(int position);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +128,11 @@ class ActionsCard : public Card {
     QLineEdit* key_entry = nullptr;     // objectName "keyEntry_<i>"
     QLineEdit* delay_entry = nullptr;   // objectName "delayEntry_<i>"
     QPushButton* remove_btn = nullptr;  // objectName "removeButton_<i>"
+    QPushButton* set_btn = nullptr;     // "setKeyButton_<i>": capture a key
+    QPushButton* point_btn = nullptr;   // "pointButton_<i>": "Pick", or the point
+    // The slot the row was made from: what the entries do not show (members
+    // a newer version wrote) comes from here when the row is read.
+    KeySlot slot;
   };
 
   void _build(const SpamConfig& config);
@@ -108,8 +144,19 @@ class ActionsCard : public Card {
   void _discard_widgets(const SlotRow& row);
   void _notify_change();
   void _fit_right_click_row();
+  int _position_of(const SlotRow* row) const;
+  SlotRow* _row_at(int position);
+  void _point_clicked(int position);
+  // The point button's text and the row's spoken summary.
+  void _show_point(SlotRow& row, int position);
+  std::vector<QWidget*> _row_widgets(const SlotRow& row) const;
 
-  std::vector<SlotRow> _slot_rows;
+  // Rows live on the heap so that a capture or pick can keep one across
+  // removals of others.
+  std::vector<std::unique_ptr<SlotRow>> _slot_rows;
+  SlotRow* _capturing_row = nullptr;  // its key entry shows the prompt
+  QString _text_before_capture;
+  SlotRow* _picking_row = nullptr;
   bool _removing_widgets = false;
   QScrollArea* _slots_scroll = nullptr;  // objectName "slotsScroll"
   QWidget* _slots_frame = nullptr;

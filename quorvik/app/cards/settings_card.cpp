@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "quorvik/app/cards/mouse_move_stop_field.h"
 #include "quorvik/app/cards/run_limit_fields.h"
 #include "quorvik/app/theme.h"
 
@@ -67,6 +68,8 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
   _add_press_length_block();
   _run_limit_fields = new RunLimitFields(this);
   _add_block(_run_limit_fields, 0, 15);
+  _mouse_move_stop_field = new MouseMoveStopField(this);
+  _add_block(_mouse_move_stop_field, 0, 15);
   _add_sound_block();
 }
 

@@ -19,6 +19,8 @@ class QSlider;
 
 namespace quorvik::app {
 
+class MouseMoveStopField;
+
 class RunLimitFields;
 
 struct StartupControl {
@@ -60,6 +62,8 @@ class SettingsCard : public Card {
 
   // "Stop after N rounds" and "Stop after M minutes".
   RunLimitFields* run_limit_fields() const { return _run_limit_fields; }
+  // "Stop when the mouse moves".
+  MouseMoveStopField* mouse_move_stop_field() const { return _mouse_move_stop_field; }
   // Shows the sound settings (volume 0-100); calls nothing. The slider is
   // disabled while the cues are off.
   void set_sound_settings(bool cues, int volume);
@@ -85,6 +89,7 @@ class SettingsCard : public Card {
   QComboBox* _press_length_combo = nullptr;  // objectName "pressLengthCombo"
   QLabel* _press_length_note = nullptr;      // objectName "pressLengthNote"; humanized only
   RunLimitFields* _run_limit_fields = nullptr;
+  MouseMoveStopField* _mouse_move_stop_field = nullptr;
   QCheckBox* _sound_checkbox = nullptr;  // objectName "soundCuesCheck"
   QSlider* _volume_slider = nullptr;     // objectName "soundVolumeSlider"
 };

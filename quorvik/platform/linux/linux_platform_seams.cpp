@@ -12,6 +12,8 @@
 #include "quorvik/platform/wayland/wlr_session.h"
 #include "quorvik/platform/wayland/wlr_window_probe.h"
 #include "quorvik/platform/x11/x11_backends.h"
+#include "quorvik/platform/x11/x11_point_picker.h"
+#include "quorvik/platform/x11/x11_pointer.h"
 
 namespace quorvik::platform {
 
@@ -52,6 +54,8 @@ PlatformSeams make_platform_seams() {
   seams.run_environment = std::move(env);
   seams.on_worker_start = engine_worker_hook();
   seams.sound_player = make_pulse_sound_player();
+  seams.pointer = std::make_shared<X11Pointer>();
+  seams.picker = std::make_shared<X11PointPicker>();
   return seams;
 }
 

@@ -8,6 +8,8 @@
 #include "quorvik/platform/win32/win32_elevation.h"
 #include "quorvik/platform/win32/win32_input_hook.h"
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
+#include "quorvik/platform/win32/win32_point_picker.h"
+#include "quorvik/platform/win32/win32_pointer.h"
 #include "quorvik/platform/win32/win32_run_environment.h"
 #include "quorvik/platform/win32/win32_sound_player.h"
 #include "quorvik/platform/win32/win32_stop_signal.h"
@@ -46,6 +48,8 @@ PlatformSeams make_platform_seams() {
   }
   seams.start_elevated = &start_self_elevated;
   seams.sound_player = make_win32_sound_player();
+  seams.pointer = std::make_shared<Win32Pointer>();
+  seams.picker = std::make_shared<Win32PointPicker>();
   return seams;
 }
 
