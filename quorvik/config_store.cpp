@@ -223,6 +223,15 @@ SettingsDocument parse_settings(std::string_view bytes) {
   }
 
   doc.sound = sound_settings_of(root);
+  if (const auto language = root.find("language"); language != root.end()) {
+    if (language->is_string()) {
+      doc.language = {true, language->get<std::string>()};
+    } else if (language->is_null()) {
+      doc.language = {true, std::nullopt};
+    } else {
+      logger()->warn("\"language\" is not a language code or null; the system's language is used");
+    }
+  }
 
   const Profile* active = nullptr;
   if (doc.active_profile && !doc.active_profile->empty()) {
@@ -258,6 +267,9 @@ std::string serialize_settings(const SettingsDocument& doc) {
   root["profiles"] = std::move(profiles);
   root["sound_cues"] = doc.sound.cues;
   root["sound_volume"] = doc.sound.volume;
+  if (doc.language.chosen) {
+    root["language"] = doc.language.code ? Json(*doc.language.code) : Json(nullptr);
+  }
   // Texts come from the user through the window and are UTF-8; should one not
   // be, its bad bytes become U+FFFD instead of making the file unwritable.
   return root.dump(2, ' ', true, Json::error_handler_t::replace);
@@ -361,6 +373,10 @@ void ConfigManager::set_sound_cues(bool enabled) { _sound.cues = enabled; }
 
 void ConfigManager::set_sound_volume(int volume) { _sound.volume = std::clamp(volume, 0, 100); }
 
+void ConfigManager::set_language(const std::optional<std::string>& code) {
+  _language = {true, code};
+}
+
 bool ConfigManager::save() {
   if (_unreadable_file_error) {
     logger()->warn("Settings not written: {} is kept as it is, since it could not be read",
@@ -392,7 +408,7 @@ void ConfigManager::_save_deliberately() {
 }
 
 SettingsDocument ConfigManager::_document() const {
-  return SettingsDocument{_current_config, _active_profile, _profiles, _sound};
+  return SettingsDocument{_current_config, _active_profile, _profiles, _sound, _language};
 }
 
 std::vector<Profile>::iterator ConfigManager::_find(const std::string& name) {
@@ -435,6 +451,7 @@ void ConfigManager::_load() {
       _active_profile = std::move(doc.active_profile);
       _current_config = std::move(doc.current_config);
       _sound = doc.sound;
+      _language = std::move(doc.language);
       return;
     } catch (const ConfigError& e) {
       read_error = e.what();  // unusable as a whole

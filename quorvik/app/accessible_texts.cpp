@@ -14,34 +14,56 @@ struct AccessibleText {
 };
 
 constexpr AccessibleText TEXTS[] = {
-    {"toggleButton", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Starts or stops repetition, as the toggle key does")},
-    {"trayButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Minimize to Tray"), QT_TRANSLATE_NOOP("AccessibleTexts", "Hides the window; the tray icon brings it back")},
-    {"keyEntry_", QT_TRANSLATE_NOOP("AccessibleTexts", "Key %1"), QT_TRANSLATE_NOOP("AccessibleTexts", "The key this slot presses, such as e, 1 or f5")},
+    {"toggleButton", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Starts or stops repetition, as the toggle key does")},
+    {"trayButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Minimize to Tray"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Hides the window; the tray icon brings it back")},
+    {"keyEntry_", QT_TRANSLATE_NOOP("AccessibleTexts", "Key %1"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "The key this slot presses, such as e, 1 or f5")},
     {"delayEntry_", QT_TRANSLATE_NOOP("AccessibleTexts", "Delay after key %1 in milliseconds"),
      QT_TRANSLATE_NOOP("AccessibleTexts", "Empty: the profile's delay between keys")},
-    {"removeButton_", QT_TRANSLATE_NOOP("AccessibleTexts", "Remove key %1"), QT_TRANSLATE_NOOP("AccessibleTexts", "Takes this key out of the cycle")},
-    {"addKeyButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Add Key"), QT_TRANSLATE_NOOP("AccessibleTexts", "Adds an empty key slot at the end of the list")},
-    {"spacebarCheck", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Presses Space once in every cycle")},
-    {"leftClickCheck", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Clicks the left mouse button once in every cycle")},
-    {"rightClickCheck", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Clicks the right mouse button once in every cycle")},
+    {"removeButton_", QT_TRANSLATE_NOOP("AccessibleTexts", "Remove key %1"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Takes this key out of the cycle")},
+    {"addKeyButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Add Key"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Adds an empty key slot at the end of the list")},
+    {"spacebarCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Presses Space once in every cycle")},
+    {"leftClickCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Clicks the left mouse button once in every cycle")},
+    {"rightClickCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Clicks the right mouse button once in every cycle")},
     // On Linux Qt names a menu by its current value; the description says what it is.
-    {"profileDropdown", QT_TRANSLATE_NOOP("AccessibleTexts", "Profile"), QT_TRANSLATE_NOOP("AccessibleTexts", "Profile: loads the profile chosen")},
+    {"profileDropdown", QT_TRANSLATE_NOOP("AccessibleTexts", "Profile"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Profile: loads the profile chosen")},
     {"saveProfileButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Save profile"),
-     QT_TRANSLATE_NOOP("AccessibleTexts", "Saves the current settings as a profile under a name you type")},
-    {"deleteProfileButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Delete profile"), QT_TRANSLATE_NOOP("AccessibleTexts", "Deletes the profile shown")},
+     QT_TRANSLATE_NOOP("AccessibleTexts",
+                       "Saves the current settings as a profile under a name you type")},
+    {"deleteProfileButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Delete profile"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Deletes the profile shown")},
     {"windowsEntry", QT_TRANSLATE_NOOP("AccessibleTexts", "Target windows"),
-     QT_TRANSLATE_NOOP("AccessibleTexts", "Parts of window titles, separated by commas; repetition runs only while such a window "
-     "is in front")},
-    {"pauseOnFocusCheck", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Pauses repetition while no target window is in front")},
-    {"humanizeCheck", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Varies delays and press lengths at random, as a person would")},
+     QT_TRANSLATE_NOOP(
+         "AccessibleTexts",
+         "Parts of window titles, separated by commas; repetition runs only while such a window "
+         "is in front")},
+    {"pauseOnFocusCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Pauses repetition while no target window is in front")},
+    {"humanizeCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts",
+                       "Varies delays and press lengths at random, as a person would")},
     {"startupCheck", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Starts Quorvik when you log in")},
     {"pressLengthCombo", QT_TRANSLATE_NOOP("AccessibleTexts", "Press length"), ""},
-    {"statusLabel", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Whether repetition runs, is paused and why, or is stopped")},
+    {"statusLabel", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts",
+                       "Whether repetition runs, is paused and why, or is stopped")},
     {"restartAdminButton", "",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "Saves the settings and starts Quorvik again with administrator rights, so that a game "
-     "run as administrator gets its input")},
+     QT_TRANSLATE_NOOP(
+         "AccessibleTexts",
+         "Saves the settings and starts Quorvik again with administrator rights, so that a game "
+         "run as administrator gets its input")},
     {"loadWithGameCheck", "",
-     QT_TRANSLATE_NOOP("AccessibleTexts", "Loads this profile by itself when one of its target windows comes to the front")},
+     QT_TRANSLATE_NOOP(
+         "AccessibleTexts",
+         "Loads this profile by itself when one of its target windows comes to the front")},
 };
 
 // The table's row for an object name and the number it carries (0: none).

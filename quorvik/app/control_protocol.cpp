@@ -181,8 +181,8 @@ nlohmann::ordered_json status_json(const StatusSnapshot& status) {
 std::string status_line(const StatusSnapshot& status) {
   std::string line = status.state;
   if (status.pause_reason) {
-    // The reason in the words of the window's pause line, "(game window not focused)".
-    const QString text = StatusCard::_pause_text(*status.pause_reason);
+    // The reason in the English words of the window's pause line, "(game window not focused)".
+    const QString text = StatusCard::pause_words(*status.pause_reason, false);
     const qsizetype open = text.indexOf(QLatin1Char('('));
     if (open >= 0) line += ' ' + text.mid(open).toStdString();
   }

@@ -39,7 +39,8 @@ QString core_text(const std::string& english) {
   const std::string_view text(english);
   for (const CoreText& row : TEXTS) {
     const std::string_view known(row.english);
-    if (!row.detail && text == known) return QCoreApplication::translate("CoreTexts", row.translation);
+    if (!row.detail && text == known)
+      return QCoreApplication::translate("CoreTexts", row.translation);
     if (row.detail && text.starts_with(known)) {
       const std::string_view detail = text.substr(known.size());
       return QCoreApplication::translate("CoreTexts", row.translation)

@@ -50,9 +50,11 @@ CaptureFieldLook right_click_hold_look() {
   look.check_name = QStringLiteral("rightClickHoldCheck");
   look.label_name = QStringLiteral("rightClickHoldKeyLabel");
   look.button_name = QStringLiteral("rightClickHoldSetButton");
-  look.spoken_capture = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Set right-click hold key"));
+  look.spoken_capture =
+      QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Set right-click hold key"));
   look.spoken_enable = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Right-click hold"));
-  look.purpose = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, right clicks repeat"));
+  look.purpose = QString::fromUtf8(
+      QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, right clicks repeat"));
   return look;
 }
 
@@ -77,7 +79,8 @@ CaptureFieldLook profile_hotkey_look() {
   look.note_name = QStringLiteral("profileHotkeyNote");
   look.spoken_capture = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Set profile hotkey"));
   look.spoken_clear = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Clear profile hotkey"));
-  look.purpose = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Loads the chosen profile from anywhere"));
+  look.purpose =
+      QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Loads the chosen profile from anywhere"));
   return look;
 }
 
@@ -89,7 +92,8 @@ std::array<BindingRow, 6> make_table() {
       {Binding::toggle,
        [](const SpamConfig& c) -> std::optional<std::string> { return c.toggle_key_name; },
        [](SpamConfig& c, const std::string& name) { c.toggle_key_name = name; }, nullptr,
-       QT_TRANSLATE_NOOP("KeyBindings", "the toggle key"), QT_TRANSLATE_NOOP("Card", "Toggle Hotkey"), "",
+       QT_TRANSLATE_NOOP("KeyBindings", "the toggle key"),
+       QT_TRANSLATE_NOOP("Card", "Toggle Hotkey"), "",
        // The toggle key is never "Not Set": an empty name shows an empty label.
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Change Key"), 120, false, QString()),
               QT_TRANSLATE_NOOP("KeyBindings", "Change toggle key"), "",
@@ -97,37 +101,47 @@ std::array<BindingRow, 6> make_table() {
       {Binding::hold, [](const SpamConfig& c) { return c.hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.hold_key_name = name; },
        &SpamConfig::hold_key_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the hold key"),
-       QT_TRANSLATE_NOOP("Card", "Hold-to-Spam Key"), QT_TRANSLATE_NOOP("KeyBindings", "Hold key to spam, release to stop"),
+       QT_TRANSLATE_NOOP("Card", "Hold-to-Spam Key"),
+       QT_TRANSLATE_NOOP("KeyBindings", "Hold key to spam, release to stop"),
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
               QT_TRANSLATE_NOOP("KeyBindings", "Set hold key"),
               QT_TRANSLATE_NOOP("KeyBindings", "Hold key"),
-              QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, the whole cycle repeats"))},
+              QT_TRANSLATE_NOOP("KeyBindings",
+                                "While this key or button is held, the whole cycle repeats"))},
       {Binding::focus_hold, [](const SpamConfig& c) { return c.focus_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.focus_hold_key_name = name; },
        &SpamConfig::focus_hold_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the focus hold key"),
-       QT_TRANSLATE_NOOP("Card", "Focus Hold Key"), QT_TRANSLATE_NOOP("KeyBindings", "Hold to spam ONLY this key/button itself"),
-       spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
-              QT_TRANSLATE_NOOP("KeyBindings", "Set focus hold key"),
-              QT_TRANSLATE_NOOP("KeyBindings", "Focus hold key"),
-              QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, only it repeats"))},
+       QT_TRANSLATE_NOOP("Card", "Focus Hold Key"),
+       QT_TRANSLATE_NOOP("KeyBindings", "Hold to spam ONLY this key/button itself"),
+       spoken(
+           card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
+           QT_TRANSLATE_NOOP("KeyBindings", "Set focus hold key"),
+           QT_TRANSLATE_NOOP("KeyBindings", "Focus hold key"),
+           QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, only it repeats"))},
       {Binding::right_click_hold, [](const SpamConfig& c) { return c.right_click_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
-       &SpamConfig::right_click_hold_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the right-click hold key"), "",
-       "", right_click_hold_look()},
+       &SpamConfig::right_click_hold_enabled,
+       QT_TRANSLATE_NOOP("KeyBindings", "the right-click hold key"), "", "",
+       right_click_hold_look()},
       {Binding::chat,
        [](const SpamConfig& c) -> std::optional<std::string> { return c.chat_key_name; },
        [](SpamConfig& c, const std::string& name) { c.chat_key_name = name; },
-       &SpamConfig::chat_key_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the chat key"), QT_TRANSLATE_NOOP("Card", "Chat Key"),
-       QT_TRANSLATE_NOOP("KeyBindings", "Pause while the game's chat is open (Escape closes it too)"),
+       &SpamConfig::chat_key_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the chat key"),
+       QT_TRANSLATE_NOOP("Card", "Chat Key"),
+       QT_TRANSLATE_NOOP("KeyBindings",
+                         "Pause while the game's chat is open (Escape closes it too)"),
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
               QT_TRANSLATE_NOOP("KeyBindings", "Set chat key"),
               QT_TRANSLATE_NOOP("KeyBindings", "Chat key"),
-              QT_TRANSLATE_NOOP("KeyBindings", "While repetition runs with the game in front, this key pauses it until it is "
-              "pressed again or Escape is pressed"))},
+              QT_TRANSLATE_NOOP(
+                  "KeyBindings",
+                  "While repetition runs with the game in front, this key pauses it until it is "
+                  "pressed again or Escape is pressed"))},
       {Binding::profile,
        [](const SpamConfig&) -> std::optional<std::string> { return std::nullopt; },
        [](SpamConfig&, const std::string&) {}, nullptr,
-       QT_TRANSLATE_NOOP("KeyBindings", "the hotkey of profile \"%1\""), "", "", profile_hotkey_look()},
+       QT_TRANSLATE_NOOP("KeyBindings", "the hotkey of profile \"%1\""), "", "",
+       profile_hotkey_look()},
   }};
 }
 

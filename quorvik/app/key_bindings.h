@@ -81,8 +81,10 @@ ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,
 // The texts the cards show for no key and while capturing (source texts of
 // the "KeyBindings" context; the window shows them translated).
 inline constexpr const char* NOT_SET_TEXT = QT_TRANSLATE_NOOP("KeyBindings", "Not Set");
-inline constexpr const char* CAPTURE_PROMPT_TEXT = QT_TRANSLATE_NOOP("KeyBindings", "Press key/btn...");
-inline constexpr const char* SHORT_CAPTURE_PROMPT_TEXT = QT_TRANSLATE_NOOP("KeyBindings", "Press...");
+inline constexpr const char* CAPTURE_PROMPT_TEXT =
+    QT_TRANSLATE_NOOP("KeyBindings", "Press key/btn...");
+inline constexpr const char* SHORT_CAPTURE_PROMPT_TEXT =
+    QT_TRANSLATE_NOOP("KeyBindings", "Press...");
 // Shown for a captured key that no name can bring back at the next start.
 inline constexpr const char* KEY_NOT_STORABLE_TEXT =
     QT_TRANSLATE_NOOP("KeyBindings", "%1 cannot be kept as a profile hotkey");

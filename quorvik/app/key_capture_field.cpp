@@ -138,7 +138,9 @@ void KeyCaptureField::set_key(const std::optional<std::string>& name) {
 }
 
 void KeyCaptureField::replace_key(const std::optional<std::string>& name) {
+  // The name takes the prompt's place; a running capture goes on.
   _shown_key = shown_name(name);
+  _prompt_shown = false;
   _show_key_label();
   _speak_key();
 }

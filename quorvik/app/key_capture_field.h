@@ -14,8 +14,8 @@
 // which stays until the next capture or key shown.
 
 #include <QString>
-#include <QtGlobal>
 #include <QWidget>
+#include <QtGlobal>
 #include <optional>
 #include <string>
 

@@ -85,10 +85,9 @@ QString RunLimitWatch::stopped_after_minutes_text(std::int64_t minutes) {
 
 QString RunLimitWatch::remaining_text(const control::RunRemaining& remaining) {
   QString left;
-  const QString time =
-      remaining.seconds
-          ? QString::fromStdString(StatsCard::_format_uptime(static_cast<double>(*remaining.seconds)))
-          : QString();
+  const QString time = remaining.seconds ? QString::fromStdString(StatsCard::_format_uptime(
+                                               static_cast<double>(*remaining.seconds)))
+                                         : QString();
   if (remaining.rounds && remaining.seconds) {
     left = tr("%1 or %2").arg(rounds_text(*remaining.rounds), time);
   } else if (remaining.rounds) {

@@ -213,7 +213,8 @@ def main():
     check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session (run under dbus-run-session)")
     scratch = tempfile.mkdtemp(prefix="quorvik-a11y-e2e-")
     s = Session(binary, scratch, user="a11y-e2e",
-                extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+                # The English window, whatever the machine's language.
+                extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANGUAGE": "en"})
     try:
         s.start_x()
         s.xdotool = lambda *args: subprocess.run(["xdotool", *args], env=s.display_env(),

@@ -113,6 +113,7 @@ const QStringList AFTER_SLOTS = {
     "settingsCard/stopAfterMinutesSpin",
     "settingsCard/soundCuesCheck",
     "settingsCard/soundVolumeSlider",
+    "settingsCard/languageCombo",
 };
 
 QStringList slot_paths(int rows) {

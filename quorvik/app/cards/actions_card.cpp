@@ -156,9 +156,8 @@ void ActionsCard::_build(const SpamConfig& config) {
     _fit_right_click_row();
   };
   fit();
-  when_language_changes(right_row, [this, fit] {
-    QMetaObject::invokeMethod(this, fit, Qt::QueuedConnection);
-  });
+  when_language_changes(
+      right_row, [this, fit] { QMetaObject::invokeMethod(this, fit, Qt::QueuedConnection); });
   right_row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   checks_layout->addWidget(right_row);
   _add_block(checks, 0, 15);

@@ -35,7 +35,8 @@ QString SettingsCard::unavailable_note_text() {
 SettingsCard::SettingsCard(QWidget* parent) : SettingsCard(StartupControl{}, parent) {}
 
 SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
-    : Card(QT_TRANSLATE_NOOP("Card", "Application Settings"), parent, 10), _startup(std::move(startup)) {
+    : Card(QT_TRANSLATE_NOOP("Card", "Application Settings"), parent, 10),
+      _startup(std::move(startup)) {
   setObjectName(QStringLiteral("settingsCard"));
 
   auto* block = new QFrame(this);
@@ -288,8 +289,7 @@ void SettingsCard::_add_language_block() {
 }
 
 void SettingsCard::set_language(const std::optional<std::string>& code) {
-  const int index =
-      code ? _language_combo->findData(QString::fromStdString(*code)) : 0;
+  const int index = code ? _language_combo->findData(QString::fromStdString(*code)) : 0;
   _language_combo->setCurrentIndex(index < 0 ? 0 : index);
 }
 

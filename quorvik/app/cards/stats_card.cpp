@@ -10,7 +10,8 @@
 
 namespace quorvik::app {
 
-StatsCard::StatsCard(QWidget* parent) : Card(QT_TRANSLATE_NOOP("Card", "Session Statistics"), parent, 10) {
+StatsCard::StatsCard(QWidget* parent)
+    : Card(QT_TRANSLATE_NOOP("Card", "Session Statistics"), parent, 10) {
   setObjectName(QStringLiteral("statsCard"));
 
   auto* grid_frame = new QFrame(this);

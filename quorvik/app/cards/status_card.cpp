@@ -136,11 +136,17 @@ void StatusCard::set_enabled(bool enabled) {
   _show_state();
 }
 
+QString StatusCard::pause_words(const std::string& reason, bool in_language) {
+  const char* source = QT_TR_NOOP("Paused (%1)");
+  if (reason == "focus") source = QT_TR_NOOP("Paused (game window not focused)");
+  if (reason == "chat") source = QT_TR_NOOP("Paused (chat mode active)");
+  if (reason == "typing") source = QT_TR_NOOP("Paused (text input detected)");
+  const QString text = in_language ? tr(source) : QString::fromUtf8(source);
+  return text.contains(QLatin1String("%1")) ? text.arg(QString::fromStdString(reason)) : text;
+}
+
 QString StatusCard::_pause_text(const std::string& reason) {
-  if (reason == "focus") return QStringLiteral("\u23F8 ") + tr("Paused (game window not focused)");
-  if (reason == "chat") return QStringLiteral("\u23F8 ") + tr("Paused (chat mode active)");
-  if (reason == "typing") return QStringLiteral("\u23F8 ") + tr("Paused (text input detected)");
-  return QStringLiteral("\u23F8 ") + tr("Paused (%1)").arg(QString::fromStdString(reason));
+  return QStringLiteral("\u23F8 ") + pause_words(reason, true);
 }
 
 void StatusCard::set_paused(bool paused, const std::string& reason) {

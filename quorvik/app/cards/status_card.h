@@ -53,6 +53,9 @@ class StatusCard : public Card {
 
   // The pause line's text for a reason word (empty reason words included).
   static QString _pause_text(const std::string& reason);
+  // Its words without the symbol: in the window's language, or in English
+  // (for the command line, whose output stays English).
+  static QString pause_words(const std::string& reason, bool in_language);
 
   QString status_text() const;
   QString pause_text() const;
