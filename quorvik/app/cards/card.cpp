@@ -10,8 +10,10 @@ namespace quorvik::app {
 
 Card::Card(const char* title, QWidget* parent, int header_gap_below) : QFrame(parent) {
   setProperty("card", true);
-  // A card keeps the height its contents ask for; the column gives it its width.
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // A card keeps the height its contents ask for at the width its column
+  // gives it (wrapped texts ask for more lines when the column is narrow);
+  // the stretch under the cards takes the rest of the column.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   _layout = new QVBoxLayout(this);
   _layout->setContentsMargins(15, 0, 15, 0);
   _layout->setSpacing(0);

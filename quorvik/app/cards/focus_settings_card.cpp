@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "quorvik/app/cards/entry_commit.h"
+#include "quorvik/app/cards/wrapping_check_box.h"
 #include "quorvik/app/retranslate.h"
 
 namespace quorvik::app {
@@ -49,9 +50,9 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   auto* checks_layout = new QVBoxLayout(checks);
   checks_layout->setContentsMargins(0, 0, 0, 0);
   checks_layout->setSpacing(4);
-  _pause_on_focus_check = new QCheckBox(checks);
+  _pause_on_focus_check = new WrappingCheckBox(checks);
   _pause_on_focus_check->setObjectName(QStringLiteral("pauseOnFocusCheck"));
-  _humanize_check = new QCheckBox(checks);
+  _humanize_check = new WrappingCheckBox(checks);
   when_language_changes(checks, [this, label] {
     label->setText(tr("Target windows (comma-separated):"));
     _pause_on_focus_check->setText(tr("Pause when game window unfocused"));

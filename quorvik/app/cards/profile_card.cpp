@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 
+#include "quorvik/app/cards/wrapping_check_box.h"
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/retranslate.h"
@@ -58,7 +59,7 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
   _hotkey_field->setObjectName(QStringLiteral("profileHotkeyField"));
   _add_block(_hotkey_field, 0, 8);
 
-  _load_with_game_check = new QCheckBox(this);
+  _load_with_game_check = new WrappingCheckBox(this);
   _load_with_game_check->setObjectName(QStringLiteral("loadWithGameCheck"));
   when_language_changes(this, [this] {
     _save_btn->setText(tr("Save"));

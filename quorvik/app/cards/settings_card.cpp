@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "quorvik/app/cards/run_limit_fields.h"
+#include "quorvik/app/cards/wrapping_check_box.h"
 #include "quorvik/app/languages.h"
 #include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
@@ -45,7 +46,7 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  _startup_checkbox = new QCheckBox(block);
+  _startup_checkbox = new WrappingCheckBox(block);
   _startup_checkbox->setObjectName(QStringLiteral("startupCheck"));
   // The entry is read once; changes made by anything else later are not shown.
   _startup_checkbox->setChecked(_startup.is_enabled ? _startup.is_enabled() : false);
