@@ -80,7 +80,7 @@ void period_row(std::int64_t delay_ms, std::size_t presses, bool tuned) {
   auto synth = std::make_shared<RecordingSynthesizer>();
   synth->reserve(2 * presses + 1000);
   SpamEngine engine(synth, nullptr, options(tuned));
-  engine.start(one_key(delay_ms));
+  engine.start(quorvik::RunMode::cycle, one_key(delay_ms));
   synth->wait_for_count(2 * presses + 2,
                         std::chrono::milliseconds(presses * (delay_ms + 5) + 5000));
   engine.stop();
@@ -108,7 +108,7 @@ void stop_latency(int rounds) {
   auto synth = std::make_shared<RecordingSynthesizer>();
   SpamEngine engine(synth, nullptr, options(true));
   for (int i = 0; i < rounds; ++i) {
-    engine.start(one_key(50));
+    engine.start(quorvik::RunMode::cycle, one_key(50));
     std::this_thread::sleep_for(
         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
     const auto t0 = Clock::now();
@@ -132,7 +132,7 @@ void cpu_per_actions(std::int64_t delay_ms, std::chrono::milliseconds run_for) {
                                        .humanize_timing = false};
   const double c0 = cpu_seconds();
   const auto t0 = Clock::now();
-  engine.start(config);
+  engine.start(quorvik::RunMode::cycle, config);
   std::this_thread::sleep_for(run_for);
   const auto s0 = Clock::now();
   engine.stop();
@@ -194,16 +194,17 @@ int main(int argc, char** argv) {
   idle_cpu(
       "stopped engine", [](SpamEngine&) {}, nullptr, span);
   auto paused = std::make_shared<quorvik::fakes::FakePauseCheck>();
-  paused->set(true, "focus");
+  paused->set(quorvik::PauseCause::focus);
   idle_cpu(
-      "running, paused (100 ms poll)", [](SpamEngine& e) { e.start(one_key(50)); }, paused, span);
+      "running, paused (100 ms poll)",
+      [](SpamEngine& e) { e.start(quorvik::RunMode::cycle, one_key(50)); }, paused, span);
   idle_cpu(
       "running, nothing to do (empty cycle)",
       [](SpamEngine& e) {
-        e.start(SpamConfig{.key_slots = {},
-                           .spam_spacebar = false,
-                           .spam_left_click = false,
-                           .spam_right_click = false});
+        e.start(quorvik::RunMode::cycle, SpamConfig{.key_slots = {},
+                                                    .spam_spacebar = false,
+                                                    .spam_left_click = false,
+                                                    .spam_right_click = false});
       },
       nullptr, span);
   return 0;

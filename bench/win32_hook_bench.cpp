@@ -104,13 +104,13 @@ int main() {
   config.delay_ms = 50;
 
   quorvik::HotkeyManager hotkeys(std::make_shared<quorvik::platform::LowLevelInputHook>());
-  hotkeys.on_event([&](const quorvik::HotkeyEvent& event) {
+  auto kept16 = hotkeys.on_event([&](const quorvik::HotkeyEvent& event) {
     if (event.kind != quorvik::HotkeyEvent::Kind::press ||
         event.binding != quorvik::Binding::toggle) {
       return;
     }
     marks.callback = now_ms();
-    engine.toggle(config);
+    engine.is_running() ? engine.stop() : engine.start(quorvik::RunMode::cycle, config);
   });
   hotkeys.start();
 

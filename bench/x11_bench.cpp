@@ -62,7 +62,7 @@ void hotkey_latency(int presses) {
   std::condition_variable cv;
   int toggles = 0;
   Clock::time_point toggled_at;
-  manager.on_event([&](const quorvik::HotkeyEvent& event) {
+  auto kept17 = manager.on_event([&](const quorvik::HotkeyEvent& event) {
     if (event.binding != quorvik::Binding::toggle) return;
     const auto now = Clock::now();
     {

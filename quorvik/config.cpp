@@ -54,7 +54,7 @@ std::optional<std::int64_t> read_slot_delay(const Json& slot) {
   return read_integer(*it, "a slot's delay_ms");
 }
 
-// Sets one of the seventeen fields other than key_slots. False for an unknown name.
+// Sets one of the fields other than key_slots. False for an unknown name.
 bool assign_field(SpamConfig& c, std::string_view name, const Json& v) {
   if (name == "spam_spacebar") {
     c.spam_spacebar = read_bool(v, name);

@@ -37,35 +37,6 @@ constexpr std::array<Binding, 3> HOLD_PRIORITY = {Binding::right_click_hold, Bin
 // The press bindings, asked after the holds on a press.
 constexpr std::array<Binding, 2> PRESS_PRIORITY = {Binding::toggle, Binding::chat};
 
-template <typename F>
-std::vector<F> copy_callbacks(const std::vector<std::pair<HotkeyManager::CallbackId, F>>& list) {
-  std::vector<F> out;
-  out.reserve(list.size());
-  for (const auto& entry : list) out.push_back(entry.second);
-  return out;
-}
-
-template <typename F>
-void run_each(const std::vector<F>& callbacks, const auto&... args) {
-  for (const auto& callback : callbacks) {
-    try {
-      callback(args...);
-    } catch (...) {
-      // Skipped without a word, as callbacks' failures are: the others still
-      // hear of the event and the listener thread goes on.
-    }
-  }
-}
-
-template <typename List>
-bool remove_entry(List& list, HotkeyManager::CallbackId id) {
-  const auto it =
-      std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; });
-  if (it == list.end()) return false;
-  list.erase(it);
-  return true;
-}
-
 }  // namespace
 
 std::string_view binding_word(Binding binding) {
@@ -132,51 +103,26 @@ std::vector<ProfileHotkey> HotkeyManager::profile_hotkeys() const {
   return _profile_hotkeys;
 }
 
-HotkeyManager::CallbackId HotkeyManager::on_event(EventCallback callback) {
-  const std::lock_guard lock(_lock);
-  const CallbackId id = _next_callback_id++;
-  _event_callbacks.emplace_back(id, std::move(callback));
-  return id;
+Subscription HotkeyManager::on_event(EventCallback callback) {
+  return _event_callbacks.add(std::move(callback));
 }
 
-HotkeyManager::CallbackId HotkeyManager::on_error(ErrorCallback callback) {
-  const std::lock_guard lock(_lock);
-  const CallbackId id = _next_callback_id++;
-  _error_callbacks.emplace_back(id, std::move(callback));
-  return id;
+Subscription HotkeyManager::on_error(ErrorCallback callback) {
+  return _error_callbacks.add(std::move(callback));
 }
 
-bool HotkeyManager::remove_callback(CallbackId id) {
-  const std::lock_guard lock(_lock);
-  return remove_entry(_event_callbacks, id) || remove_entry(_error_callbacks, id) ||
-         remove_entry(_restored_callbacks, id);
+Subscription HotkeyManager::on_restored(RestoredCallback callback) {
+  return _restored_callbacks.add(std::move(callback));
 }
 
 void HotkeyManager::_report_error(const std::string& message) {
   logger()->error("{}", message);
-  std::vector<ErrorCallback> callbacks;
-  {
-    const std::lock_guard lock(_lock);
-    callbacks = copy_callbacks(_error_callbacks);
-  }
-  run_each(callbacks, message);
-}
-
-HotkeyManager::CallbackId HotkeyManager::on_restored(RestoredCallback callback) {
-  const std::lock_guard lock(_lock);
-  const CallbackId id = _next_callback_id++;
-  _restored_callbacks.emplace_back(id, std::move(callback));
-  return id;
+  _error_callbacks.notify(message);
 }
 
 void HotkeyManager::_report_restored() {
   logger()->info("Global hotkeys work again");
-  std::vector<RestoredCallback> callbacks;
-  {
-    const std::lock_guard lock(_lock);
-    callbacks = copy_callbacks(_restored_callbacks);
-  }
-  run_each(callbacks);
+  _restored_callbacks.notify();
 }
 
 void HotkeyManager::start_capture(Binding target) {
@@ -288,13 +234,11 @@ std::optional<HotkeyEvent> HotkeyManager::_dispatch_locked(const KeyIdentity& ev
 
 void HotkeyManager::_handle(const KeyIdentity& event, bool pressed) {
   std::optional<HotkeyEvent> outcome;
-  std::vector<EventCallback> callbacks;
   {
     const std::lock_guard lock(_lock);
     outcome = _dispatch_locked(event, pressed);
-    if (outcome) callbacks = copy_callbacks(_event_callbacks);
   }
-  if (outcome) run_each(callbacks, *outcome);
+  if (outcome) _event_callbacks.notify(*outcome);
 }
 
 void HotkeyManager::_on_key_press(const KeyIdentity& key) {

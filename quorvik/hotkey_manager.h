@@ -21,6 +21,7 @@
 
 #include "quorvik/key_identity.h"
 #include "quorvik/platform.h"
+#include "quorvik/subscription.h"
 
 namespace quorvik {
 
@@ -84,9 +85,6 @@ class HotkeyManager {
   using ErrorCallback = std::function<void(const std::string& message)>;
   // Told when listening that an error callback reported lost works again.
   using RestoredCallback = std::function<void()>;
-  // Identifies one registration. std::function has no equality, so every
-  // on_... call hands out a fresh id; remove_callback takes it back.
-  using CallbackId = std::uint64_t;
 
   // `hook` must not be null (std::invalid_argument otherwise). Each binding
   // starts with the key and enabled flag of its BINDING_TRAITS row.
@@ -116,19 +114,18 @@ class HotkeyManager {
   void set_profile_hotkeys(std::vector<ProfileHotkey> hotkeys);
   std::vector<ProfileHotkey> profile_hotkeys() const;
 
-  // Registration: appends; callbacks run in the order of registration, on
-  // the listener thread that delivered the event, with the lock released.
-  // An exception from a callback is swallowed and the next one still runs.
-  CallbackId on_event(EventCallback callback);
+  // Registration (see CallbackList): callbacks run in the order of
+  // registration, on the listener thread that delivered the event, with the
+  // lock released, for as long as their Subscription lives. An exception
+  // from a callback is swallowed and the next one still runs.
+  Subscription on_event(EventCallback callback);
   // Error callbacks run on the thread where the failure was found (a listener
   // thread, or the caller of stop), with the lock released; every failure is
-  // also logged. A throwing error callback is skipped like any other.
-  CallbackId on_error(ErrorCallback callback);
+  // also logged.
+  Subscription on_error(ErrorCallback callback);
   // The listening that an error callback reported lost works again; runs
   // like the error callbacks.
-  CallbackId on_restored(RestoredCallback callback);
-  // Removes the registration of that id; false (and nothing done) for an unknown id.
-  bool remove_callback(CallbackId id);
+  Subscription on_restored(RestoredCallback callback);
 
   // Turns capture mode on (again) for `target`. The next press becomes that
   // binding's key and is reported as a `captured` event; a profile capture
@@ -184,10 +181,9 @@ class HotkeyManager {
   Binding _capture_target = Binding::toggle;
   std::vector<ProfileHotkey> _profile_hotkeys;
 
-  CallbackId _next_callback_id = 1;
-  std::vector<std::pair<CallbackId, EventCallback>> _event_callbacks;
-  std::vector<std::pair<CallbackId, ErrorCallback>> _error_callbacks;
-  std::vector<std::pair<CallbackId, RestoredCallback>> _restored_callbacks;
+  CallbackList<HotkeyEvent> _event_callbacks;
+  CallbackList<std::string> _error_callbacks;
+  CallbackList<> _restored_callbacks;
 };
 
 }  // namespace quorvik

@@ -60,13 +60,11 @@ bool title_matches_targets(std::string_view title, const std::vector<std::string
 }
 
 PauseDetector::PauseDetector(std::shared_ptr<WindowProbe> probe,
-                             const std::vector<std::string>& target_windows, bool check_focus,
-                             bool check_caret)
+                             const std::vector<std::string>& target_windows, bool check_focus)
     : _probe(std::move(probe)),
       _target_windows(lowered(target_windows)),
       _match_targets(match_forms(target_windows)),
-      _check_focus(check_focus && !target_windows.empty()),
-      _check_caret(check_caret) {
+      _check_focus(check_focus && !target_windows.empty()) {
   if (!_probe) throw std::invalid_argument("PauseDetector needs a window probe");
 }
 
@@ -85,16 +83,6 @@ bool PauseDetector::check_focus() const {
   return _check_focus;
 }
 
-bool PauseDetector::check_caret() const {
-  const std::lock_guard lock(_lock);
-  return _check_caret;
-}
-
-PauseReason PauseDetector::last_reason() const {
-  const std::lock_guard lock(_lock);
-  return _last_reason;
-}
-
 void PauseDetector::set_target_windows(const std::vector<std::string>& windows) {
   auto targets = lowered(windows);  // outside the lock: case mapping takes a moment
   auto match_targets = match_forms(windows);
@@ -109,36 +97,9 @@ void PauseDetector::set_check_focus(bool enabled) {
   _check_focus = enabled && !_target_windows.empty();
 }
 
-void PauseDetector::set_check_caret(bool enabled) {
-  const std::lock_guard lock(_lock);
-  _check_caret = enabled;
-}
-
 void PauseDetector::set_chat_mode(bool active) {
   const std::lock_guard lock(_lock);
   _chat_mode = active;
-}
-
-bool PauseDetector::toggle_chat_mode() {
-  const std::lock_guard lock(_lock);
-  _chat_mode = !_chat_mode;
-  return _chat_mode;
-}
-
-PauseDetector::CallbackId PauseDetector::add_pause_callback(PauseCallback callback) {
-  const std::lock_guard lock(_lock);
-  const CallbackId id = _next_callback_id++;
-  _pause_callbacks.emplace_back(id, std::move(callback));
-  return id;
-}
-
-bool PauseDetector::remove_pause_callback(CallbackId id) {
-  const std::lock_guard lock(_lock);
-  const auto it = std::find_if(_pause_callbacks.begin(), _pause_callbacks.end(),
-                               [id](const auto& entry) { return entry.first == id; });
-  if (it == _pause_callbacks.end()) return false;
-  _pause_callbacks.erase(it);
-  return true;
 }
 
 void PauseDetector::set_foreground_callback(ForegroundCallback callback) {
@@ -188,7 +149,7 @@ void PauseDetector::_saw_foreground(std::optional<std::string_view> title) const
   }
 }
 
-PauseReason PauseDetector::check() {
+std::optional<PauseCause> PauseDetector::check() {
   bool chat = false;
   bool focus = false;
   std::shared_ptr<const std::vector<std::string>> targets;
@@ -199,7 +160,6 @@ PauseReason PauseDetector::check() {
     if (focus) targets = _match_targets;
   }
 
-  PauseReason result;  // not paused, "none"
   const bool target_in_front = !focus || _is_match_focused(*targets);
   if (chat && !target_in_front) {
     // The chat belongs to the game: leaving the game for a window that is no
@@ -207,13 +167,9 @@ PauseReason PauseDetector::check() {
     set_chat_mode(false);
     chat = false;
   }
-  if (chat) {
-    result = {true, "chat"};  // chat mode wins over the window in front
-  } else if (!target_in_front) {
-    result = {true, "focus"};
-  }
-  _update_last_reason(result);
-  return result;
+  if (chat) return PauseCause::chat;  // chat mode wins over the window in front
+  if (!target_in_front) return PauseCause::focus;
+  return std::nullopt;
 }
 
 bool PauseDetector::is_game_in_front() const {
@@ -226,13 +182,11 @@ bool PauseDetector::is_game_in_front() const {
   return _is_match_focused(*targets);
 }
 
-bool PauseDetector::should_pause() { return check().paused; }
-
 std::optional<std::string> PauseDetector::get_active_window_title() const {
   return quorvik::get_active_window_title(*_probe);
 }
 
-bool PauseDetector::_is_target_focused(const std::vector<std::string>& targets) const {
+bool PauseDetector::is_target_focused(const std::vector<std::string>& targets) const {
   return _is_match_focused(*match_forms(targets));
 }
 
@@ -271,42 +225,6 @@ bool PauseDetector::_is_match_focused(const std::vector<std::string>& match_targ
   } catch (...) {
     logger()->debug("Error checking window focus: unknown error");
     return true;
-  }
-}
-
-bool PauseDetector::_is_caret_active() const {
-  try {
-    const CaretState caret = _probe->caret();
-    if (!caret.ok) {
-      logger()->debug("Error checking caret: {}", caret.error);
-      return false;
-    }
-    return caret.visible;
-  } catch (const std::exception& e) {
-    logger()->debug("Error checking caret: {}", e.what());
-    return false;
-  } catch (...) {
-    logger()->debug("Error checking caret: unknown error");
-    return false;
-  }
-}
-
-void PauseDetector::_update_last_reason(const PauseReason& result) {
-  std::vector<std::pair<CallbackId, PauseCallback>> callbacks;
-  {
-    const std::lock_guard lock(_lock);
-    if (result == _last_reason) return;
-    _last_reason = result;
-    callbacks = _pause_callbacks;
-  }
-  for (const auto& [id, callback] : callbacks) {
-    try {
-      callback(result);
-    } catch (const std::exception& e) {
-      logger()->debug("Pause callback error: {}", e.what());
-    } catch (...) {
-      logger()->debug("Pause callback error: unknown error");
-    }
   }
 }
 

@@ -31,12 +31,6 @@ bool title_matches_targets(std::string_view title, const std::vector<std::string
 
 class PauseDetector : public PauseCheck {
  public:
-  using PauseCallback = std::function<void(const PauseReason&)>;
-  // Identifies one registration of a pause callback. std::function has no
-  // equality, so add_pause_callback hands out a fresh id for every entry
-  // (registering the same callable twice gives two ids, and it is called
-  // twice per change); remove_pause_callback takes that id back.
-  using CallbackId = std::uint64_t;
   // Hears the title of the foreground window whenever the window seen there
   // changes (nullopt: no window, or one without a title).
   using ForegroundCallback = std::function<void(const std::optional<std::string>& title)>;
@@ -46,7 +40,7 @@ class PauseDetector : public PauseCheck {
   // and there is at least one target.
   explicit PauseDetector(std::shared_ptr<WindowProbe> probe,
                          const std::vector<std::string>& target_windows = {},
-                         bool check_focus = true, bool check_caret = true);
+                         bool check_focus = true);
 
   PauseDetector(const PauseDetector&) = delete;
   PauseDetector& operator=(const PauseDetector&) = delete;
@@ -55,25 +49,13 @@ class PauseDetector : public PauseCheck {
   bool chat_mode() const;
   std::vector<std::string> target_windows() const;  // a copy, lower-cased
   bool check_focus() const;
-  bool check_caret() const;
-  PauseReason last_reason() const override;
 
   // Replaces the targets with lower-cased copies; the focus check becomes
   // "the new list has entries".
   void set_target_windows(const std::vector<std::string>& windows);
   // The focus check becomes `enabled` and (target list non-empty).
   void set_check_focus(bool enabled);
-  // Stores the caret switch; check() does not consult it.
-  void set_check_caret(bool enabled);
   void set_chat_mode(bool active);
-  // Inverts chat mode in one locked step and returns the new value.
-  bool toggle_chat_mode();
-
-  // Callbacks hear of every change of the result, on the thread that called
-  // check(), in the order of registration, with the lock released.
-  CallbackId add_pause_callback(PauseCallback callback);
-  // Removes the entry of that id; false (and nothing done) for an unknown id.
-  bool remove_pause_callback(CallbackId id);
 
   // One callback, replacing any earlier one. Called on the thread that looked
   // (the engine's worker in a check, or the caller of look_at_foreground),
@@ -85,15 +67,14 @@ class PauseDetector : public PauseCheck {
   // makes no query of its own.
   void look_at_foreground(std::chrono::steady_clock::duration recent);
 
-  // A fresh verdict: "chat" when chat mode is on, else "focus" when the focus
-  // check is on and no target window is in the foreground, else not paused.
+  // A fresh verdict: chat when chat mode is on, else focus when the focus
+  // check is on and no target window is in the foreground, else no pause.
   // Chat mode ends by itself when the focus check finds no target in front:
   // the game's chat closes when the player leaves the game.
-  PauseReason check();
+  std::optional<PauseCause> check() override;
   // Whether the game is in front: a target window, or any window while the
   // focus check is off. A failed query answers true, as in check().
   bool is_game_in_front() const;
-  bool should_pause() override;
 
   // The foreground window's title through this detector's probe.
   std::optional<std::string> get_active_window_title() const;
@@ -101,13 +82,10 @@ class PauseDetector : public PauseCheck {
   // Whether a target is a piece of the foreground window's title (any case).
   // No foreground window or an empty title: false. A failed query: true, so
   // that a failed query never pauses repetition.
-  bool _is_target_focused(const std::vector<std::string>& targets) const;
-  // Whether the foreground thread shows a text caret; false when the query fails.
-  bool _is_caret_active() const;
+  bool is_target_focused(const std::vector<std::string>& targets) const;
 
  private:
-  void _update_last_reason(const PauseReason& result);
-  // As _is_target_focused, with the targets already in their match form.
+  // As is_target_focused, with the targets already in their match form.
   bool _is_match_focused(const std::vector<std::string>& match_targets) const;
   // The title's match form; the last one is kept, as the title seldom changes
   // between two checks.
@@ -124,11 +102,7 @@ class PauseDetector : public PauseCheck {
   // change of the list and shared with every check (no copy per check).
   std::shared_ptr<const std::vector<std::string>> _match_targets;
   bool _check_focus = false;
-  bool _check_caret = true;
   bool _chat_mode = false;
-  std::vector<std::pair<CallbackId, PauseCallback>> _pause_callbacks;
-  CallbackId _next_callback_id = 1;
-  PauseReason _last_reason;
 
   mutable std::mutex _title_lock;  // guards the two below
   mutable std::string _last_title;

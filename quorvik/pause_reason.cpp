@@ -1,13 +1,46 @@
 #include "quorvik/pause_reason.h"
 
-namespace quorvik {
+#include <algorithm>
+#include <array>
+#include <iterator>
 
-std::string PauseReason::to_string() const {
-  if (!paused) return "Active";
-  if (reason == "focus") return "Paused (window unfocused)";
-  if (reason == "typing") return "Paused (text input detected)";
-  if (reason == "chat") return "Paused (chat mode)";
-  return "Paused (" + reason + ")";
+namespace quorvik {
+namespace {
+
+struct CauseText {
+  PauseCause cause;
+  std::string_view word;
+  std::string_view wording;
+};
+
+constexpr std::array<CauseText, 2> CAUSES = {{
+    {PauseCause::focus, "focus", "Paused (game window not focused)"},
+    {PauseCause::chat, "chat", "Paused (chat mode active)"},
+}};
+
+const CauseText* find(PauseCause cause) {
+  const auto it = std::find_if(CAUSES.begin(), CAUSES.end(),
+                               [cause](const CauseText& c) { return c.cause == cause; });
+  return it == CAUSES.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::string_view pause_word(std::optional<PauseCause> cause) {
+  const CauseText* text = cause ? find(*cause) : nullptr;
+  return text ? text->word : "none";
+}
+
+std::optional<PauseCause> pause_cause_from_word(std::string_view word) {
+  const auto it = std::find_if(CAUSES.begin(), CAUSES.end(),
+                               [word](const CauseText& c) { return c.word == word; });
+  if (it == CAUSES.end()) return std::nullopt;
+  return it->cause;
+}
+
+std::string_view pause_wording(std::optional<PauseCause> cause) {
+  const CauseText* text = cause ? find(*cause) : nullptr;
+  return text ? text->wording : "Active";
 }
 
 }  // namespace quorvik

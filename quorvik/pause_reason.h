@@ -2,30 +2,33 @@
 // Why repetition pauses, and the small interface through which the engine
 // asks for that verdict (PauseDetector implements it; tests fake it).
 
-#include <string>
+#include <optional>
+#include <string_view>
 
 namespace quorvik {
 
-struct PauseReason {
-  bool paused = false;
-  std::string reason = "none";  // "none", "chat", "focus", "typing", ...
-
-  // "Active", "Paused (window unfocused)", "Paused (chat mode)", ...
-  std::string to_string() const;
-
-  bool operator==(const PauseReason&) const = default;
+enum class PauseCause {
+  focus,  // the focus check is on and no target window is in front
+  chat,   // the player opened the game's chat
 };
 
-// What the engine needs of a pause detector. Both calls come from the
-// engine's worker thread; implementations must be thread-safe against
-// setters called from the UI thread.
+// The cause's word, as the status protocol and the log speak it: "focus",
+// "chat". No pause is "none".
+std::string_view pause_word(std::optional<PauseCause> cause);
+// The word's cause; nullopt for "none" and for any word that names no cause.
+std::optional<PauseCause> pause_cause_from_word(std::string_view word);
+// The status line: "Active", "Paused (game window not focused)",
+// "Paused (chat mode active)".
+std::string_view pause_wording(std::optional<PauseCause> cause);
+
+// What the engine needs of a pause detector. Called from the engine's worker
+// thread; implementations must be thread-safe against setters called from the
+// UI thread.
 class PauseCheck {
  public:
   virtual ~PauseCheck() = default;
-  // A fresh verdict on every call.
-  virtual bool should_pause() = 0;
-  // The result of the latest check; read right after should_pause() answered true.
-  virtual PauseReason last_reason() const = 0;
+  // A fresh verdict on every call: why repetition must pause now, or nothing.
+  virtual std::optional<PauseCause> check() = 0;
 };
 
 }  // namespace quorvik

@@ -44,10 +44,6 @@ class InputSynthesizer {
     return false;
   }
 
-  // A press followed at once by a release, as a key tap without a hold.
-  // Backends that can send both in one go (one write to the display server)
-  // override it; whatever they do, the result says which half succeeded, so
-  // that a key pressed and not released can be released later.
   // Returns once the input sent so far has reached the system's input
   // stream, where games see it (X11: a round trip to the server), so that a
   // press held for a set time is held that long there too. False when that
@@ -59,6 +55,10 @@ class InputSynthesizer {
     bool pressed = false;
     bool released = false;
   };
+  // A press followed at once by a release, as a key tap without a hold.
+  // Backends that can send both in one go (one write to the display server)
+  // override it; whatever they do, the result says which half succeeded, so
+  // that a key pressed and not released can be released later.
   virtual TapResult tap(const KeyIdentity& key) {
     TapResult result;
     result.pressed = press(key);
@@ -111,17 +111,10 @@ struct ForegroundWindow {
   std::string error;  // when status is failed
 };
 
-struct CaretState {
-  bool ok = false;       // false: the query failed, see error
-  bool visible = false;  // a text caret shows in the foreground thread
-  std::string error;
-};
-
 class WindowProbe {
  public:
   virtual ~WindowProbe() = default;
   virtual ForegroundWindow foreground_window() = 0;  // never throws
-  virtual CaretState caret() = 0;                    // never throws
 };
 
 // The start-at-logon entry (Windows: HKCU Run value; Linux: XDG autostart file).

@@ -1,5 +1,7 @@
 #include "quorvik/sound_queue.h"
 
+#include <algorithm>
+
 #include "quorvik/logging.h"
 
 namespace quorvik {
@@ -8,8 +10,11 @@ namespace {
 auto logger() { return logging::get("quorvik.sound_queue"); }
 }  // namespace
 
-QueuedSoundPlayer::QueuedSoundPlayer(std::unique_ptr<SoundOutput> output)
-    : _output(std::move(output)), _thread([this] { _run(); }) {}
+QueuedSoundPlayer::QueuedSoundPlayer(std::unique_ptr<SoundOutput> output, SoundQueueOptions options)
+    : _output(std::move(output)),
+      _options(std::move(options)),
+      _retry_after(_options.first_retry),
+      _thread([this] { _run(); }) {}
 
 QueuedSoundPlayer::~QueuedSoundPlayer() {
   {
@@ -32,42 +37,73 @@ void QueuedSoundPlayer::play(std::shared_ptr<const PcmSound> sound) {
   _wake.notify_one();
 }
 
+void QueuedSoundPlayer::_open() {
+  try {
+    _output->open();
+    _open_now = true;
+    if (_failing) logger()->info("Sound cues can be heard again");
+    _failing = false;
+    _retry_after = _options.first_retry;
+  } catch (...) {
+    _failed();
+  }
+}
+
+void QueuedSoundPlayer::_failed() {
+  // Silence is logged once per outage, not once per cue or retry.
+  if (!_failing) logger()->warn("Sound cues are silent: {}", logging::current_error());
+  _failing = true;
+  _output->close();
+  _open_now = false;
+  _retry_at = std::chrono::steady_clock::now() + _retry_after;
+  _retry_after = std::min(_retry_after * 2, _options.longest_retry);
+}
+
 void QueuedSoundPlayer::_run() {
-  bool open = false;
-  // Silence is logged once per outage, not once per cue.
-  bool failing = false;
+  if (_options.on_thread_start) {
+    try {
+      _options.on_thread_start();
+    } catch (...) {
+      logger()->warn("Setting up the sound thread failed: {}", logging::current_error());
+    }
+  }
+  _open();
   std::unique_lock lock(_lock);
   while (true) {
-    const bool woken =
-        _wake.wait_for(lock, IDLE_CLOSE, [this] { return _closing || !_waiting.empty(); });
-    if (_closing) break;
-    if (!woken) {
-      if (open) {
-        lock.unlock();
-        _output->close();
-        lock.lock();
-        open = false;
-      }
-      continue;
+    const auto ready = [this] { return _closing || !_waiting.empty(); };
+    if (_open_now) {
+      _wake.wait(lock, ready);
+    } else {
+      _wake.wait_until(lock, _retry_at, ready);
     }
+    if (_closing) break;
+    if (!_open_now) {
+      if (std::chrono::steady_clock::now() < _retry_at) {
+        // No server yet: the cue says nothing true by the time one comes.
+        _waiting.clear();
+        continue;
+      }
+      lock.unlock();
+      _open();
+      lock.lock();
+      if (!_open_now) {
+        _waiting.clear();
+        continue;
+      }
+    }
+    if (_waiting.empty()) continue;
     const std::shared_ptr<const PcmSound> sound = std::move(_waiting.front());
     _waiting.pop_front();
     lock.unlock();
     try {
-      open = true;
       _output->play_blocking(*sound);
-      if (failing) logger()->info("Sound cues can be heard again");
-      failing = false;
     } catch (...) {
-      if (!failing) logger()->warn("Sound cues are silent: {}", logging::current_error());
-      failing = true;
-      _output->close();
-      open = false;
+      _failed();
     }
     lock.lock();
   }
   lock.unlock();
-  if (open) _output->close();
+  _output->close();
 }
 
 }  // namespace quorvik

@@ -1,11 +1,11 @@
 #pragma once
 // The spam engine: one worker thread at a time that presses keys and clicks
-// mouse buttons in cycles, in one of four loops (the toggled main cycle, hold,
-// focus hold, right-click hold), with its counters, its state machine and its
-// observers.
+// mouse buttons in cycles, in one of the run modes (the toggled main cycle,
+// hold, focus hold, right-click hold), with its counters, its state machine
+// and its observers.
 //
-// Threads. Control operations (start, stop, toggle, the hold-mode operations,
-// update_config, reset_stats, set_pause_detector, observer registration) are
+// Threads. Control operations (start, stop, update_config,
+// set_pause_detector, observer registration) are
 // called one at a time, by the window on its UI thread. The accessors may be
 // called from any thread. State observers run on the thread that called start
 // or stop; pause observers run on the worker. No lock is held while an
@@ -19,16 +19,8 @@
 // call) is kept and joined later, at the latest by the destructor, so that no
 // worker ever calls an observer after the engine is gone.
 //
-// Timing. Every wait ends at an absolute deadline on the steady clock, and
-// the deadlines of one run are chained: each delay (and each humanized key
-// hold) is added to the previous deadline, not to the time at which the work
-// before it ended, so the time spent pressing and checking for a pause does
-// not add to the intervals. The chain starts when the first press of a run
-// (or after a pause) has gone out. A run that falls behind by more than one
-// delay (a slow call, a busy machine) starts a fresh chain instead of
-// catching up in a burst; behind by less, it catches up, but never brings a
-// press closer to the release before it than the settings do or
-// MIN_RELEASE_GAP, whichever is less.
+// Timing. Every wait ends at an absolute deadline on the engine's clock (the
+// steady clock, or a test's virtual one), chained as DeadlineChain says.
 //
 // Presses. Every hold counts from the moment the press reached the system
 // (InputSynthesizer::sync), so that the game sees the whole of it however
@@ -48,15 +40,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <utility>
 #include <vector>
 
+#include "quorvik/clock.h"
 #include "quorvik/config.h"
+#include "quorvik/deadline_chain.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/pause_reason.h"
 #include "quorvik/platform.h"
+#include "quorvik/run_mode.h"
+#include "quorvik/subscription.h"
 
 namespace quorvik {
+
+namespace engine_detail {
+struct Shared;
+}
 
 enum class EngineState { STOPPED, RUNNING, STOPPING };
 
@@ -71,7 +71,7 @@ struct EngineStats {
   // Cycles (and hold-mode iterations) that reached their end.
   std::int64_t cycles_completed = 0;
   // Wall-clock seconds since the Unix epoch of the latest start; absent
-  // before the first start and after reset_stats.
+  // before the first start.
   std::optional<double> session_start_time;
 
   bool operator==(const EngineStats&) const = default;
@@ -82,6 +82,9 @@ struct SpamEngineOptions {
   // Makes each run's stop signal. Empty: the portable condition-variable
   // signal (CondVarStopSignal). Windows passes its high-resolution one.
   StopSignalFactory stop_signal_factory;
+  // The clock of every deadline; its stop signals must wait on its time.
+  // Empty: the steady clock.
+  std::shared_ptr<const Clock> clock;
   // Called first thing on every worker thread with the thread's name
   // ("SpamEngineWorker", "SpamEngineFocusWorker",
   // "SpamEngineRightClickWorker"). Platform code names the thread and tunes
@@ -98,7 +101,9 @@ struct SpamEngineOptions {
 class SpamEngine {
  public:
   using StateObserver = std::function<void(EngineState)>;
-  using PauseObserver = std::function<void(bool paused, const std::string& reason)>;
+  // Told when a pause begins, when its cause changes (with the cause) and
+  // when it ends (nullopt).
+  using PauseObserver = std::function<void(std::optional<PauseCause> cause)>;
   // Told of a failure the user should know about (the message is meant for
   // the user): input that could not be sent, a pause check that failed, a
   // worker that could not start or ended by an error. Called on the thread
@@ -109,8 +114,6 @@ class SpamEngine {
   // completed the record's stop_after_rounds rounds: the worker has ended
   // without beginning another round, and the caller stops the engine.
   using RoundLimitObserver = std::function<void(std::int64_t rounds)>;
-  // Identifies one registration of a state observer.
-  using ObserverId = std::uint64_t;
 
   // The synthesiser is required (std::invalid_argument when null). Without a
   // pause detector the engine never pauses.
@@ -132,51 +135,42 @@ class SpamEngine {
   EngineStats stats() const;
   // Rounds of the main cycle completed since the latest start.
   std::int64_t run_rounds() const;
-  bool is_hold_mode() const;
-  bool is_focus_mode() const;
-  std::optional<CapturedKey> focus_key() const;
-  bool is_right_click_hold_mode() const;
+  // The mode of the run that runs (or is stopping); nullopt while stopped.
+  std::optional<RunMode> mode() const;
 
   // --- observers ---
-  // Registers a state observer; the same callable registered twice is called
-  // twice. The id removes exactly that registration.
-  ObserverId add_state_observer(StateObserver observer);
-  // Removes that registration; nothing happens for an unknown id.
-  void remove_state_observer(ObserverId id);
-  // Pause observers cannot be removed. A run starts unpaused: a start while
-  // the detector still holds repetition announces the pause again, and a stop
-  // of a paused run announces its end ("none").
-  void add_pause_observer(PauseObserver observer);
-  // Error observers cannot be removed; every failure is also logged.
-  void add_error_observer(ErrorObserver observer);
-  // Round-limit observers cannot be removed.
-  void add_round_limit_observer(RoundLimitObserver observer);
+  // Each observer hears for as long as its Subscription lives (see
+  // CallbackList). State observers run on the thread that called start or
+  // stop, the others where the news was found.
+  Subscription add_state_observer(StateObserver observer);
+  // A run starts unpaused: a start while the detector still holds repetition
+  // announces the pause again, and a stop of a paused run announces its end.
+  Subscription add_pause_observer(PauseObserver observer);
+  // Every failure is also logged.
+  Subscription add_error_observer(ErrorObserver observer);
+  Subscription add_round_limit_observer(RoundLimitObserver observer);
 
   // --- control (one caller at a time, the UI thread) ---
   // The worker uses the new detector from its next check.
   void set_pause_detector(std::shared_ptr<PauseCheck> pause_detector);
   // A running worker uses the new record from its next cycle.
   void update_config(const SpamConfig& config);
-  // Starts the main cycle; false (and the record is not taken) when running,
-  // or when no worker thread could be made (error observers are told).
-  bool start(std::optional<SpamConfig> config = std::nullopt);
-  // Stops whatever runs, in any mode; false when already stopped.
-  bool stop();
-  // Stops if running, otherwise clears hold mode and starts; the state after.
-  EngineState toggle(std::optional<SpamConfig> config = std::nullopt);
-  // Counters back to zero and no start time, also while running.
-  void reset_stats();
-
-  // Hold: the main cycle for as long as the hold binding is down. The flag
-  // is set even when the start fails, so that the release stops whatever runs.
-  bool start_hold(std::optional<SpamConfig> config = std::nullopt);
-  bool stop_hold();
-  // Focus hold: repeats the held key or button itself.
-  bool start_focus_hold(const CapturedKey& key, std::optional<SpamConfig> config = std::nullopt);
-  bool stop_focus_hold();
-  // Right-click hold: repeats right clicks.
-  bool start_right_click_hold(std::optional<SpamConfig> config = std::nullopt);
-  bool stop_right_click_hold();
+  // Starts a run of that mode with the record (or the one it has); a focus
+  // hold repeats `focus_key`. False (and the record is not taken) when a run
+  // is running, or when no worker thread could be made (error observers are
+  // told).
+  //
+  // The hold modes answer to a binding that is held down. From the start of
+  // its run (for the hold binding: from its press, even when another run was
+  // running and the start failed) until stop with its mode, the binding owns
+  // whatever runs: stop(mode) is its release, and stops whatever runs then,
+  // also a run that the toggle started after a plain stop in between.
+  bool start(RunMode mode, std::optional<SpamConfig> config = std::nullopt,
+             std::optional<CapturedKey> focus_key = std::nullopt);
+  // Without a mode: stops whatever runs. With RunMode::cycle: stops a run of
+  // the main cycle's toggle. With a hold mode: that binding's release (see
+  // start). False when nothing was stopped.
+  bool stop(std::optional<RunMode> mode = std::nullopt);
 
   // The bounds within which a start waits for the previous worker and a stop
   // waits for the current one.
@@ -184,18 +178,11 @@ class SpamEngine {
   static constexpr std::chrono::milliseconds STOP_JOIN_BOUND{1000};
   // How often a paused worker asks the detector again.
   static constexpr std::chrono::milliseconds PAUSE_POLL{100};
-  // The least time between a release and the next press when a run catches
-  // up after a late press (one frame at 60 Hz), unless the settings leave
-  // less.
-  static constexpr std::chrono::milliseconds MIN_RELEASE_GAP{16};
+  static constexpr std::chrono::milliseconds MIN_RELEASE_GAP = DeadlineChain::MIN_RELEASE_GAP;
 
  private:
-  struct Shared;  // everything the worker shares with the engine
-  struct Run;     // one worker's own things: stop signal, timing, the shared block
   struct Worker;  // the control side's handle of one worker thread
-  enum class Loop { main, focus, right_click };
 
-  bool _start_worker(Loop loop, const std::function<bool(Shared&)>& prepare_locked);
   bool _stop(bool notify);
   // Waits within the bound for the latest worker to end; a worker that has
   // not is kept for a later join. Joins every kept worker that has ended.
@@ -204,86 +191,7 @@ class SpamEngine {
   void _retry_failed_releases();
   void _notify_state_change(EngineState state);
 
-  // Worker side; static, so that they reach the engine only through the Run.
-  //
-  // Every loop is the same skeleton of rounds: the pause gate (while the
-  // detector holds repetition, it asks again every PAUSE_POLL), the round's
-  // record, the round's actions, and the round's tally added to the counters
-  // in one step when the round reached its end.
-  struct Tally {
-    std::int64_t keys = 0;
-    std::int64_t clicks = 0;
-    bool nothing_to_do = false;  // rest before the next round
-  };
-  // Counted: the tally goes to the counters. Abandoned: nothing of the round
-  // counts and the next one follows. Stopped: the worker ends, nothing counted.
-  enum class RoundEnd { counted, abandoned, stopped };
-  // One round of a loop, given the round's record and the focus key (or
-  // null); it adds what it did to the tally.
-  using Round = RoundEnd (*)(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
-                             Tally& tally);
-  static void _run_worker(Run& run, Loop loop);
-  static void _run_rounds(Run& run, Round round);
-  static void _count_round(Shared& shared, const Tally& tally);
-  // The main cycle: the slots, Space, the left and the right click, each
-  // checked for a pause before it goes.
-  static RoundEnd _cycle_round(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
-                               Tally& tally);
-  // Focus hold: the held key or button, once, then the global delay.
-  static RoundEnd _focus_round(Run& run, const SpamConfig& config, const CapturedKey* focus_key,
-                               Tally& tally);
-  // Right-click hold: a right click, then the global delay.
-  static RoundEnd _right_click_round(Run& run, const SpamConfig& config,
-                                     const CapturedKey* focus_key, Tally& tally);
-  // The delay after an action of that base: fixed, or humanized.
-  static double _delay_after(Run& run, const SpamConfig& config, double base_ms);
-  static bool _pause_gate(Run& run);
-  static bool _check_pause_and_skip(Run& run);
-  static void _set_paused(Run& run, bool paused, const std::string& reason);
-  static void _report_error(Shared& shared, const std::string& message);
-  // Counts a completed round of the main cycle; true (and the observers told)
-  // when it is the last one the record allows.
-  static bool _round_limit_reached(Run& run, const SpamConfig& config);
-  template <typename F>
-  static bool _guarded(Run& run, F&& call);
-  // In a handler: reports the exception being handled (once per run).
-  static void _input_failed(Run& run);
-  // The press operations. `interval_ms` is the base of the delay that
-  // follows the press: a set press length never holds past it.
-  // A slot's key text: its chord, or nothing when the text names no key.
-  static bool _try_press_slot(Run& run, const std::string& text, const SpamConfig& config,
-                              double interval_ms);
-  // A slot's chord: the modifiers not already down, the key with its hold,
-  // then the modifiers up in reverse order.
-  static bool _try_press_chord(Run& run, const KeyChord& chord, const SpamConfig& config,
-                               double interval_ms);
-  // Keys down are tracked from the press until a release succeeds, so that
-  // a stop or the engine's end releases them.
-  static std::uint64_t _track_down(Shared& shared, const KeyIdentity& key);
-  static void _track_release(Shared& shared, std::uint64_t id, bool released);
-  // One keyboard key, held as the record says: a humanized hold, the press
-  // length, or a tap.
-  static bool _try_press_key(Run& run, const KeyIdentity& key, const SpamConfig& config,
-                             double interval_ms);
-  static bool _try_click(Run& run, const MouseButton& button, const SpamConfig& config,
-                         double interval_ms);
-  // How long a press holds: a set length, or (empty) a humanized hold time
-  // drawn once the press went out. A humanized hold moves the deadline chain
-  // on; a set length lies inside the interval.
-  struct Hold {
-    std::optional<std::chrono::nanoseconds> length;
-    bool moves_chain = false;
-  };
-  // Down, the hold, up; the key is tracked as held in between, so that a
-  // stop or the engine's end releases it.
-  static bool _try_press_hold_release(Run& run, const KeyIdentity& key, const Hold& hold);
-  // The hold itself, counted from the moment the press reached the system.
-  static void _hold(Run& run, const Hold& hold);
-  // How long a press holds its key or button with humanized timing off: the
-  // record's press length, at most the interval; zero means a plain tap.
-  static std::chrono::nanoseconds _press_length(const SpamConfig& config, double interval_ms);
-
-  std::shared_ptr<Shared> _shared;
+  std::shared_ptr<engine_detail::Shared> _shared;
   StopSignalFactory _stop_signal_factory;
   std::shared_ptr<StopSignal> _stop_event;  // the current run's
   std::unique_ptr<Worker> _worker_thread;

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test suite:
-# core/app/x11 (native build), the core tests under ThreadSanitizer, the
-# Windows build with its tests under Wine, and quorvik.exe driven end to end
-# under Wine. Each stage is a script in scripts/stages/, run in name order;
-# every stage runs, and any failing stage fails the run. A failing stage's
+# Installs what is missing, builds, and runs every test suite. Each stage is a
+# script in scripts/stages/, run in name order (its own header says more):
+#   10-native         the native build and its core, app and x11 suites
+#   12-deb            the .deb installed with apt-get and checked from outside
+#   15-tidy           clang-tidy over the sources, and the tree's format
+#   20-sanitizers     the core suite under ThreadSanitizer and AddressSanitizer
+#   30-win32          the Windows build, its core and win32 suites under Wine,
+#                     the release zip and the installer
+#   40-wine-e2e       quorvik.exe driven end to end under Wine
+#   45-wine-install   the installer under Wine, from install to uninstall
+# Every stage runs, and any failing stage fails the run. A failing stage's
 # failed tests are repeated at the very end, where a log's tail shows them.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -51,7 +51,7 @@ struct RunRemaining {
 
 struct StatusSnapshot {
   std::string state = "stopped";            // "running", "paused" or "stopped"
-  std::optional<std::string> pause_reason;  // while paused: "focus", "chat", "typing", ...
+  std::optional<std::string> pause_reason;  // while paused: "focus" or "chat"
   std::optional<std::string> profile;       // the active profile, if any
   std::int64_t keys = 0;
   std::int64_t clicks = 0;

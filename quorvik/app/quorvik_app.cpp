@@ -213,29 +213,32 @@ void QuorvikApp::_install_bindings_from_config() {
 
 void QuorvikApp::_register_handlers() {
   // Hotkey events come on a listener thread: each only posts.
-  _hotkey_manager->on_event([this](const HotkeyEvent& event) {
+  _subscriptions.push_back(_hotkey_manager->on_event([this](const HotkeyEvent& event) {
     _poster->post("hotkey event", [this, event] { _apply_hotkey_event(event); });
-  });
-  _spam_engine->add_state_observer([this](EngineState state) { _on_engine_state_change(state); });
-  _spam_engine->add_pause_observer(
-      [this](bool paused, const std::string& reason) { _on_pause_change(paused, reason); });
-  _spam_engine->add_error_observer([this](const std::string& message) {
+  }));
+  _subscriptions.push_back(_spam_engine->add_state_observer(
+      [this](EngineState state) { _on_engine_state_change(state); }));
+  _subscriptions.push_back(
+      _spam_engine->add_pause_observer([this](std::optional<PauseCause> cause) {
+        _on_pause_change(cause.has_value(), std::string(pause_word(cause)));
+      }));
+  _subscriptions.push_back(_spam_engine->add_error_observer([this](const std::string& message) {
     _poster->post("engine error", [this, message] { _show_engine_error(message); });
-  });
+  }));
   // The listener failed after it had started (the X server went away): the
   // keys are dead from now on, and capture falls back to the window.
-  _hotkey_manager->on_error([this](const std::string& message) {
+  _subscriptions.push_back(_hotkey_manager->on_error([this](const std::string& message) {
     _poster->post("hotkey error", [this, message] {
       _hotkeys_unavailable = message;
       _window->status_card()->set_hotkeys_stopped(message);
     });
-  });
-  _hotkey_manager->on_restored([this] {
+  }));
+  _subscriptions.push_back(_hotkey_manager->on_restored([this] {
     _poster->post("hotkeys restored", [this] {
       _hotkeys_unavailable.clear();
       _window->status_card()->set_hotkeys_stopped("");
     });
-  });
+  }));
 }
 
 void QuorvikApp::_connect_window() {
@@ -300,13 +303,13 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
   if (event.kind == Kind::hold_end) {
     switch (event.binding) {
       case Binding::hold:
-        _spam_engine->stop_hold();
+        _spam_engine->stop(RunMode::hold);
         break;
       case Binding::focus_hold:
-        _spam_engine->stop_focus_hold();
+        _spam_engine->stop(RunMode::focus_hold);
         break;
       case Binding::right_click_hold:
-        _spam_engine->stop_right_click_hold();
+        _spam_engine->stop(RunMode::right_click_hold);
         break;
       default:
         break;
@@ -320,15 +323,15 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
       break;
     case Binding::hold:
       _prepare_run();
-      _spam_engine->start_hold(_config_manager->config());
+      _spam_engine->start(RunMode::hold, _config_manager->config());
       break;
     case Binding::focus_hold:
       _prepare_run();
-      _spam_engine->start_focus_hold(event.key, _config_manager->config());
+      _spam_engine->start(RunMode::focus_hold, _config_manager->config(), event.key);
       break;
     case Binding::right_click_hold:
       _prepare_run();
-      _spam_engine->start_right_click_hold(_config_manager->config());
+      _spam_engine->start(RunMode::right_click_hold, _config_manager->config());
       break;
     case Binding::profile:
       if (_switch_to_profile(event.profile)) _game_follower->user_picked();
@@ -383,7 +386,7 @@ void QuorvikApp::_toggle_spam() {
     _spam_engine->stop();
   } else {
     _prepare_run();
-    _spam_engine->start(_config_manager->config());
+    _spam_engine->start(RunMode::cycle, _config_manager->config());
   }
 }
 

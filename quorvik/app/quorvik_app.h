@@ -241,6 +241,9 @@ class QuorvikApp : public QObject {
   // The reason word of the pause the status card shows; nullopt while none.
   std::optional<std::string> _pause_reason;
   bool _shut_down = false;
+  // What this controller hears from the engine and the hotkey manager; gone
+  // first, so that nothing calls into a controller being taken down.
+  std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace quorvik::app

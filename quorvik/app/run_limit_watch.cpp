@@ -38,10 +38,10 @@ RunLimitWatch::RunLimitWatch(Deps deps, QObject* parent) : QObject(parent), _dep
   connect(_deadline_timer, &QTimer::timeout, this, [this] { _refresh(); });
 
   auto post = _deps.post;
-  _deps.engine.add_state_observer(
-      [this, post](EngineState state) { post([this, state] { _on_state(state); }); });
-  _deps.engine.add_round_limit_observer(
-      [this, post](std::int64_t rounds) { post([this, rounds] { _on_round_limit(rounds); }); });
+  _subscriptions.push_back(_deps.engine.add_state_observer(
+      [this, post](EngineState state) { post([this, state] { _on_state(state); }); }));
+  _subscriptions.push_back(_deps.engine.add_round_limit_observer(
+      [this, post](std::int64_t rounds) { post([this, rounds] { _on_round_limit(rounds); }); }));
 
   connect(&_deps.fields, &RunLimitFields::rounds_changed, this, [this] { _on_limits_edited(); });
   connect(&_deps.fields, &RunLimitFields::minutes_changed, this, [this] { _on_limits_edited(); });
@@ -102,7 +102,8 @@ void RunLimitWatch::_on_state(EngineState state) {
   if (state == EngineState::RUNNING) {
     _stop_reason.clear();
     // A single held key or button repeats no cycle: no limit applies.
-    const bool single_key = _deps.engine.is_focus_mode() || _deps.engine.is_right_click_hold_mode();
+    const auto mode = _deps.engine.mode();
+    const bool single_key = mode && !repeats_cycle(*mode);
     if (!single_key && !_run_start) _run_start = Clock::now();
     _refresh();
     return;

@@ -75,7 +75,8 @@ class RunLimitWatch : public QObject {
   QTimer* _deadline_timer = nullptr;
   // The start of a run of the main cycle in progress.
   std::optional<std::chrono::steady_clock::time_point> _run_start;
-  QString _stop_reason;  // why the last run ended by itself
+  QString _stop_reason;                      // why the last run ended by itself
+  std::vector<Subscription> _subscriptions;  // gone first
 };
 
 }  // namespace quorvik::app

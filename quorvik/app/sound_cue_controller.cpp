@@ -15,11 +15,10 @@ auto logger() { return logging::get("quorvik.sound_cue_controller"); }
 }  // namespace
 
 template <typename F>
-void SoundCueController::_post(const std::shared_ptr<Link>& link, F&& work) {
-  const std::lock_guard lock(link->lock);
-  if (!link->target) return;
+void SoundCueController::_post(F&& work) {
+  // Dropped by Qt should this object be gone by the time it comes up.
   QMetaObject::invokeMethod(
-      link->target,
+      this,
       [work = std::forward<F>(work)]() mutable {
         // An exception must not unwind through Qt's event loop.
         try {
@@ -38,30 +37,26 @@ SoundCueController::SoundCueController(SpamEngine& engine, HotkeyManager& hotkey
       _engine(engine),
       _store(store),
       _card(card),
-      _player(player ? std::move(player) : std::make_shared<SilentSoundPlayer>()),
-      _link(std::make_shared<Link>()) {
-  _link->target = this;
-  std::shared_ptr<Link> link = _link;
-
+      _player(player ? std::move(player) : std::make_shared<SilentSoundPlayer>()) {
   // State changes come on the thread that starts and stops the engine: the
   // UI thread in the program, where the cue is picked at once, so that a
   // pause the new worker announces at once is heard after the start.
-  _state_observer = _engine.add_state_observer([this, link](EngineState state) {
+  _subscriptions.push_back(_engine.add_state_observer([this](EngineState state) {
     if (QThread::currentThread() == thread()) {
       _on_state(state);
     } else {
-      _post(link, [this, state] { _on_state(state); });
+      _post([this, state] { _on_state(state); });
     }
-  });
+  }));
   // Always posted, also the end of a pause that a stop announces on the UI
   // thread: by the time it is handled, the engine says whether it still runs.
-  _engine.add_pause_observer([this, link](bool paused, const std::string& /*reason*/) {
-    _post(link, [this, paused] { _on_pause(paused); });
-  });
-  hotkeys.on_event([this, link](const HotkeyEvent& event) {
+  _subscriptions.push_back(_engine.add_pause_observer([this](std::optional<PauseCause> cause) {
+    _post([this, paused = cause.has_value()] { _on_pause(paused); });
+  }));
+  _subscriptions.push_back(hotkeys.on_event([this](const HotkeyEvent& event) {
     if (event.kind != HotkeyEvent::Kind::press || event.binding != Binding::profile) return;
-    _post(link, [this, name = event.profile] { _on_profile_hotkey(name); });
-  });
+    _post([this, name = event.profile] { _on_profile_hotkey(name); });
+  }));
 
   const SoundSettings& sound = _store.sound_settings();
   _card.set_sound_settings(sound.cues, sound.volume);
@@ -80,17 +75,14 @@ SoundCueController::SoundCueController(SpamEngine& engine, HotkeyManager& hotkey
 }
 
 SoundCueController::~SoundCueController() {
-  {
-    const std::lock_guard lock(_link->lock);
-    _link->target = nullptr;
-  }
-  _engine.remove_state_observer(_state_observer);
+  // Before anything else goes: a call in progress on another thread ends first.
+  _subscriptions.clear();
 }
 
 void SoundCueController::_on_state(EngineState state) {
   if (state == EngineState::STOPPING) return;
-  const bool hold_run =
-      _engine.is_hold_mode() || _engine.is_focus_mode() || _engine.is_right_click_hold_mode();
+  const auto mode = _engine.mode();
+  const bool hold_run = mode && *mode != RunMode::cycle;
   if (const auto cue = _selector.state_changed(state == EngineState::RUNNING, hold_run)) {
     _play(*cue);
   }

@@ -47,13 +47,9 @@ class SoundCueController : public QObject {
   SoundCueController& operator=(const SoundCueController&) = delete;
 
  private:
-  // Lets other threads reach this object until it is gone.
-  struct Link {
-    std::mutex lock;
-    SoundCueController* target = nullptr;
-  };
+  // Runs the work on this object's thread, unless it is gone by then.
   template <typename F>
-  static void _post(const std::shared_ptr<Link>& link, F&& work);
+  void _post(F&& work);
 
   void _on_state(EngineState state);
   void _on_pause(bool paused);
@@ -64,8 +60,7 @@ class SoundCueController : public QObject {
   ConfigManager& _store;
   SettingsCard& _card;
   std::shared_ptr<SoundPlayer> _player;
-  std::shared_ptr<Link> _link;
-  SpamEngine::ObserverId _state_observer = 0;
+  std::vector<Subscription> _subscriptions;
   CueSelector _selector;
   QTimer* _preview_timer = nullptr;
 };

@@ -60,7 +60,6 @@ class StatusStatsCardsTest : public QObject {
     QTest::addColumn<QString>("expected");
     QTest::newRow("focus") << "focus" << QStringLiteral("\u23F8 Paused (game window not focused)");
     QTest::newRow("chat") << "chat" << QStringLiteral("\u23F8 Paused (chat mode active)");
-    QTest::newRow("typing") << "typing" << QStringLiteral("\u23F8 Paused (text input detected)");
     QTest::newRow("none") << "none" << QStringLiteral("\u23F8 Paused (none)");
     QTest::newRow("empty") << "" << QStringLiteral("\u23F8 Paused ()");
     QTest::newRow("unknown word") << "Focus" << QStringLiteral("\u23F8 Paused (Focus)");
@@ -80,7 +79,7 @@ class StatusStatsCardsTest : public QObject {
   void clearing_a_pause_ignores_the_reason() {
     StatusCard card;
     card.set_enabled(true);
-    card.set_paused(true, "typing");
+    card.set_paused(true, "focus");
     card.set_paused(false, "chat");
     QCOMPARE(label_text(&card, "pauseLabel"), QString());
     QCOMPARE(label_text(&card, "statusLabel"), QStringLiteral("\u25CF ENABLED"));

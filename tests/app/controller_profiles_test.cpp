@@ -1,5 +1,5 @@
 // Profiles through the controller (choose, save, delete) and the reading of
-// the cards into the store (the thirteen fields).
+// the cards into the store.
 
 #include <QInputDialog>
 #include <QTimer>

@@ -152,11 +152,11 @@ class ControllerWiringTest : public QObject {
     on_listener_thread([&] { h.hook->press(KeyIdentity::special("f7")); });
     QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), WAIT_MS);
     if (binding == "focus_hold") {
-      QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_focus_mode(), WAIT_MS);
+      QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().mode() == RunMode::focus_hold, WAIT_MS);
       QVERIFY(saw(h, "press f7"));
     }
     if (binding == "right_click_hold") {
-      QVERIFY(w.spam_engine().is_right_click_hold_mode());
+      QVERIFY(w.spam_engine().mode() == RunMode::right_click_hold);
       QVERIFY(saw(h, "click right"));
     }
     on_listener_thread([&] { h.hook->release(KeyIdentity::special("f7")); });

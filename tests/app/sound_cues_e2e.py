@@ -247,17 +247,43 @@ def press_f6_and_hear(s, rec, expect_tones):
     return delay, [describe(rec, t) for t in tones]
 
 
-def expect(tone, what, first_hz, second_hz, length_ms=(100, 135)):
-    """first_hz, second_hz: the mean pitch of the halves of the middle 80 %."""
+def expect_length(tone, what, length_ms=(100, 135)):
     check(length_ms[0] <= tone["length_ms"] <= length_ms[1],
           "%s lasted %.0f ms" % (what, tone["length_ms"]))
+
+
+def expect(tone, what, first_hz, second_hz, length_ms=(100, 135)):
+    """A steady tone: first_hz, second_hz are the mean pitch of the halves of
+    its middle 80 %."""
+    expect_length(tone, what, length_ms)
     check(abs(tone["first_hz"] - first_hz) < 60 and abs(tone["second_hz"] - second_hz) < 60,
           "%s: %.0f Hz, then %.0f Hz; expected about %d, then %d" % (
               what, tone["first_hz"], tone["second_hz"], first_hz, second_hz))
 
 
-# The cues' sweeps (660 Hz to 990 Hz in 120 ms, and back) have these mean
-# pitches over the halves of their middle 80 %: 759 Hz and 891 Hz.
+# The sweeps' mean pitches over the halves of their middle 80 % are about
+# 759 Hz and 891 Hz. A loaded sound server drops a few blocks now and then,
+# which moves where the halves meet and so both means toward the middle
+# (826 then 771 Hz was heard once): what tells a start from a stop is the
+# direction, and that a dropout cannot turn round.
+SWEEP_BAND_HZ = (620, 1030)
+SWEEP_LEAST_STEP_HZ = 30
+
+
+def expect_sweep(tone, what, rising, length_ms=(100, 135)):
+    """A cue's sweep: its length, both halves inside the sweep's band, and
+    the second half higher (rising) or lower (falling) than the first."""
+    expect_length(tone, what, length_ms)
+    first, second = tone["first_hz"], tone["second_hz"]
+    low, high = SWEEP_BAND_HZ
+    check(low <= first <= high and low <= second <= high,
+          "%s: %.0f Hz, then %.0f Hz; outside the sweep's %d-%d Hz" % (
+              what, first, second, low, high))
+    step = second - first if rising else first - second
+    check(step >= SWEEP_LEAST_STEP_HZ, "%s: %.0f Hz, then %.0f Hz; expected it to %s" % (
+        what, first, second, "rise" if rising else "fall"))
+
+
 def main():
     binary = sys.argv[1]
     for tool in ("pulseaudio", "parec", "pactl", "Xvfb", "xdotool", "xev",
@@ -288,12 +314,12 @@ def main():
         check(s.state() == "running", "F6 did not start")
         print("start: %.1f ms after the key, %s" % (delay * 1000, tones[0]))
         check(delay <= MAX_DELAY_S, "the start tone came %.0f ms after the key" % (delay * 1000))
-        expect(tones[0], "the start tone", 759, 891)
+        expect_sweep(tones[0], "the start tone", rising=True)
 
         delay, tones = press_f6_and_hear(s, rec, 1)
         print("stop: %.1f ms after the key, %s" % (delay * 1000, tones[0]))
         check(delay <= MAX_DELAY_S, "the stop tone came %.0f ms after the key" % (delay * 1000))
-        expect(tones[0], "the stop tone", 891, 759)
+        expect_sweep(tones[0], "the stop tone", rising=False)
 
         # Away from the game (it has closed): the start tone, then the pause tone.
         game.kill()
@@ -302,7 +328,7 @@ def main():
         delay, tones = press_f6_and_hear(s, rec, 2)
         print("start away: %.1f ms after the key, %s" % (delay * 1000, tones))
         check(delay <= MAX_DELAY_S, "the start tone came %.0f ms after the key" % (delay * 1000))
-        expect(tones[0], "the start tone", 759, 891)
+        expect_sweep(tones[0], "the start tone", rising=True)
         expect(tones[1], "the pause tone", 330, 330)
         check(s.state() == "paused", "not paused away from the game")
 

@@ -28,18 +28,17 @@ CapturedKey named(const std::string& name) {
 
 // Registrations that listen for one kind of event of one binding.
 template <typename F>
-HotkeyManager::CallbackId on_kind(HotkeyManager& manager, HotkeyEvent::Kind kind, Binding binding,
-                                  F callback) {
+Subscription on_kind(HotkeyManager& manager, HotkeyEvent::Kind kind, Binding binding, F callback) {
   return manager.on_event([kind, binding, callback](const HotkeyEvent& event) {
     if (event.kind == kind && event.binding == binding) callback();
   });
 }
 template <typename F>
-HotkeyManager::CallbackId on_press(HotkeyManager& manager, Binding binding, F callback) {
+Subscription on_press(HotkeyManager& manager, Binding binding, F callback) {
   return on_kind(manager, HotkeyEvent::Kind::press, binding, std::move(callback));
 }
 template <typename F>
-HotkeyManager::CallbackId on_captured(HotkeyManager& manager, F callback) {
+Subscription on_captured(HotkeyManager& manager, F callback) {
   return manager.on_event([callback](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::captured) callback(event.key);
   });
@@ -67,9 +66,8 @@ std::string line_of(const HotkeyEvent& e) {
 // thread the event came.
 class Recorder {
  public:
-  explicit Recorder(HotkeyManager& manager) {
-    manager.on_event([this](const HotkeyEvent& e) { _add(line_of(e)); });
-  }
+  explicit Recorder(HotkeyManager& manager)
+      : _subscription(manager.on_event([this](const HotkeyEvent& e) { _add(line_of(e)); })) {}
   Log log() const {
     const std::lock_guard lock(_mutex);
     return _log;
@@ -82,6 +80,7 @@ class Recorder {
   }
   mutable std::mutex _mutex;
   Log _log;
+  Subscription _subscription;
 };
 
 class HotkeyManagerTest : public ::testing::Test {
@@ -358,7 +357,7 @@ TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTarget) {
     manager.start();
     std::optional<HotkeyEvent> seen;
     std::optional<CapturedKey> stored_when_told;
-    manager.on_event([&](const HotkeyEvent& event) {
+    auto kept1 = manager.on_event([&](const HotkeyEvent& event) {
       seen = event;
       stored_when_told = manager.key(traits.binding);  // already stored when we are told
       EXPECT_FALSE(manager.is_capturing());
@@ -401,11 +400,11 @@ TEST_F(HotkeyManagerTest, EventsWithoutAKeyAreIgnored) {
 TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
   testing::LogCapture log("quorvik.hotkey_manager");
   std::vector<int> order;
-  on_press(_manager, Binding::toggle, [&] { order.push_back(1); });
-  on_press(_manager, Binding::toggle, [] { throw std::runtime_error("boom"); });
-  on_press(_manager, Binding::toggle, [] { throw 42; });
-  on_press(_manager, Binding::toggle, [&] { order.push_back(2); });
-  on_captured(_manager, [](const CapturedKey&) { throw std::runtime_error("boom"); });
+  auto kept2 = on_press(_manager, Binding::toggle, [&] { order.push_back(1); });
+  auto kept3 = on_press(_manager, Binding::toggle, [] { throw std::runtime_error("boom"); });
+  auto kept4 = on_press(_manager, Binding::toggle, [] { throw 42; });
+  auto kept5 = on_press(_manager, Binding::toggle, [&] { order.push_back(2); });
+  auto kept6 = on_captured(_manager, [](const CapturedKey&) { throw std::runtime_error("boom"); });
   _press("F6");
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
 
@@ -422,9 +421,11 @@ TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
 TEST_F(HotkeyManagerTest, ListeningFailuresAreLoggedAndReported) {
   testing::LogCapture log("quorvik.hotkey_manager");
   Log errors;
-  _manager.on_error([&](const std::string& message) { errors.push_back(message); });
-  _manager.on_error([](const std::string&) { throw std::runtime_error("window gone"); });
-  _manager.on_error([&](const std::string& message) { errors.push_back("2nd " + message); });
+  auto kept7 = _manager.on_error([&](const std::string& message) { errors.push_back(message); });
+  auto kept8 =
+      _manager.on_error([](const std::string&) { throw std::runtime_error("window gone"); });
+  auto kept9 =
+      _manager.on_error([&](const std::string& message) { errors.push_back("2nd " + message); });
 
   ASSERT_TRUE(_hook->error("Global hotkeys stopped: the X server connection was lost"));
   EXPECT_EQ(errors, (Log{"Global hotkeys stopped: the X server connection was lost",
@@ -446,19 +447,19 @@ TEST_F(HotkeyManagerTest, RemovingCallbacksByTheirRegistration) {
   int toggles = 0;
   int captures = 0;
   const auto count_toggle = [&] { ++toggles; };
-  const auto first = on_press(_manager, Binding::toggle, count_toggle);
-  const auto second = on_press(_manager, Binding::toggle, count_toggle);
-  const auto capture = on_captured(_manager, [&](const CapturedKey&) { ++captures; });
+  auto first = on_press(_manager, Binding::toggle, count_toggle);
+  auto second = on_press(_manager, Binding::toggle, count_toggle);
+  auto capture = on_captured(_manager, [&](const CapturedKey&) { ++captures; });
   _press("F6");
   EXPECT_EQ(toggles, 2);
 
-  EXPECT_TRUE(_manager.remove_callback(first));
-  EXPECT_FALSE(_manager.remove_callback(first)) << "an id is taken back once";
+  first.reset();
+  first.reset();  // a second reset does nothing
   _press("F6");
   EXPECT_EQ(toggles, 3) << "the second registration of the same function still runs";
-  EXPECT_TRUE(_manager.remove_callback(second));
+  second.reset();
 
-  EXPECT_TRUE(_manager.remove_callback(capture));
+  { const Subscription gone = std::move(capture); }
   _manager.start_capture(Binding::toggle);
   _press("F7");
   EXPECT_EQ(captures, 0);
@@ -466,22 +467,22 @@ TEST_F(HotkeyManagerTest, RemovingCallbacksByTheirRegistration) {
 }
 
 TEST_F(HotkeyManagerTest, CallbacksMayCallAnyOperationOfTheManager) {
-  on_press(_manager, Binding::toggle, [this] {
+  auto kept10 = on_press(_manager, Binding::toggle, [this] {
     // Rebind, read back, register and start a capture from inside a callback.
     _manager.set_key(Binding::toggle, named("F8"));
     EXPECT_EQ(_manager.key_name(Binding::toggle), "F8");
     _manager.set_key(Binding::hold, named("H"));
     _manager.set_enabled(Binding::hold, !_manager.enabled(Binding::hold));
-    const auto id = on_press(_manager, Binding::toggle, [] {});
-    _manager.remove_callback(id);
+    auto inner = on_press(_manager, Binding::toggle, [] {});
+    inner.reset();
     _manager.start_capture(Binding::right_click_hold);
   });
-  on_captured(_manager, [this](const CapturedKey& key) {
+  auto kept11 = on_captured(_manager, [this](const CapturedKey& key) {
     EXPECT_EQ(_manager.key(Binding::right_click_hold), key);
     _manager.set_enabled(Binding::right_click_hold, true);
   });
-  on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::right_click_hold,
-          [this] { _manager.cancel_capture(); });
+  auto kept12 = on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::right_click_hold,
+                        [this] { _manager.cancel_capture(); });
 
   _press("F6");
   _press("MOUSE_RIGHT");
@@ -497,7 +498,7 @@ TEST_F(HotkeyManagerTest, StartAndStopAreIdempotent) {
   {
     HotkeyManager manager(hook);
     int toggles = 0;
-    on_press(manager, Binding::toggle, [&] { ++toggles; });
+    auto kept13 = on_press(manager, Binding::toggle, [&] { ++toggles; });
     manager.stop();
     EXPECT_EQ(hook->stop_calls(), 0) << "stop before start does nothing";
 
@@ -532,7 +533,7 @@ TEST_F(HotkeyManagerTest, FailedStartReachesTheCallerAndLeavesTheManagerStopped)
   auto hook = std::make_shared<FakeInputHook>();
   HotkeyManager manager(hook);
   int toggles = 0;
-  on_press(manager, Binding::toggle, [&] { ++toggles; });
+  auto kept14 = on_press(manager, Binding::toggle, [&] { ++toggles; });
   hook->fail_next_start("Cannot watch the keyboard: no X display");
   try {
     manager.start();
@@ -557,15 +558,16 @@ TEST_F(HotkeyManagerTest, FailedStartReachesTheCallerAndLeavesTheManagerStopped)
 TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
   constexpr int rounds = 300;
   std::atomic<int> hold_starts{0}, hold_ends{0}, rclick_starts{0}, rclick_ends{0}, toggles{0};
-  on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::hold, [&] { ++hold_starts; });
-  on_kind(_manager, HotkeyEvent::Kind::hold_end, Binding::hold, [&] { ++hold_ends; });
-  on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::right_click_hold,
-          [&] { ++rclick_starts; });
-  on_kind(_manager, HotkeyEvent::Kind::hold_end, Binding::right_click_hold, [&] {
+  auto kept15 =
+      on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::hold, [&] { ++hold_starts; });
+  auto kept16 = on_kind(_manager, HotkeyEvent::Kind::hold_end, Binding::hold, [&] { ++hold_ends; });
+  auto kept17 = on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::right_click_hold,
+                        [&] { ++rclick_starts; });
+  auto kept18 = on_kind(_manager, HotkeyEvent::Kind::hold_end, Binding::right_click_hold, [&] {
     ++rclick_ends;
     (void)_manager.key_name(Binding::toggle);  // re-entry from a listener thread
   });
-  on_press(_manager, Binding::toggle, [&] { ++toggles; });
+  auto kept19 = on_press(_manager, Binding::toggle, [&] { ++toggles; });
   _manager.set_key(Binding::hold, named("H"));
   _manager.set_enabled(Binding::hold, true);
   _manager.set_key(Binding::right_click_hold, named("MOUSE_RIGHT"));
@@ -593,8 +595,8 @@ TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
     (void)_manager.key_name(Binding::hold);
     (void)_manager.active(Binding::hold);
     (void)_manager.active(Binding::right_click_hold);
-    const auto id = on_press(_manager, Binding::toggle, [] {});
-    _manager.remove_callback(id);
+    auto inner = on_press(_manager, Binding::toggle, [] {});
+    inner.reset();
   }
   keyboard.join();
   mouse.join();

@@ -21,9 +21,9 @@ namespace {
 
 using fakes::FakeWindowProbe;
 
-const PauseReason ACTIVE{false, "none"};
-const PauseReason FOCUS{true, "focus"};
-const PauseReason CHAT{true, "chat"};
+const std::optional<PauseCause> ACTIVE;
+const std::optional<PauseCause> FOCUS = PauseCause::focus;
+const std::optional<PauseCause> CHAT = PauseCause::chat;
 
 class PauseDetectorTest : public ::testing::Test {
  protected:
@@ -33,22 +33,24 @@ class PauseDetectorTest : public ::testing::Test {
   std::shared_ptr<FakeWindowProbe> _probe = std::make_shared<FakeWindowProbe>();
 };
 
-TEST(PauseReasonText, ShowsEachWord) {
-  EXPECT_EQ((PauseReason{false, "none"}.to_string()), "Active");
-  EXPECT_EQ((PauseReason{false, "focus"}.to_string()), "Active");
-  EXPECT_EQ((PauseReason{true, "focus"}.to_string()), "Paused (window unfocused)");
-  EXPECT_EQ((PauseReason{true, "typing"}.to_string()), "Paused (text input detected)");
-  EXPECT_EQ((PauseReason{true, "chat"}.to_string()), "Paused (chat mode)");
-  EXPECT_EQ((PauseReason{true, "menu"}.to_string()), "Paused (menu)");
+// The words travel in the status protocol; every cause has one that reads back.
+TEST(PauseCauseText, EachCauseHasOneWordThatReadsBackAndOneWording) {
+  for (const auto cause : {PauseCause::focus, PauseCause::chat}) {
+    EXPECT_EQ(pause_cause_from_word(pause_word(cause)), cause);
+  }
+  EXPECT_EQ(pause_word(std::nullopt), "none");
+  EXPECT_EQ(pause_cause_from_word("none"), std::nullopt);
+  EXPECT_EQ(pause_cause_from_word("typing"), std::nullopt);
+  EXPECT_EQ(pause_wording(std::nullopt), "Active");
+  EXPECT_EQ(pause_wording(PauseCause::focus), "Paused (game window not focused)");
+  EXPECT_EQ(pause_wording(PauseCause::chat), "Paused (chat mode active)");
 }
 
 TEST_F(PauseDetectorTest, NewDetectorStoresTargetsLowerCasedAndStartsActive) {
   auto detector = _make({"Diablo IV", "ДИАБЛО"});
   EXPECT_EQ(detector.target_windows(), (std::vector<std::string>{"diablo iv", "диабло"}));
   EXPECT_TRUE(detector.check_focus());
-  EXPECT_TRUE(detector.check_caret());
   EXPECT_FALSE(detector.chat_mode());
-  EXPECT_EQ(detector.last_reason(), ACTIVE);
   EXPECT_THROW(PauseDetector(nullptr), std::invalid_argument);
 }
 
@@ -95,8 +97,6 @@ TEST_F(PauseDetectorTest, FocusVerdictFollowsTheForegroundWindow) {
     auto detector = _make({"diablo iv"});
     c.window(*_probe);
     EXPECT_EQ(detector.check(), c.paused ? FOCUS : ACTIVE);
-    EXPECT_EQ(detector.should_pause(), c.paused);
-    EXPECT_EQ(detector.last_reason(), c.paused ? FOCUS : ACTIVE);
   }
 }
 
@@ -158,72 +158,6 @@ TEST_F(PauseDetectorTest, ChatModeHoldsWhileTheGameIsInFrontAndEndsWhenItIsLeft)
   detector.set_check_focus(true);
   _probe->set_window_failure("no display");
   EXPECT_EQ(detector.check(), CHAT);
-
-  auto fresh = _make({});
-  EXPECT_TRUE(fresh.toggle_chat_mode());
-  EXPECT_TRUE(fresh.chat_mode());
-  EXPECT_FALSE(fresh.toggle_chat_mode());
-  EXPECT_EQ(fresh.check(), ACTIVE);
-}
-
-TEST_F(PauseDetectorTest, CallbacksHearOfChangesOnly) {
-  auto detector = _make({"game"});
-  std::vector<PauseReason> heard;
-  detector.add_pause_callback([&](const PauseReason& r) { heard.push_back(r); });
-
-  _probe->set_title("Game");
-  detector.check();
-  detector.check();
-  EXPECT_TRUE(heard.empty()) << "the first active result is no change";
-
-  _probe->set_title("Desktop");
-  detector.check();
-  detector.check();
-  detector.set_check_focus(false);
-  detector.set_chat_mode(true);
-  detector.check();  // focus -> chat: still paused, but another word
-  detector.set_chat_mode(false);
-  detector.set_check_focus(true);
-  _probe->set_title("game");
-  detector.check();
-  EXPECT_EQ(heard, (std::vector<PauseReason>{FOCUS, CHAT, ACTIVE}));
-}
-
-TEST_F(PauseDetectorTest, CallbackRegistrationsAreEntriesOfTheirOwn) {
-  auto detector = _make({"game"});
-  int calls = 0;
-  const auto count = [&](const PauseReason&) { ++calls; };
-  const auto first = detector.add_pause_callback(count);
-  detector.add_pause_callback(count);
-  detector.add_pause_callback([](const PauseReason&) { throw std::runtime_error("boom"); });
-  detector.add_pause_callback(count);
-
-  _probe->set_no_window();
-  detector.check();
-  EXPECT_EQ(calls, 3) << "twice registered is twice called; a throwing one stops nobody";
-  EXPECT_EQ(detector.last_reason(), FOCUS);
-
-  EXPECT_TRUE(detector.remove_pause_callback(first));
-  EXPECT_FALSE(detector.remove_pause_callback(first));
-  EXPECT_FALSE(detector.remove_pause_callback(12345));
-  _probe->set_title("game");
-  detector.check();
-  EXPECT_EQ(calls, 5);
-}
-
-TEST_F(PauseDetectorTest, CallbackMayCallBackIntoTheDetector) {
-  auto detector = _make({"game"});
-  std::vector<PauseReason> seen;
-  detector.add_pause_callback([&](const PauseReason& r) {
-    seen.push_back(detector.last_reason());
-    if (r.reason != "focus") return;
-    detector.set_check_focus(false);
-    detector.set_chat_mode(true);
-  });
-  _probe->set_no_window();
-  EXPECT_EQ(detector.check(), FOCUS);
-  EXPECT_EQ(detector.check(), CHAT);
-  EXPECT_EQ(seen, (std::vector<PauseReason>{FOCUS, CHAT}));
 }
 
 TEST_F(PauseDetectorTest, ActiveWindowTitleKeepsCase) {
@@ -239,19 +173,6 @@ TEST_F(PauseDetectorTest, ActiveWindowTitleKeepsCase) {
   EXPECT_EQ(detector.get_active_window_title(), std::nullopt);
 }
 
-TEST_F(PauseDetectorTest, CaretProbeAndSwitchStandApartFromCheck) {
-  auto detector = _make({});
-  _probe->set_caret(true);
-  EXPECT_TRUE(detector._is_caret_active());
-  EXPECT_EQ(detector.check(), ACTIVE) << "check does not consult the caret";
-  _probe->set_caret(false);
-  EXPECT_FALSE(detector._is_caret_active());
-  _probe->set_caret_failure("GetGUIThreadInfo failed");
-  EXPECT_FALSE(detector._is_caret_active());
-  detector.set_check_caret(false);
-  EXPECT_FALSE(detector.check_caret());
-}
-
 TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
   const auto log = logging::get("quorvik.pause_detector");
   const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
@@ -265,9 +186,6 @@ TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
   auto detector = _make({"game"});
   _probe->set_window_failure("BadWindow");
   detector.check();
-  _probe->set_caret_failure("no GUI thread");
-  detector._is_caret_active();
-  detector.add_pause_callback([](const PauseReason&) { throw std::runtime_error("gone"); });
   _probe->set_no_window();
   detector.check();
   detector.get_active_window_title();  // silent
@@ -276,8 +194,6 @@ TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
   log->set_level(old_level);
   EXPECT_EQ(sink->last_formatted(), (std::vector<std::string>{
                                         "debug Error checking window focus: BadWindow\n",
-                                        "debug Error checking caret: no GUI thread\n",
-                                        "debug Pause callback error: gone\n",
                                     }));
 }
 
@@ -285,13 +201,11 @@ TEST_F(PauseDetectorTest, FailedQueriesLeaveOneDebugLineEach) {
 TEST_F(PauseDetectorTest, ChecksRaceSafelyWithSetters) {
   auto detector = _make({"game"});
   _probe->set_title("Game");
-  std::atomic<int> changes{0};
-  detector.add_pause_callback([&](const PauseReason&) { ++changes; });
   std::atomic<bool> done{false};
   std::atomic<int> checks{0};
   std::thread worker([&] {
     while (!done) {
-      const PauseReason r = detector.check();
+      const std::optional<PauseCause> r = detector.check();
       EXPECT_TRUE(r == ACTIVE || r == FOCUS || r == CHAT);
       ++checks;
     }
@@ -301,7 +215,7 @@ TEST_F(PauseDetectorTest, ChecksRaceSafelyWithSetters) {
     detector.set_target_windows(i % 2 ? std::vector<std::string>{"Game"}
                                       : std::vector<std::string>{"Other"});
     detector.set_check_focus(i % 3 != 0);
-    detector.toggle_chat_mode();
+    detector.set_chat_mode(i % 4 < 2);
     if (i % 50 == 0) _probe->set_title(i % 100 ? "Game" : "Desktop");
   }
   done = true;

@@ -183,11 +183,18 @@ class ScriptedOutput : public SoundOutput {
     std::condition_variable changed;
     std::vector<std::size_t> played;  // sample counts, in order
     int entered = 0;                  // calls of play_blocking so far
+    int opens = 0;                    // successful opens
     int closes = 0;
     bool hold = false;
     bool fail = false;
   };
   explicit ScriptedOutput(std::shared_ptr<Shared> shared) : _s(std::move(shared)) {}
+  void open() override {
+    std::lock_guard lock(_s->lock);
+    if (_s->fail) throw std::runtime_error("Connection refused");
+    ++_s->opens;
+    _s->changed.notify_all();
+  }
   void play_blocking(const PcmSound& sound) override {
     std::unique_lock lock(_s->lock);
     ++_s->entered;
@@ -249,18 +256,50 @@ TEST(QueuedSoundPlayer, ALongBacklogKeepsOnlyTheNewestSounds) {
   EXPECT_EQ(shared->played.back(), QueuedSoundPlayer::MAX_WAITING + 2);
 }
 
+// The output is opened once, before any cue, and kept open: a cue never
+// waits for a connection.
+TEST(QueuedSoundPlayer, ConnectsOnceAheadOfTheFirstCueAndStaysConnected) {
+  auto shared = std::make_shared<ScriptedOutput::Shared>();
+  {
+    QueuedSoundPlayer player(std::make_unique<ScriptedOutput>(shared));
+    {
+      std::unique_lock lock(shared->lock);
+      ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->opens == 1; }));
+      EXPECT_EQ(shared->entered, 0);
+    }
+    for (std::size_t n = 1; n <= 3; ++n) player.play(sound_of(n));
+    std::unique_lock lock(shared->lock);
+    ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->played.size() == 3; }));
+    EXPECT_EQ(shared->opens, 1);
+    EXPECT_EQ(shared->closes, 0);
+  }
+  EXPECT_EQ(shared->closes, 1) << "closed once, at the end";
+}
+
+// Without a server the cues are dropped without a try each (a toggle pays
+// nothing), the outage is logged once, and the queue finds the server again
+// by itself.
 TEST(QueuedSoundPlayer, NoServerMeansSilenceAndOneLogLinePerOutage) {
   testing::LogCapture log("quorvik.sound_queue");
   auto shared = std::make_shared<ScriptedOutput::Shared>();
   shared->fail = true;
   {
-    QueuedSoundPlayer player(std::make_unique<ScriptedOutput>(shared));
-    for (int n = 0; n < 3; ++n) player.play(sound_of(10));
-    // The failed attempts close the output each time.
+    SoundQueueOptions options;
+    options.first_retry = 20ms;
+    options.longest_retry = 40ms;
+    QueuedSoundPlayer player(std::make_unique<ScriptedOutput>(shared), std::move(options));
     {
+      // The first open failed and closed the output; retries follow.
       std::unique_lock lock(shared->lock);
       ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->closes >= 3; }));
+    }
+    for (int n = 0; n < 3; ++n) player.play(sound_of(10));
+    {
+      std::unique_lock lock(shared->lock);
+      ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->closes >= 5; }));
+      EXPECT_EQ(shared->entered, 0) << "a cue tried to play without a server";
       shared->fail = false;
+      ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->opens == 1; }));
     }
     player.play(sound_of(20));
     std::unique_lock lock(shared->lock);
@@ -270,6 +309,32 @@ TEST(QueuedSoundPlayer, NoServerMeansSilenceAndOneLogLinePerOutage) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "warning Sound cues are silent: Connection refused");
   EXPECT_EQ(lines[1], "info Sound cues can be heard again");
+}
+
+// A server that goes away while a cue plays: one line, a reconnection later.
+TEST(QueuedSoundPlayer, AServerLostWhilePlayingIsFoundAgain) {
+  testing::LogCapture log("quorvik.sound_queue");
+  auto shared = std::make_shared<ScriptedOutput::Shared>();
+  SoundQueueOptions options;
+  options.first_retry = 20ms;
+  QueuedSoundPlayer player(std::make_unique<ScriptedOutput>(shared), std::move(options));
+  {
+    std::unique_lock lock(shared->lock);
+    ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->opens == 1; }));
+    shared->fail = true;
+  }
+  player.play(sound_of(10));
+  {
+    std::unique_lock lock(shared->lock);
+    ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->closes >= 1; }));
+    shared->fail = false;
+    ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->opens == 2; }));
+  }
+  player.play(sound_of(30));
+  std::unique_lock lock(shared->lock);
+  ASSERT_TRUE(shared->changed.wait_for(lock, 10s, [&] { return shared->played.size() == 1; }));
+  EXPECT_EQ(shared->played.front(), 30u);
+  EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace

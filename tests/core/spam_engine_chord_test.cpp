@@ -28,7 +28,7 @@ class SpamChordTest : public EngineTest {
     config.key_slots = std::move(slots);
     _make_engine(/*virtual_time=*/true);
     _script->stop_at_wait(last_wait, Trigger::during);
-    EXPECT_TRUE(_engine->start(config));
+    EXPECT_TRUE(_engine->start(RunMode::cycle, config));
     _wait_for_worker_end();
     EXPECT_TRUE(_engine->stop());
     EXPECT_TRUE(_synth->keys_down().empty());
@@ -87,7 +87,7 @@ TEST_F(SpamChordTest, AStopDuringTheHoldReleasesTheWholeChord) {
   _make_engine();
   SpamConfig config = plain_config({{"ctrl+shift+s"}}, false, false, false, 60'000);
   config.press_length_ms = 30'000;
-  ASSERT_TRUE(_engine->start(config));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config));
   ASSERT_TRUE(_synth->wait_for_count(3));  // all down, holding for 30 s
   ASSERT_TRUE(_engine->stop());
   EXPECT_TRUE(_synth->keys_down().empty());
@@ -103,7 +103,8 @@ TEST_F(SpamChordTest, AStopBetweenTheModifiersPressesNothingMore) {
   _synth->set_hook([&](const fakes::SynthCall& call) {
     if (call.text() == "press ctrl") _script->signal(_script->signals_made() - 1)->set();
   });
-  ASSERT_TRUE(_engine->start(plain_config({{"ctrl+shift+s"}}, false, false, false, 50)));
+  ASSERT_TRUE(
+      _engine->start(RunMode::cycle, plain_config({{"ctrl+shift+s"}}, false, false, false, 50)));
   _wait_for_worker_end();
   ASSERT_TRUE(_synth->wait_for_count(2));
   ASSERT_TRUE(_engine->stop());
@@ -115,7 +116,8 @@ TEST_F(SpamChordTest, AStopBetweenTheModifiersPressesNothingMore) {
 TEST_F(SpamChordTest, AModifierThatFailedToComeUpIsReleasedAtTheStop) {
   _synth->fail_release_of(CTRL, 1);
   _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({{"ctrl+1"}}, false, false, false, 60'000)));
+  ASSERT_TRUE(
+      _engine->start(RunMode::cycle, plain_config({{"ctrl+1"}}, false, false, false, 60'000)));
   ASSERT_TRUE(_synth->wait_for_count(4));
   ASSERT_TRUE(_engine->stop());
   EXPECT_TRUE(_synth->keys_down().empty());

@@ -21,7 +21,7 @@ class SpamCycleTest : public EngineTest {};
 
 TEST_F(SpamCycleTest, CycleRunsSlotsThenSpaceThenClicksAndCountsWholeCycles) {
   _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b", 0}}, true, true, true, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}, {"b", 0}}, true, true, true, 1)));
   ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 3; }));
   ASSERT_TRUE(_engine->stop());
 
@@ -46,18 +46,12 @@ TEST_F(SpamCycleTest, SlotDelaysFallBackToTheGlobalDelayButZeroWaitsNothing) {
   // Slot a: the global 3 ms; slot b: 0, no wait at all; slot c: its own 7 ms;
   // Space: the global delay.
   _script->stop_at_wait(5, Trigger::during);
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b", 0}, {"c", 7}}, true, false, false, 3)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle,
+                             plain_config({{"a"}, {"b", 0}, {"c", 7}}, true, false, false, 3)));
   _wait_for_worker_end();
   _engine->stop();
 
-  const auto waits = _script->waits_ms();
-  const std::vector<double> asked = {3, 7, 3, 3, 7, 3};
-  ASSERT_EQ(waits.size(), asked.size());
-  for (std::size_t i = 0; i < asked.size(); ++i) {
-    EXPECT_LE(waits[i], asked[i]) << i;
-    // The first wait also pays for the worker's way to it on the real clock.
-    EXPECT_GT(waits[i], i == 0 ? 0.0 : asked[i] - 1.0) << i;
-  }
+  EXPECT_THAT(_script->waits_ms(), ElementsAre(3, 7, 3, 3, 7, 3));
   // The stop came in the second cycle's last wait: only the first cycle counts.
   EXPECT_EQ(_engine->stats().cycles_completed, 1);
   EXPECT_EQ(_engine->stats().total_keypresses, 4);
@@ -67,53 +61,44 @@ TEST_F(SpamCycleTest, SlotDelaysFallBackToTheGlobalDelayButZeroWaitsNothing) {
 // pressing comes out of the delay instead of adding to every interval (as far
 // as the least gap after a release allows: here 16 ms of the 30).
 TEST_F(SpamCycleTest, TimeSpentPressingComesOutOfTheDelay) {
-  _make_engine();
-  _synth->set_hook([](const fakes::SynthCall& call) {
-    if (call.kind == fakes::SynthCall::Kind::press) std::this_thread::sleep_for(3ms);
+  _make_engine(/*virtual_time=*/true);
+  _synth->set_hook([this](const fakes::SynthCall& call) {
+    if (call.kind == fakes::SynthCall::Kind::press) _synth->pass_time(3ms);
   });
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 30)));
-  ASSERT_TRUE(eventually([&] { return _script->waits_ms().size() >= 4; }));
+  _script->stop_at_wait(3, Trigger::during);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 30)));
+  _wait_for_worker_end();
   ASSERT_TRUE(_engine->stop());
-  const auto waits = _script->waits_ms();
-  // The first wait counts from when the first press had gone out; the last
-  // one was cut by the stop.
-  for (std::size_t i = 1; i + 1 < waits.size(); ++i) {
-    EXPECT_LE(waits[i], 27.0) << i;  // the press took at least 3 of the 30 ms
-    EXPECT_GT(waits[i], 0.0) << i;
-  }
+  // The first wait counts from when the first press had gone out; each later
+  // one is what the 3 ms press left of the 30.
+  EXPECT_THAT(_script->waits_ms(), ElementsAre(30, 27, 27, 27));
 }
 
 // A run that falls behind by more than one delay (a press that hung for a
 // moment) starts a fresh chain: the next action comes at once, the ones after
 // it a full delay apart, with no burst to make up for the lost time.
 TEST_F(SpamCycleTest, FallingBehindByMoreThanADelayStartsAFreshChain) {
-  _make_engine();
-  auto first = std::make_shared<std::atomic<bool>>(true);
-  // The first press takes 150 ms against a 40 ms delay: catching up would
-  // skip the next waits and then wait a stub of 10 ms (160 - 150).
-  _synth->set_hook([first](const fakes::SynthCall& call) {
-    if (call.kind == fakes::SynthCall::Kind::press && first->exchange(false)) {
-      std::this_thread::sleep_for(150ms);
-    }
+  _make_engine(/*virtual_time=*/true);
+  int presses = 0;
+  // The second press takes 150 ms against a 40 ms delay: it ends 110 ms
+  // behind its chain. Catching up would send the next presses in a burst.
+  _synth->set_hook([this, &presses](const fakes::SynthCall& call) {
+    if (call.kind == fakes::SynthCall::Kind::press && ++presses == 2) _synth->pass_time(150ms);
   });
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 40)));
-  ASSERT_TRUE(eventually([&] { return _script->waits_ms().size() >= 3; }));
+  _script->stop_at_wait(3, Trigger::during);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 40)));
+  _wait_for_worker_end();
   ASSERT_TRUE(_engine->stop());
-  const auto waits = _script->waits_ms();
-  // After the slow press: no wait (the second press follows at once), then
-  // full delays again, chained from the second press. A stub would be at
-  // most 10 ms and load only shortens a wait, so anything above 12 ms is a
-  // full wait that a loaded machine (Wine: 19.6 ms once) cut short.
-  ASSERT_GE(waits.size(), 2u);
-  EXPECT_GT(waits[0], 12.0);
-  EXPECT_LE(waits[0], 40.0);
-  EXPECT_GT(waits[1], 12.0);
-  EXPECT_LE(waits[1], 40.0);
+  // A fresh chain from the late press's end: the third press keeps only the
+  // least gap after a release (16 ms), the fourth comes a delay after the
+  // chain's new start (40 - 16), and then full delays again.
+  EXPECT_THAT(_script->waits_ms(), ElementsAre(40, 16, 24, 40));
 }
 
 TEST_F(SpamCycleTest, NegativeDelaysWaitNothing) {
   _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b", -20}}, true, false, false, -5)));
+  ASSERT_TRUE(
+      _engine->start(RunMode::cycle, plain_config({{"a"}, {"b", -20}}, true, false, false, -5)));
   ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 20; }));
   _engine->stop();
   EXPECT_TRUE(_script->waits_ms().empty());
@@ -125,7 +110,8 @@ TEST_F(SpamCycleTest, FailedPressesAreNotCountedButTheirDelaysAreWaited) {
   _synth->fail_click_of(MouseButton::left());
   // "ab" is not one character: a failed press that never reaches the synthesiser.
   _script->stop_at_wait(9, Trigger::during);
-  ASSERT_TRUE(_engine->start(plain_config({{"ab", 4}, {"x", 6}, {"c"}}, false, true, true, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle,
+                             plain_config({{"ab", 4}, {"x", 6}, {"c"}}, false, true, true, 1)));
   _wait_for_worker_end();
   _engine->stop();
 
@@ -144,7 +130,7 @@ TEST_F(SpamCycleTest, FailedPressesAreNotCountedButTheirDelaysAreWaited) {
 
 TEST_F(SpamCycleTest, EmptyCycleCountsButRestsInsteadOfSpinning) {
   _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({}, false, false, false, 50)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({}, false, false, false, 50)));
   ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 5; }));
   ASSERT_TRUE(_engine->stop());
   EXPECT_EQ(_synth->count(), 0u);
@@ -175,7 +161,7 @@ TEST_P(SpamCycleStopTest, CountsOnlyCyclesThatReachTheirEnd) {
   const StopCase& c = GetParam();
   _make_engine(/*virtual_time=*/true);
   _script->stop_at_wait(c.wait_index, c.trigger);
-  ASSERT_TRUE(_engine->start(c.config));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, c.config));
   _wait_for_worker_end();
   ASSERT_TRUE(_engine->stop());
   // stop() waits 1 s for the worker; on a stalled machine it may still be
@@ -264,14 +250,14 @@ TEST_F(SpamCycleTest, RoundLimitEndsTheWorkerExactlyAfterTheLastRound) {
   _make_engine();
   std::vector<std::int64_t> heard;
   std::mutex heard_lock;
-  _engine->add_round_limit_observer([&](std::int64_t rounds) {
+  auto kept9 = _engine->add_round_limit_observer([&](std::int64_t rounds) {
     const std::lock_guard lock(heard_lock);
     heard.push_back(rounds);
   });
   SpamConfig config = plain_config({{"a", 0}}, false, true, false, 1);
   config.stop_after_rounds = 4;
   for (int run = 1; run <= 2; ++run) {
-    ASSERT_TRUE(_engine->start(config));
+    ASSERT_TRUE(_engine->start(RunMode::cycle, config));
     ASSERT_TRUE(eventually([&] {
       const std::lock_guard lock(heard_lock);
       return heard.size() == static_cast<std::size_t>(run);
@@ -295,7 +281,7 @@ TEST_F(SpamCycleTest, NoRoundLimitMeansNever) {
   for (const std::int64_t limit : {0, -1}) {
     SpamConfig config = plain_config({{"a", 0}}, false, false, false, 1);
     config.stop_after_rounds = limit;
-    ASSERT_TRUE(_engine->start(config));
+    ASSERT_TRUE(_engine->start(RunMode::cycle, config));
     ASSERT_TRUE(eventually([&] { return _engine->run_rounds() >= 20; })) << limit;
     ASSERT_TRUE(_engine->stop());
   }

@@ -34,8 +34,7 @@ class ThrowingSynthesizer : public InputSynthesizer {
 
 class ThrowingPauseCheck : public PauseCheck {
  public:
-  bool should_pause() override { throw std::runtime_error("probe failed"); }
-  PauseReason last_reason() const override { return {}; }
+  std::optional<PauseCause> check() override { throw std::runtime_error("probe failed"); }
 };
 
 struct Heard {
@@ -58,14 +57,16 @@ TEST(SpamEngineErrors, ThrowingSynthesizerIsReportedOncePerRunAndTheRunGoesOn) {
   options.seed = 1;
   SpamEngine engine(synth, nullptr, std::move(options));
   Heard heard;
-  engine.add_error_observer([&](const std::string& m) { heard.add(m); });
-  engine.add_error_observer([](const std::string&) { throw std::runtime_error("window gone"); });
-  engine.add_error_observer([&](const std::string& m) { heard.add("2nd " + m); });
+  auto kept3 = engine.add_error_observer([&](const std::string& m) { heard.add(m); });
+  auto kept4 = engine.add_error_observer(
+      [](const std::string&) { throw std::runtime_error("window gone"); });
+  auto kept5 = engine.add_error_observer([&](const std::string& m) { heard.add("2nd " + m); });
 
   for (const bool humanize : {false, true}) {
     SCOPED_TRACE(humanize ? "humanized" : "plain");
     const int before = synth->calls();
-    ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, true, false, 1, humanize)));
+    ASSERT_TRUE(
+        engine.start(RunMode::cycle, plain_config({{"a"}}, false, true, false, 1, humanize)));
     // The worker keeps going: presses and clicks fail, delays are waited,
     // and cycles count (with nothing pressed).
     ASSERT_TRUE(eventually([&] { return synth->calls() >= before + 10; }));
@@ -86,8 +87,8 @@ TEST(SpamEngineErrors, FailingPauseCheckIsReportedAndDoesNotHoldTheUserUp) {
   auto synth = std::make_shared<fakes::RecordingSynthesizer>();
   SpamEngine engine(synth, std::make_shared<ThrowingPauseCheck>());
   Heard heard;
-  engine.add_error_observer([&](const std::string& m) { heard.add(m); });
-  ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
+  auto kept6 = engine.add_error_observer([&](const std::string& m) { heard.add(m); });
+  ASSERT_TRUE(engine.start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(synth->wait_for_count(10));
   ASSERT_TRUE(engine.stop());
   EXPECT_FALSE(engine.is_paused());
@@ -101,12 +102,12 @@ TEST(SpamEngineErrors, FailingPauseCheckIsReportedAndDoesNotHoldTheUserUp) {
 TEST_F(EngineTest, ThrowingObserversNeitherEndTheWorkerNorLog) {
   LogCapture lines("quorvik.spam_engine");
   _make_engine();
-  _engine->add_pause_observer([](bool, const std::string&) { throw 7; });
-  _engine->add_state_observer([](EngineState) { throw std::runtime_error("busy"); });
-  _detector->set(true, "focus");
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  auto kept7 = _engine->add_pause_observer([](std::optional<PauseCause>) { throw 7; });
+  auto kept8 = _engine->add_state_observer([](EngineState) { throw std::runtime_error("busy"); });
+  _detector->set(PauseCause::focus);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
-  _detector->set(false);
+  _detector->set(std::nullopt);
   ASSERT_TRUE(_synth->wait_for_count(6));  // the worker went on after both
   ASSERT_TRUE(_engine->stop());
   EXPECT_THAT(_log.events(), ::testing::IsSupersetOf(
@@ -120,7 +121,7 @@ TEST(SpamEngineErrors, FailingThreadSetUpIsLoggedAndTheRunGoesOn) {
   SpamEngineOptions options;
   options.on_worker_start = [](std::string_view) { throw std::runtime_error("no prctl here"); };
   SpamEngine engine(synth, nullptr, std::move(options));
-  ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(engine.start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(synth->wait_for_count(4));
   ASSERT_TRUE(engine.stop());
   EXPECT_THAT(log.lines(),

@@ -21,72 +21,69 @@ TEST_F(SpamHoldTest, HoldReleaseStopsWhateverRuns) {
   _make_engine();
   const SpamConfig config = plain_config({{"a"}}, false, false, false, 1);
   // On its own: the main cycle while held.
-  ASSERT_TRUE(_engine->start_hold(config));
-  EXPECT_TRUE(_engine->is_hold_mode());
+  ASSERT_TRUE(_engine->start(RunMode::hold, config));
+  EXPECT_EQ(_engine->mode(), RunMode::hold);
   ASSERT_TRUE(_synth->wait_for_count(2));
-  EXPECT_TRUE(_engine->stop_hold());
-  EXPECT_FALSE(_engine->is_hold_mode());
-  EXPECT_FALSE(_engine->stop_hold());
+  EXPECT_TRUE(_engine->stop(RunMode::hold));
+  EXPECT_EQ(_engine->mode(), std::nullopt);
+  EXPECT_FALSE(_engine->stop(RunMode::hold));
 
   // Pressed while the toggled run goes: the start fails, the release stops.
-  ASSERT_TRUE(_engine->start(config));
-  EXPECT_FALSE(_engine->start_hold(config));
-  EXPECT_TRUE(_engine->is_hold_mode());
-  EXPECT_TRUE(_engine->stop_hold());
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config));
+  EXPECT_FALSE(_engine->start(RunMode::hold, config));
+  EXPECT_EQ(_engine->mode(), RunMode::cycle);
+  EXPECT_TRUE(_engine->stop(RunMode::hold));
   EXPECT_EQ(_engine->state(), EngineState::STOPPED);
 }
 
 TEST_F(SpamHoldTest, FocusAndRightClickHoldDoNothingWhileTheEngineRuns) {
   _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   const auto key = CapturedKey::from_keyboard_key(ch('q'));
-  EXPECT_FALSE(_engine->start_focus_hold(key));
-  EXPECT_FALSE(_engine->is_focus_mode());
-  EXPECT_FALSE(_engine->focus_key().has_value());
-  EXPECT_FALSE(_engine->stop_focus_hold());
-  EXPECT_FALSE(_engine->start_right_click_hold());
-  EXPECT_FALSE(_engine->is_right_click_hold_mode());
-  EXPECT_FALSE(_engine->stop_right_click_hold());
+  EXPECT_FALSE(_engine->start(RunMode::focus_hold, std::nullopt, key));
+  EXPECT_FALSE(_engine->stop(RunMode::focus_hold));
+  EXPECT_FALSE(_engine->start(RunMode::right_click_hold));
+  EXPECT_FALSE(_engine->stop(RunMode::right_click_hold));
+  EXPECT_EQ(_engine->mode(), RunMode::cycle);
   EXPECT_TRUE(_engine->is_running());
   EXPECT_THAT(_log.events(), ElementsAre("RUNNING"));
 }
 
-TEST_F(SpamHoldTest, PlainStopLeavesTheModeFlagForTheBindingsRelease) {
+TEST_F(SpamHoldTest, PlainStopLeavesTheHoldToTheBindingsRelease) {
   _make_engine();
   const auto key = CapturedKey::from_keyboard_key(ch('q'));
-  ASSERT_TRUE(_engine->start_focus_hold(key, plain_config({}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::focus_hold, plain_config({}, false, false, false, 1), key));
+  EXPECT_EQ(_engine->mode(), RunMode::focus_hold);
   ASSERT_TRUE(_engine->stop());  // e.g. the toggle binding
-  EXPECT_TRUE(_engine->is_focus_mode());
-  EXPECT_EQ(_engine->focus_key(), key);
+  EXPECT_EQ(_engine->mode(), std::nullopt);
 
   // Started again in between: the late release stops that run.
-  ASSERT_TRUE(_engine->start());
-  EXPECT_TRUE(_engine->stop_focus_hold());
+  ASSERT_TRUE(_engine->start(RunMode::cycle));
+  EXPECT_TRUE(_engine->stop(RunMode::focus_hold));
   EXPECT_EQ(_engine->state(), EngineState::STOPPED);
-  EXPECT_FALSE(_engine->is_focus_mode());
-  EXPECT_FALSE(_engine->focus_key().has_value());
-  EXPECT_FALSE(_engine->stop_focus_hold());
+  EXPECT_FALSE(_engine->stop(RunMode::focus_hold));
 
-  ASSERT_TRUE(_engine->start_right_click_hold());
+  ASSERT_TRUE(_engine->start(RunMode::right_click_hold));
   ASSERT_TRUE(_engine->stop());
-  EXPECT_TRUE(_engine->is_right_click_hold_mode());
-  EXPECT_FALSE(_engine->stop_right_click_hold());  // clears the flag; nothing runs
-  EXPECT_FALSE(_engine->is_right_click_hold_mode());
+  EXPECT_FALSE(_engine->stop(RunMode::right_click_hold));  // lets go; nothing runs
+  ASSERT_TRUE(_engine->start(RunMode::cycle));
+  EXPECT_FALSE(_engine->stop(RunMode::right_click_hold));  // already let go
+  EXPECT_TRUE(_engine->is_running());
 }
 
 TEST_F(SpamHoldTest, ReleasingFocusHoldEndsTheRunAndEachStartStampsTheTime) {
   _make_engine();
   const auto key = CapturedKey::from_keyboard_key(ch('q'));
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(_engine->stop());
   const double first = *_engine->stats().session_start_time;
-  ASSERT_TRUE(_engine->start_focus_hold(key));
+  ASSERT_TRUE(_engine->start(RunMode::focus_hold, std::nullopt, key));
   EXPECT_GE(*_engine->stats().session_start_time, first);
   ASSERT_TRUE(_synth->wait_until([](const auto& calls) {
     return std::any_of(calls.begin(), calls.end(),
                        [](const fakes::SynthCall& c) { return c.text() == "press q"; });
   }));
-  EXPECT_TRUE(_engine->stop_focus_hold());
+  EXPECT_TRUE(_engine->stop(RunMode::focus_hold));
   EXPECT_EQ(_engine->state(), EngineState::STOPPED);
   EXPECT_TRUE(_synth->keys_down().empty());
 }
@@ -96,20 +93,14 @@ TEST_F(SpamHoldTest, RightClickHoldClicksRightOnlyAfterEveryGlobalDelay) {
   // Right click off, slots with their own delays and Space on: all ignored.
   SpamConfig config = plain_config({{"a", 40}}, true, true, false, 6);
   _script->stop_at_wait(3, Trigger::during);
-  ASSERT_TRUE(_engine->start_right_click_hold(config));
+  ASSERT_TRUE(_engine->start(RunMode::right_click_hold, config));
   _wait_for_worker_end();
-  ASSERT_TRUE(_engine->stop_right_click_hold());
+  ASSERT_TRUE(_engine->stop(RunMode::right_click_hold));
 
   EXPECT_THAT(_synth->texts(),
               ElementsAre("click right", "click right", "click right", "click right"));
-  // The chain starts on the real clock, and the worker may be slow to reach
-  // its first wait (a sanitizer build, a loaded machine): that wait is only
-  // known to be part of the 6 ms; the later ones are the steps themselves.
-  const auto waits = _script->waits_ms();
-  for (std::size_t i = 0; i < waits.size(); ++i) {
-    EXPECT_LE(waits[i], 6.0) << i;
-    EXPECT_GT(waits[i], i == 0 ? 0.0 : 5.0) << i;
-  }
+  // On virtual time every wait is the step itself.
+  EXPECT_THAT(_script->waits_ms(), ElementsAre(6.0, 6.0, 6.0, 6.0));
   const EngineStats s = _engine->stats();
   EXPECT_EQ(s.cycles_completed, 3);  // the fourth was stopped in its delay
   EXPECT_EQ(s.total_clicks, 3);
@@ -122,12 +113,12 @@ TEST_F(SpamHoldTest, HoldLoopsCountNothingOfAnIterationThatFindsAPause) {
     _make_engine(/*virtual_time=*/true);
     // The gate at the top of each iteration is its one question to the
     // detector: from the first on, every answer is a pause.
-    _detector->set_script([](int n) -> std::optional<PauseReason> {
-      return PauseReason{n >= 0, "focus"};
-    });
+    _detector->set_script(
+        [](int) -> std::optional<fakes::FakePauseCheck::Verdict> { return PauseCause::focus; });
     const SpamConfig config = plain_config({}, false, false, false, 5);
-    ASSERT_TRUE(focus ? _engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
-                      : _engine->start_right_click_hold(config));
+    ASSERT_TRUE(
+        focus ? _engine->start(RunMode::focus_hold, config, CapturedKey::from_keyboard_key(ch('q')))
+              : _engine->start(RunMode::right_click_hold, config));
     ASSERT_TRUE(_detector->wait_for_calls(6));
     EXPECT_TRUE(_engine->is_paused());
     ASSERT_TRUE(_engine->stop());
@@ -137,7 +128,7 @@ TEST_F(SpamHoldTest, HoldLoopsCountNothingOfAnIterationThatFindsAPause) {
     // The paused loop polls every 100 ms on the stop signal.
     const auto waits = _script->waits_ms();
     ASSERT_FALSE(waits.empty());
-    EXPECT_GT(waits.front(), 99.0);
+    EXPECT_EQ(waits.front(), 100.0);
     _engine.reset();
     _detector = std::make_shared<fakes::FakePauseCheck>();
   }
@@ -150,8 +141,9 @@ TEST_F(SpamHoldTest, HoldLoopsAskTheDetectorOnceARound) {
     _make_engine(/*virtual_time=*/true);
     _script->stop_at_wait(3, Trigger::during);  // the fourth round's delay
     const SpamConfig config = plain_config({}, false, false, false, 5);
-    ASSERT_TRUE(focus ? _engine->start_focus_hold(CapturedKey::from_keyboard_key(ch('q')), config)
-                      : _engine->start_right_click_hold(config));
+    ASSERT_TRUE(
+        focus ? _engine->start(RunMode::focus_hold, config, CapturedKey::from_keyboard_key(ch('q')))
+              : _engine->start(RunMode::right_click_hold, config));
     _wait_for_worker_end();
     ASSERT_TRUE(_engine->stop());
     EXPECT_EQ(_detector->calls(), 4);
@@ -177,10 +169,10 @@ TEST_P(SpamFocusHoldTest, RepeatsTheHeldKeyAfterEveryGlobalDelay) {
   // Waits per iteration: the delay, and a key hold before it when humanized.
   const int waits_per_iteration = c.humanize ? 2 : 1;
   _script->stop_at_wait(4 * waits_per_iteration - 1, Trigger::during);
-  ASSERT_TRUE(
-      _engine->start_focus_hold(c.key, plain_config({{"a", 40}}, true, true, true, 6, c.humanize)));
+  ASSERT_TRUE(_engine->start(RunMode::focus_hold,
+                             plain_config({{"a", 40}}, true, true, true, 6, c.humanize), c.key));
   _wait_for_worker_end();
-  ASSERT_TRUE(_engine->stop_focus_hold());
+  ASSERT_TRUE(_engine->stop(RunMode::focus_hold));
 
   std::vector<std::string> expected;
   for (int i = 0; i < 4; ++i) {
@@ -200,8 +192,7 @@ TEST_P(SpamFocusHoldTest, RepeatsTheHeldKeyAfterEveryGlobalDelay) {
       EXPECT_GE(waits[i], 29.0) << i;
       EXPECT_LE(waits[i], 150.0) << i;
     } else if (!c.humanize) {
-      EXPECT_GT(waits[i], i == 0 ? 0.0 : 5.0) << i;  // the first: see above
-      EXPECT_LE(waits[i], 6.0) << i;
+      EXPECT_EQ(waits[i], 6.0) << i;
     }
   }
   EXPECT_TRUE(_synth->keys_down().empty());

@@ -51,8 +51,8 @@ class SpamLatePressTest : public EngineTest, public ::testing::WithParamInterfac
 TEST_P(SpamLatePressTest, EveryHoldCountsFromThePressArrival) {
   const TimingCase& c = GetParam();
   _synth->set_sync_delay(25ms);
-  _make_engine();
-  ASSERT_TRUE(_engine->start(config_for(c, 40)));
+  _make_engine(/*virtual_time=*/true);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config_for(c, 40)));
   ASSERT_TRUE(_synth->wait_until(
       [](const fakes::RecordingSynthesizer::Calls& calls) { return calls.size() >= 16; }));
   ASSERT_TRUE(_engine->stop());
@@ -81,10 +81,10 @@ TEST_P(SpamLatePressTest, CatchingUpKeepsTheGapAfterTheRelease) {
   const TimingCase& c = GetParam();
   std::atomic<int> presses{0};
   _synth->set_hook([&](const fakes::SynthCall& call) {
-    if (call.kind == Kind::press && ++presses == 2) std::this_thread::sleep_for(60ms);
+    if (call.kind == Kind::press && ++presses == 2) _synth->pass_time(60ms);
   });
-  _make_engine();
-  ASSERT_TRUE(_engine->start(config_for(c, 80)));
+  _make_engine(/*virtual_time=*/true);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config_for(c, 80)));
   ASSERT_TRUE(_synth->wait_for_count(8));
   ASSERT_TRUE(_engine->stop());
 
@@ -109,10 +109,10 @@ TEST_F(SpamLatePressTest, TheChainStartsWhenTheFirstPressHasGoneOut) {
   constexpr double first_call = 50.0;
   std::atomic<int> presses{0};
   _synth->set_hook([&](const fakes::SynthCall& call) {
-    if (call.kind == Kind::press && ++presses == 1) std::this_thread::sleep_for(50ms);
+    if (call.kind == Kind::press && ++presses == 1) _synth->pass_time(50ms);
   });
-  _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 80)));
+  _make_engine(/*virtual_time=*/true);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 80)));
   ASSERT_TRUE(_synth->wait_for_count(4));
   ASSERT_TRUE(_engine->stop());
 
@@ -120,7 +120,7 @@ TEST_F(SpamLatePressTest, TheChainStartsWhenTheFirstPressHasGoneOut) {
   ASSERT_EQ(calls[0].text(), "press a");
   ASSERT_EQ(calls[2].text(), "press a");
   // Recorded as the call began; it returned 50 ms later.
-  EXPECT_GE(ms_between(calls[0].time, calls[2].time), first_call + delay - 0.5);
+  EXPECT_EQ(ms_between(calls[0].time, calls[2].time), first_call + delay);
 }
 
 }  // namespace

@@ -39,11 +39,12 @@ class SpamPauseCycleTest : public EngineTest, public ::testing::WithParamInterfa
 TEST_P(SpamPauseCycleTest, PauseDecidesWhatTheCycleCounts) {
   const PauseCase& c = GetParam();
   _make_engine(/*virtual_time=*/true);
-  _detector->set_script([c](int n) -> std::optional<PauseReason> {
+  _detector->set_script([c](int n) -> std::optional<fakes::FakePauseCheck::Verdict> {
     const bool cleared = std::find(c.clear.begin(), c.clear.end(), n) != c.clear.end();
-    return PauseReason{n >= c.paused_from && !cleared, "chat"};
+    if (n >= c.paused_from && !cleared) return PauseCause::chat;
+    return fakes::FakePauseCheck::Verdict{};
   });
-  ASSERT_TRUE(_engine->start(c.config));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, c.config));
   ASSERT_TRUE(_detector->wait_for_calls(c.paused_from + 10));
   ASSERT_TRUE(_engine->stop());
 
@@ -106,16 +107,16 @@ class SpamPauseTest : public EngineTest {};
 
 TEST_F(SpamPauseTest, ObserversHearChangesOfThePauseAndOfItsReason) {
   _make_engine(/*virtual_time=*/true);
-  _detector->set(true, "focus");
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  _detector->set(PauseCause::focus);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 5)));
   ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
   ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 3));
-  _detector->set(true, "chat");  // a new reason while paused is news
+  _detector->set(PauseCause::chat);  // a new reason while paused is news
   ASSERT_TRUE(eventually([&] { return pause_events(_log).size() == 2; }));
   ASSERT_TRUE(_detector->wait_for_calls(_detector->calls() + 3));  // the same again is not
   EXPECT_EQ(_synth->count(), 0u);
 
-  _detector->set(false);
+  _detector->set(std::nullopt);
   ASSERT_TRUE(_synth->wait_for_count(4));
   EXPECT_FALSE(_engine->is_paused());
   _engine->stop();
@@ -125,16 +126,15 @@ TEST_F(SpamPauseTest, ObserversHearChangesOfThePauseAndOfItsReason) {
   // The paused worker polls on the stop signal, every 100 ms.
   const auto waits = _script->waits_ms();
   ASSERT_FALSE(waits.empty());
-  EXPECT_GT(waits.front(), 99.0);
-  EXPECT_LE(waits.front(), 100.0);
+  EXPECT_EQ(waits.front(), 100.0);
 }
 
 // The window clears its pause line when the engine stops; a start while the
 // detector still holds repetition must tell it again that, and why, it waits.
 TEST_F(SpamPauseTest, RestartWhileStillPausedAnnouncesThePauseAgain) {
   _make_engine();
-  _detector->set(true, "typing");
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  _detector->set(PauseCause::focus);
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 5)));
   ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
   // The pause poll is a wait on the stop signal: the stop ends it at once,
   // and the pause ends with the run, before the observers hear STOPPED.
@@ -145,24 +145,24 @@ TEST_F(SpamPauseTest, RestartWhileStillPausedAnnouncesThePauseAgain) {
   EXPECT_THAT(std::vector<std::string>(events.end() - 2, events.end()),
               ElementsAre("pause false none", "STOPPED"));
 
-  ASSERT_TRUE(_engine->start());
+  ASSERT_TRUE(_engine->start(RunMode::cycle));
   ASSERT_TRUE(eventually([&] { return pause_events(_log).size() == 3; }));
   EXPECT_TRUE(_engine->is_paused());
-  _detector->set(true, "chat");
+  _detector->set(PauseCause::chat);
   ASSERT_TRUE(eventually([&] { return pause_events(_log).size() == 4; }));
   ASSERT_TRUE(_engine->stop());
   EXPECT_THAT(pause_events(_log),
-              ElementsAre("pause true typing", "pause false none", "pause true typing",
+              ElementsAre("pause true focus", "pause false none", "pause true focus",
                           "pause true chat", "pause false none"));
   EXPECT_EQ(_synth->count(), 0u);
 }
 
 TEST_F(SpamPauseTest, DetectorCanBeAddedSwappedAndRemovedWhileRunning) {
   _make_engine(/*virtual_time=*/true, /*with_detector=*/false);
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 5)));
   ASSERT_TRUE(_synth->wait_for_count(2));  // no detector: never paused
 
-  _detector->set(true, "focus");
+  _detector->set(PauseCause::focus);
   _engine->set_pause_detector(_detector);
   ASSERT_TRUE(eventually([&] { return _engine->is_paused(); }));
 

@@ -58,11 +58,6 @@ std::vector<Stroke> strokes_of(const fakes::RecordingSynthesizer::Calls& calls) 
   return out;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 class SpamPressLengthTest : public EngineTest {};
 
 // Keys, Space and both clicks are held for the press length; the presses
@@ -70,10 +65,10 @@ class SpamPressLengthTest : public EngineTest {};
 TEST_F(SpamPressLengthTest, KeysAndClicksAreHeldInsideTheInterval) {
   constexpr std::int64_t delay = 100;
   constexpr std::int64_t length = 50;
-  _make_engine();
+  _make_engine(/*virtual_time=*/true);
   SpamConfig config = plain_config({{"a"}, {"b"}}, true, true, true, delay);
   config.press_length_ms = length;
-  ASSERT_TRUE(_engine->start(config));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config));
   ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 2; }));
   ASSERT_TRUE(_engine->stop());
   EXPECT_TRUE(_synth->keys_down().empty());
@@ -81,27 +76,25 @@ TEST_F(SpamPressLengthTest, KeysAndClicksAreHeldInsideTheInterval) {
   const std::vector<Stroke> strokes = strokes_of(_synth->calls());
   ASSERT_GE(strokes.size(), 9u);
   const std::vector<std::string> cycle = {"a", "b", "space", "left", "right"};
-  std::vector<double> intervals;
   for (std::size_t i = 0; i < strokes.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(strokes[i].key, cycle[i % cycle.size()]);
-    // Counted from the moment the key went down: never shorter.
-    EXPECT_GE(ms_between(strokes[i].down, strokes[i].up), static_cast<double>(length));
-    if (i > 0) intervals.push_back(ms_between(strokes[i - 1].down, strokes[i].down));
+    // Counted from the moment the key went down, and the presses one delay
+    // apart: a hold added to the delay would make 150.
+    EXPECT_EQ(ms_between(strokes[i].down, strokes[i].up), static_cast<double>(length));
+    if (i > 0) {
+      EXPECT_EQ(ms_between(strokes[i - 1].down, strokes[i].down), double{delay});
+    }
   }
-  // One delay from press to press; a hold added to the delay would make 150.
-  // The median shrugs off a moment the machine was busy.
-  EXPECT_GE(median(intervals), delay - 5.0);
-  EXPECT_LT(median(intervals), delay + length / 2.0);
 }
 
 // A press length at or over the delay holds for the delay only, so the key
 // is up again before the next press; a slot delay of 0 keeps the plain tap.
 TEST_F(SpamPressLengthTest, ALengthOverTheDelayIsCutToTheDelayAndAZeroDelayTaps) {
-  _make_engine();
+  _make_engine(/*virtual_time=*/true);
   SpamConfig config = plain_config({{"a", 0}, {"b", 40}}, false, false, false, 40);
   config.press_length_ms = 400;
-  ASSERT_TRUE(_engine->start(config));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config));
   ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 4; }));
   ASSERT_TRUE(_engine->stop());
 
@@ -110,12 +103,8 @@ TEST_F(SpamPressLengthTest, ALengthOverTheDelayIsCutToTheDelayAndAZeroDelayTaps)
   for (std::size_t i = 0; i < strokes.size(); ++i) {
     SCOPED_TRACE(i);
     const double held = ms_between(strokes[i].down, strokes[i].up);
-    if (strokes[i].key == "a") {
-      EXPECT_LT(held, 200.0);  // a tap, not a hold of 400
-    } else {
-      EXPECT_GE(held, 40.0);
-      EXPECT_LT(held, 200.0);  // cut to the 40 ms delay
-    }
+    // "a": a tap, not a hold of 400; "b": cut to the 40 ms delay.
+    EXPECT_EQ(held, strokes[i].key == "a" ? 0.0 : 40.0);
   }
 }
 
@@ -138,16 +127,17 @@ TEST_P(SpamPressLengthStopTest, AStopDuringTheHoldReleasesAtOnce) {
   bool started = false;
   switch (c.mode) {
     case StopInHoldCase::Mode::main:
-      started = _engine->start(config);
+      started = _engine->start(RunMode::cycle, config);
       break;
     case StopInHoldCase::Mode::focus_key:
-      started = _engine->start_focus_hold(CapturedKey::from_keyboard_key(c.held), config);
+      started = _engine->start(RunMode::focus_hold, config, CapturedKey::from_keyboard_key(c.held));
       break;
     case StopInHoldCase::Mode::focus_button:
-      started = _engine->start_focus_hold(CapturedKey::from_mouse_button(c.held.button()), config);
+      started = _engine->start(RunMode::focus_hold, config,
+                               CapturedKey::from_mouse_button(c.held.button()));
       break;
     case StopInHoldCase::Mode::right_click:
-      started = _engine->start_right_click_hold(config);
+      started = _engine->start(RunMode::right_click_hold, config);
       break;
   }
   ASSERT_TRUE(started);
@@ -183,7 +173,7 @@ TEST_F(SpamPressLengthTest, HumanizedTimingIgnoresThePressLength) {
   SpamConfig config = plain_config({{"a"}}, true, true, false, 5, /*humanize=*/true);
   config.press_length_ms = 1000;
   _script->stop_at_wait(11, Trigger::during);
-  ASSERT_TRUE(_engine->start(config));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config));
   _wait_for_worker_end();
   ASSERT_TRUE(_engine->stop());
 

@@ -34,7 +34,8 @@ TEST_F(SpamReleaseTest, StopDuringAHumanizedHoldReleasesAtOnce) {
   _make_engine(/*virtual_time=*/true);
   // Wait 0 is the key hold of the first press.
   _script->stop_at_wait(0, Trigger::during);
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b"}}, true, false, false, 5, true)));
+  ASSERT_TRUE(
+      _engine->start(RunMode::cycle, plain_config({{"a"}, {"b"}}, true, false, false, 5, true)));
   _wait_for_worker_end();
   ASSERT_TRUE(_engine->stop());
   EXPECT_THAT(_synth->texts(), ElementsAre("press a", "release a"));
@@ -56,9 +57,9 @@ TEST_F(SpamReleaseTest, EveryPressIsReleasedWhereverTheStopLands) {
                           round % 3 == 0 ? Trigger::after : Trigger::during);
     const bool focus = round % 5 == 4;
     const SpamConfig config = plain_config({{"a"}, {"b", 2}}, true, true, true, 1, humanize);
-    ASSERT_TRUE(focus ? _engine->start_focus_hold(
-                            CapturedKey::from_keyboard_key(KeyIdentity::special("f5")), config)
-                      : _engine->start(config));
+    ASSERT_TRUE(focus ? _engine->start(RunMode::focus_hold, config,
+                                       CapturedKey::from_keyboard_key(KeyIdentity::special("f5")))
+                      : _engine->start(RunMode::cycle, config));
     _wait_for_worker_end();
     _engine->stop();
     expect_every_press_released(*_synth);
@@ -72,7 +73,8 @@ TEST_F(SpamReleaseTest, EveryPressIsReleasedWhenTheUserStopsAtAnyTime) {
     SCOPED_TRACE(round);
     _synth = std::make_shared<fakes::RecordingSynthesizer>();
     _make_engine();
-    ASSERT_TRUE(_engine->start(plain_config({{"a"}, {"b", 0}}, true, false, false, 0)));
+    ASSERT_TRUE(
+        _engine->start(RunMode::cycle, plain_config({{"a"}, {"b", 0}}, true, false, false, 0)));
     ASSERT_TRUE(_synth->wait_for_count(std::uniform_int_distribution<std::size_t>(1, 40)(random)));
     _engine->stop();
     expect_every_press_released(*_synth);
@@ -84,7 +86,7 @@ TEST_F(SpamReleaseTest, FailedReleaseIsRetriedOnceAtStop) {
   _make_engine(/*virtual_time=*/true);
   _synth->fail_release_of(ch('a'), 1);
   _script->stop_at_wait(0, Trigger::during);
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 5)));
   _wait_for_worker_end();
   ASSERT_TRUE(_engine->stop());
   EXPECT_THAT(_synth->texts(), ElementsAre("press a", "release a", "release a"));
@@ -96,7 +98,7 @@ TEST_F(SpamReleaseTest, EngineEndReleasesWhatTheStopCouldNot) {
   _make_engine(/*virtual_time=*/true);
   _synth->fail_release_of(ch('a'), 2);
   _script->stop_at_wait(0, Trigger::during);
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 5)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 5)));
   _wait_for_worker_end();
   ASSERT_TRUE(_engine->stop());
   EXPECT_EQ(_synth->keys_down().size(), 1u);
@@ -107,7 +109,7 @@ TEST_F(SpamReleaseTest, EngineEndReleasesWhatTheStopCouldNot) {
 
 TEST_F(SpamReleaseTest, EngineEndStopsARunningWorkerAndLeavesNothingDown) {
   _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, true, false, false, 1, true)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, true, false, false, 1, true)));
   ASSERT_TRUE(_synth->wait_for_count(1));  // inside the first hold
   _engine.reset();
   expect_every_press_released(*_synth);

@@ -19,22 +19,23 @@ TEST_F(SpamStateTest, StartAndStopReportAndNotifyInRegistrationOrder) {
   _make_engine();
   // After the log's own observer: one that fails, one registered twice, and
   // one that is removed again.
-  _engine->add_state_observer([](EngineState) { throw std::runtime_error("observer failed"); });
+  auto kept10 =
+      _engine->add_state_observer([](EngineState) { throw std::runtime_error("observer failed"); });
   auto second = [this](EngineState s) { _log.add(std::string("second ") + to_string(s)); };
-  _engine->add_state_observer(second);
-  const auto removed = _engine->add_state_observer([this](EngineState) { _log.add("removed"); });
-  _engine->add_state_observer(second);
-  _engine->remove_state_observer(removed);
-  _engine->remove_state_observer(9999);  // unknown: nothing happens
+  auto kept11 = _engine->add_state_observer(second);
+  auto removed = _engine->add_state_observer([this](EngineState) { _log.add("removed"); });
+  auto kept12 = _engine->add_state_observer(second);
+  removed.reset();
+  removed.reset();  // already removed: nothing happens
 
   EXPECT_EQ(_engine->state(), EngineState::STOPPED);
   EXPECT_FALSE(_engine->stop());
   EXPECT_TRUE(_log.events().empty());
 
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   EXPECT_EQ(_engine->state(), EngineState::RUNNING);
   EXPECT_TRUE(_engine->is_running());
-  EXPECT_FALSE(_engine->start());
+  EXPECT_FALSE(_engine->start(RunMode::cycle));
   ASSERT_TRUE(_engine->stop());
   EXPECT_EQ(_engine->state(), EngineState::STOPPED);
   EXPECT_FALSE(_engine->stop());
@@ -45,9 +46,9 @@ TEST_F(SpamStateTest, StartAndStopReportAndNotifyInRegistrationOrder) {
 
 TEST_F(SpamStateTest, RecordIsTakenAtStartAndUpdatedBetweenCycles) {
   _make_engine();
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   // A start while running does not take its record.
-  EXPECT_FALSE(_engine->start(plain_config({{"z"}}, false, false, false, 1)));
+  EXPECT_FALSE(_engine->start(RunMode::cycle, plain_config({{"z"}}, false, false, false, 1)));
   ASSERT_TRUE(_synth->wait_until([](const auto& calls) { return calls.size() >= 6; }));
 
   _engine->update_config(plain_config({{"y"}}, false, false, false, 1));
@@ -62,7 +63,7 @@ TEST_F(SpamStateTest, CountersLastAcrossRunsAndResetClearsThemWhileRunning) {
   const double before =
       std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_EQ(_engine->stats(), EngineStats{});
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, true, false, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, true, false, 1)));
   ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 2; }));
   _engine->stop();
   const EngineStats first = _engine->stats();
@@ -71,34 +72,14 @@ TEST_F(SpamStateTest, CountersLastAcrossRunsAndResetClearsThemWhileRunning) {
   EXPECT_LE(*first.session_start_time, before + 5.0);
 
   // A new start: a new start time, the counters go on.
-  ASSERT_TRUE(_engine->start());
+  ASSERT_TRUE(_engine->start(RunMode::cycle));
   ASSERT_TRUE(
       eventually([&] { return _engine->stats().cycles_completed >= first.cycles_completed + 2; }));
   const EngineStats second = _engine->stats();
   EXPECT_GE(*second.session_start_time, *first.session_start_time);
   EXPECT_GE(second.total_keypresses, first.total_keypresses + 2);
   EXPECT_EQ(second.total_keypresses, second.total_clicks);
-
-  _engine->reset_stats();
-  const EngineStats reset = _engine->stats();
-  EXPECT_FALSE(reset.session_start_time.has_value());
-  EXPECT_LT(reset.cycles_completed, second.cycles_completed);
-  ASSERT_TRUE(eventually([&] { return _engine->stats().cycles_completed >= 1; }));
   _engine->stop();
-  EXPECT_FALSE(_engine->stats().session_start_time.has_value());
-}
-
-TEST_F(SpamStateTest, ToggleStartsWithoutHoldModeAndStops) {
-  _make_engine();
-  // A hold run ended by a plain stop leaves hold mode set...
-  ASSERT_TRUE(_engine->start_hold(plain_config({{"a"}}, false, false, false, 1)));
-  ASSERT_TRUE(_engine->stop());
-  EXPECT_TRUE(_engine->is_hold_mode());
-  // ...which a toggled start clears.
-  EXPECT_EQ(_engine->toggle(), EngineState::RUNNING);
-  EXPECT_FALSE(_engine->is_hold_mode());
-  EXPECT_EQ(_engine->toggle(), EngineState::STOPPED);
-  EXPECT_THAT(_log.events(), ElementsAre("RUNNING", "STOPPED", "RUNNING", "STOPPED"));
 }
 
 // Blocks the worker inside the synthesiser's first press until opened.
@@ -137,7 +118,7 @@ TEST_F(SpamStateTest, WorkerStuckPastTheJoinBoundStaysStoppedAfterANewStart) {
   auto gate = std::make_shared<Gate>();
   block_first_press(*_synth, gate);
 
-  ASSERT_TRUE(_engine->start(plain_config({{"a"}}, false, false, false, 1)));
+  ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
   ASSERT_TRUE(gate->wait_entered());
   const std::thread::id stuck = _synth->calls().front().thread;
 
@@ -145,7 +126,7 @@ TEST_F(SpamStateTest, WorkerStuckPastTheJoinBoundStaysStoppedAfterANewStart) {
   ASSERT_TRUE(_engine->stop());
   EXPECT_EQ(_engine->state(), EngineState::STOPPED);
   // A new start at once: its worker runs while the old one is still stuck.
-  ASSERT_TRUE(_engine->start());
+  ASSERT_TRUE(_engine->start(RunMode::cycle));
   ASSERT_TRUE(_synth->wait_until([&](const auto& calls) {
     return std::count_if(calls.begin(), calls.end(),
                          [&](const fakes::SynthCall& c) { return c.thread != stuck; }) >= 4;
@@ -187,8 +168,9 @@ TEST(SpamEngineLifetime, DestructionWaitsForAStuckWorkerAndLeavesNoKeyDown) {
   std::thread opener;
   {
     SpamEngine engine(synth);
-    engine.add_state_observer([&](EngineState s) { heard_stop |= s == EngineState::STOPPED; });
-    ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
+    auto kept13 =
+        engine.add_state_observer([&](EngineState s) { heard_stop |= s == EngineState::STOPPED; });
+    ASSERT_TRUE(engine.start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
     ASSERT_TRUE(gate->wait_entered());
     opener = open_after_the_stop_bound(gate);
   }                          // returns once the worker has ended
@@ -203,7 +185,7 @@ TEST(SpamEngineLifetime, DestructionWaitsForAStuckWorkerAndLeavesNoKeyDown) {
 TEST(SpamEngineLifetime, DestructionWaitsForAPauseObserverStuckPastTheStopBound) {
   auto synth = std::make_shared<fakes::RecordingSynthesizer>();
   auto detector = std::make_shared<fakes::FakePauseCheck>();
-  detector->set(true, "focus");
+  detector->set(PauseCause::focus);
   auto gate = std::make_shared<Gate>();
   // What the observer's owner (the window) would hold; it must not be
   // touched after the engine is gone.
@@ -212,13 +194,13 @@ TEST(SpamEngineLifetime, DestructionWaitsForAPauseObserverStuckPastTheStopBound)
   std::thread opener;
   {
     SpamEngine engine(synth, detector);
-    engine.add_pause_observer(
-        [gate, owner_alive, touched_after_end](bool paused, const std::string&) {
-          if (!paused) return;
+    auto kept14 = engine.add_pause_observer(
+        [gate, owner_alive, touched_after_end](std::optional<PauseCause> cause) {
+          if (!cause) return;
           gate->block();  // a slow observer
           if (!owner_alive->load()) touched_after_end->store(true);
         });
-    ASSERT_TRUE(engine.start(plain_config({{"a"}}, false, false, false, 1)));
+    ASSERT_TRUE(engine.start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
     ASSERT_TRUE(gate->wait_entered());
     opener = open_after_the_stop_bound(gate);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // What the engine tests share: a stop signal that records every wait and can
 // end a run at an exact wait, an observer log, and a fixture that builds an
-// engine over the recording synthesiser and the fake detector.
+// engine over the recording synthesiser and the fake detector, on virtual time
+// or on the real clock.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 #include "fakes/fake_pause_check.h"
 #include "fakes/recording_synthesizer.h"
+#include "fakes/virtual_clock.h"
 #include "quorvik/config.h"
 #include "quorvik/spam_engine.h"
 #include "quorvik/timing.h"
@@ -46,12 +48,14 @@ class StopScript {
     after,   // the numbered wait runs out, then a stop arrives at once
   };
 
-  // Virtual time: every wait returns at once as if it had run out, so the
-  // loops run without sleeping and their waits are only recorded. A wait that
-  // runs out moves the virtual clock to its deadline, so the engine's chained
-  // deadlines are recorded as the steps it asked for.
-  explicit StopScript(bool virtual_time = false) : _state(std::make_shared<State>()) {
-    _state->virtual_time = virtual_time;
+  // With a virtual clock every wait returns at once as if it had run out, so
+  // the loops run without sleeping and their waits are only recorded. A wait
+  // that runs out moves the virtual clock to its deadline, so the engine's
+  // chained deadlines are recorded exactly as the steps it asked for. Without
+  // one, waits are real waits on the steady clock.
+  explicit StopScript(std::shared_ptr<fakes::VirtualClock> clock = nullptr)
+      : _state(std::make_shared<State>()) {
+    _state->clock = std::move(clock);
   }
 
   void stop_at_wait(int index, Trigger trigger) {
@@ -82,10 +86,9 @@ class StopScript {
   // on its signal after the test's fixture is gone.
   struct State {
     std::mutex mutex;
-    bool virtual_time = false;
+    std::shared_ptr<fakes::VirtualClock> clock;  // null: the real clock
     std::vector<double> waits_ms;
     std::vector<std::shared_ptr<CondVarStopSignal>> signals;
-    std::chrono::steady_clock::time_point virtual_now{};
     int trigger_index = -1;
     Trigger trigger = Trigger::none;
   };
@@ -101,22 +104,25 @@ class StopScript {
     bool is_set() const override { return _inner->is_set(); }
     bool wait_until(std::chrono::steady_clock::time_point deadline) override {
       Trigger trigger = Trigger::none;
-      bool virtual_time;
+      std::shared_ptr<fakes::VirtualClock> clock;
       {
         std::lock_guard lock(_state->mutex);
-        auto now = std::chrono::steady_clock::now();
-        if (_state->virtual_time) {
-          now = std::max(now, _state->virtual_now);
-          _state->virtual_now = std::max(now, deadline);
-        }
+        clock = _state->clock;
+        const auto now = clock ? clock->now() : std::chrono::steady_clock::now();
         const auto asked = deadline - now;
         const int index = static_cast<int>(_state->waits_ms.size());
         _state->waits_ms.push_back(std::chrono::duration<double, std::milli>(asked).count());
         if (index == _state->trigger_index) trigger = _state->trigger;
-        virtual_time = _state->virtual_time;
       }
       if (trigger == Trigger::during) _inner->set();
-      const bool stopped = virtual_time ? _inner->is_set() : _inner->wait_until(deadline);
+      bool stopped = false;
+      if (clock) {
+        // A stop ends the wait before its time: the clock stays.
+        stopped = _inner->is_set();
+        if (!stopped) clock->advance_to(deadline);
+      } else {
+        stopped = _inner->wait_until(deadline);
+      }
       if (trigger == Trigger::after) _inner->set();
       return stopped;
     }
@@ -134,10 +140,11 @@ class StopScript {
 class ObserverLog {
  public:
   void attach(SpamEngine& engine) {
-    engine.add_state_observer([this](EngineState s) { add(to_string(s)); });
-    engine.add_pause_observer([this](bool paused, const std::string& reason) {
-      add(std::string("pause ") + (paused ? "true " : "false ") + reason);
-    });
+    _subscriptions.push_back(
+        engine.add_state_observer([this](EngineState s) { add(to_string(s)); }));
+    _subscriptions.push_back(engine.add_pause_observer([this](std::optional<PauseCause> cause) {
+      add(std::string("pause ") + (cause ? "true " : "false ") + std::string(pause_word(cause)));
+    }));
   }
   void add(std::string event) {
     std::lock_guard lock(_mutex);
@@ -151,6 +158,7 @@ class ObserverLog {
  private:
   mutable std::mutex _mutex;
   std::vector<std::string> _events;
+  std::vector<Subscription> _subscriptions;
 };
 
 // A record for tests: no humanizing, no target-window business.
@@ -166,11 +174,14 @@ inline SpamConfig plain_config(std::vector<KeySlot> slots, bool space, bool left
 
 class EngineTest : public ::testing::Test {
  protected:
-  // A fresh engine; the stop script decides whether waits really wait.
+  // A fresh engine, on virtual time or on the real clock.
   void _make_engine(bool virtual_time = false, bool with_detector = true) {
-    _script = std::make_unique<StopScript>(virtual_time);
+    _clock = virtual_time ? std::make_shared<fakes::VirtualClock>() : nullptr;
+    _synth->use_clock(_clock);
+    _script = std::make_unique<StopScript>(_clock);
     SpamEngineOptions options;
     options.stop_signal_factory = _script->factory();
+    if (_clock) options.clock = _clock;
     options.seed = 1234;
     options.empty_cycle_rest = 2ms;
     _engine = std::make_unique<SpamEngine>(_synth, with_detector ? _detector : nullptr,
@@ -193,6 +204,7 @@ class EngineTest : public ::testing::Test {
   std::shared_ptr<fakes::RecordingSynthesizer> _synth =
       std::make_shared<fakes::RecordingSynthesizer>();
   std::shared_ptr<fakes::FakePauseCheck> _detector = std::make_shared<fakes::FakePauseCheck>();
+  std::shared_ptr<fakes::VirtualClock> _clock;  // null on the real clock
   std::unique_ptr<StopScript> _script;
   ObserverLog _log;
   std::unique_ptr<SpamEngine> _engine;

@@ -8,7 +8,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
 
 #include "quorvik/pause_reason.h"
 
@@ -16,33 +15,31 @@ namespace quorvik::fakes {
 
 class FakePauseCheck : public PauseCheck {
  public:
-  // The verdict from now on (clears any script).
-  void set(bool paused, std::string reason = "focus") {
+  using Verdict = std::optional<PauseCause>;
+
+  // The verdict from now on (clears any script): a cause, or no pause.
+  void set(Verdict verdict) {
     std::lock_guard lock(_mutex);
     _script = nullptr;
-    _verdict = {paused, paused ? std::move(reason) : "none"};
+    _verdict = verdict;
   }
-  // The verdict of call n; answers outside the script fall back to set().
-  void set_script(std::function<std::optional<PauseReason>(int call)> script) {
+  // The verdict of call n; answers outside the script (nullopt) fall back to
+  // set().
+  void set_script(std::function<std::optional<Verdict>(int call)> script) {
     std::lock_guard lock(_mutex);
     _script = std::move(script);
   }
 
-  bool should_pause() override {
-    bool paused;
+  Verdict check() override {
+    Verdict verdict;
     {
       std::lock_guard lock(_mutex);
       const int n = _calls++;
-      std::optional<PauseReason> scripted = _script ? _script(n) : std::nullopt;
-      _last = scripted ? *scripted : _verdict;
-      paused = _last.paused;
+      const std::optional<Verdict> scripted = _script ? _script(n) : std::nullopt;
+      verdict = scripted ? *scripted : _verdict;
     }
     _changed.notify_all();
-    return paused;
-  }
-  PauseReason last_reason() const override {
-    std::lock_guard lock(_mutex);
-    return _last;
+    return verdict;
   }
 
   int calls() const {
@@ -57,9 +54,8 @@ class FakePauseCheck : public PauseCheck {
  private:
   mutable std::mutex _mutex;
   mutable std::condition_variable _changed;
-  PauseReason _verdict;
-  PauseReason _last;
-  std::function<std::optional<PauseReason>(int)> _script;
+  Verdict _verdict;
+  std::function<std::optional<Verdict>(int)> _script;
   int _calls = 0;
 };
 

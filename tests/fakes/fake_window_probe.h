@@ -1,6 +1,6 @@
 #pragma once
 // A WindowProbe whose answers the test sets: a foreground title, no window,
-// or a failed query; and the caret state. Safe to set from one thread while
+// or a failed query. Safe to set from one thread while
 // another thread queries.
 
 #include <atomic>
@@ -25,14 +25,6 @@ class FakeWindowProbe : public WindowProbe {
     const std::lock_guard lock(_mutex);
     _window = {ForegroundWindow::Status::failed, {}, std::move(error)};
   }
-  void set_caret(bool visible) {
-    const std::lock_guard lock(_mutex);
-    _caret = {true, visible, {}};
-  }
-  void set_caret_failure(std::string error) {
-    const std::lock_guard lock(_mutex);
-    _caret = {false, false, std::move(error)};
-  }
 
   // How many times foreground_window() was asked.
   int window_queries() const { return _window_queries.load(); }
@@ -42,15 +34,10 @@ class FakeWindowProbe : public WindowProbe {
     const std::lock_guard lock(_mutex);
     return _window;
   }
-  CaretState caret() override {
-    const std::lock_guard lock(_mutex);
-    return _caret;
-  }
 
  private:
   mutable std::mutex _mutex;
   ForegroundWindow _window;  // no window until a test says otherwise
-  CaretState _caret{true, false, {}};
   std::atomic<int> _window_queries{0};
 };
 

@@ -11,11 +11,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fakes/virtual_clock.h"
 #include "quorvik/platform.h"
 
 namespace quorvik::fakes {
@@ -26,7 +28,7 @@ struct SynthCall {
   KeyIdentity key{};     // press, release
   MouseButton button{};  // click
   bool ok = true;
-  std::chrono::steady_clock::time_point time{};
+  std::chrono::steady_clock::time_point time{};  // on the fake's clock
   std::thread::id thread{};
 
   // "press a", "release space", "click left": handy in expectations.
@@ -73,9 +75,9 @@ class RecordingSynthesizer : public InputSynthesizer {
       std::lock_guard lock(_mutex);
       delay = _sync_delay;
     }
-    if (delay > std::chrono::nanoseconds::zero()) std::this_thread::sleep_for(delay);
+    _pass(delay);
     std::lock_guard lock(_mutex);
-    _syncs.push_back(std::chrono::steady_clock::now());
+    _syncs.push_back(_now());
     return true;
   }
 
@@ -101,6 +103,15 @@ class RecordingSynthesizer : public InputSynthesizer {
     std::lock_guard lock(_mutex);
     _calls.reserve(calls);
   }
+
+  // Calls are stamped with the virtual clock's time, and time that a call
+  // takes (the sync delay, pass_time) moves it on instead of sleeping.
+  void use_clock(std::shared_ptr<VirtualClock> clock) {
+    std::lock_guard lock(_mutex);
+    _clock = std::move(clock);
+  }
+  // The call in progress takes that long: for hooks.
+  void pass_time(std::chrono::nanoseconds d) { _pass(d); }
 
   void set_sync_delay(std::chrono::nanoseconds delay) {
     std::lock_guard lock(_mutex);
@@ -156,7 +167,7 @@ class RecordingSynthesizer : public InputSynthesizer {
     std::function<void(const SynthCall&)> hook;
     {
       std::lock_guard lock(_mutex);
-      call.time = std::chrono::steady_clock::now();
+      call.time = _now();
       call.thread = std::this_thread::get_id();
       switch (call.kind) {
         case SynthCall::Kind::press:
@@ -190,8 +201,27 @@ class RecordingSynthesizer : public InputSynthesizer {
     return call.ok;
   }
 
+  // Under the lock.
+  std::chrono::steady_clock::time_point _now() const {
+    return _clock ? _clock->now() : std::chrono::steady_clock::now();
+  }
+  void _pass(std::chrono::nanoseconds d) {
+    if (d <= std::chrono::nanoseconds::zero()) return;
+    std::shared_ptr<VirtualClock> clock;
+    {
+      std::lock_guard lock(_mutex);
+      clock = _clock;
+    }
+    if (clock) {
+      clock->advance(d);
+    } else {
+      std::this_thread::sleep_for(d);
+    }
+  }
+
   mutable std::mutex _mutex;
   mutable std::condition_variable _changed;
+  std::shared_ptr<VirtualClock> _clock;
   Calls _calls;
   std::vector<KeyIdentity> _down;
   std::vector<KeyIdentity> _fail_press;

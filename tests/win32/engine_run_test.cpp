@@ -39,7 +39,7 @@ TEST(Win32EngineRun, PressesTheListedKeysIntoTheForegroundWindow) {
   config.delay_ms = 10;
   config.humanize_timing = false;
   config.target_windows = {};
-  ASSERT_TRUE(engine.start(config));
+  ASSERT_TRUE(engine.start(RunMode::cycle, config));
 
   ASSERT_TRUE(test::pump_until([&] { return window.edit_text().size() >= 6; }))
       << "typed: " << window.edit_text().size() << " characters";

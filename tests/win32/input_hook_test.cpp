@@ -175,7 +175,7 @@ TEST_F(Win32InputHookTest, HotkeyManagerTogglesOnForeignInputOnly) {
   manager.set_enabled(Binding::right_click_hold, true);
   std::atomic<int> toggles{0};
   std::atomic<int> hold_starts{0};
-  manager.on_event([&](const HotkeyEvent& event) {
+  auto kept15 = manager.on_event([&](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::press && event.binding == Binding::toggle) ++toggles;
     if (event.kind == HotkeyEvent::Kind::hold_start) ++hold_starts;
   });

@@ -95,7 +95,7 @@ TEST(Win32KeyState, AChordLeavesTheModifierTheUserHoldsAlone) {
     config.delay_ms = 10;
     config.humanize_timing = false;
     config.target_windows = {};
-    ASSERT_TRUE(engine.start(config));
+    ASSERT_TRUE(engine.start(RunMode::cycle, config));
     const bool typed = test::pump_until([&] { return window.edit_text().size() >= 4; });
     EXPECT_TRUE(engine.stop());
     // What the last press typed may arrive after the stop.

@@ -1,5 +1,5 @@
-// The probe reads a real window of the test: its non-ASCII title, the caret
-// of its focused edit control, and the UIPI probe on our own window.
+// The probe reads a real window of the test: its non-ASCII title, and the
+// UIPI probe on our own window.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -32,24 +32,6 @@ TEST(Win32WindowProbe, ReadsTheForegroundTitleAsUtf8) {
     seen = probe.foreground_window();
     return seen.status == ForegroundWindow::Status::title && seen.title.empty();
   })) << seen.title;
-}
-
-TEST(Win32WindowProbe, SeesTheCaretOfAFocusedEditControl) {
-  test::TestWindow window(L"Quorvik caret test");
-  ASSERT_TRUE(window.bring_to_front());
-  Win32WindowProbe probe;
-  CaretState caret;
-  EXPECT_TRUE(test::pump_until([&] {
-    caret = probe.caret();
-    return caret.ok && caret.visible;
-  })) << caret.error;
-
-  // Focus on the bare top-level window: no caret any more.
-  SetFocus(window.window());
-  EXPECT_TRUE(test::pump_until([&] {
-    caret = probe.caret();
-    return caret.ok && !caret.visible;
-  })) << caret.error;
 }
 
 TEST(Win32WindowProbe, OurOwnForegroundWindowIsNeverAnElevationProblem) {

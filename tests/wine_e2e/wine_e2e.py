@@ -811,7 +811,7 @@ class WindowsProgram(unittest.TestCase):
         rec = sound.Recorder(pulse_env)
         self.addCleanup(rec.close)
         wait_for("the recording", lambda: rec.count() > sound.RATE // 10)
-        for what, first_hz, second_hz in (("start", 759, 891), ("stop", 891, 759)):
+        for what, rising in (("start", True), ("stop", False)):
             mark = rec.count()
             before = time.monotonic()
             xdo("key", "F6")
@@ -824,7 +824,7 @@ class WindowsProgram(unittest.TestCase):
             # Bound by a second only: the tone must answer the key, but Wine's
             # driver and a loaded machine set the latency, not the program.
             self.assertLess(delay, 1.0, f"the {what} tone came late")
-            sound.expect(tone, f"the {what} tone", first_hz, second_hz)
+            sound.expect_sweep(tone, f"the {what} tone", rising)
 
 
 if __name__ == "__main__":

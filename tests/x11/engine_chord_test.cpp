@@ -51,7 +51,7 @@ std::vector<std::string> run_chord(TestWindow& window,
       .humanize_timing = false,
       .press_length_ms = 20,
   };
-  EXPECT_TRUE(engine.start(config));
+  EXPECT_TRUE(engine.start(RunMode::cycle, config));
   EXPECT_TRUE(wait_until(
       [&] { return engine.stats().cycles_completed >= static_cast<std::int64_t>(rounds); }));
   EXPECT_TRUE(engine.stop());

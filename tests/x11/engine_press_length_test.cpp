@@ -41,7 +41,7 @@ std::vector<Stroke> strokes_seen(TestWindow& window, const SpamConfig& config,
                                  std::int64_t cycles) {
   auto synth = std::make_shared<X11InputSynthesizer>(nullptr);
   SpamEngine engine(synth);
-  EXPECT_TRUE(engine.start(config));
+  EXPECT_TRUE(engine.start(RunMode::cycle, config));
   EXPECT_TRUE(wait_until([&] { return engine.stats().cycles_completed >= cycles; }));
   EXPECT_TRUE(engine.stop());
   EXPECT_TRUE(synth->sync());

@@ -36,9 +36,9 @@ TEST(EngineTypingTest, TypesTheCycleInOrderAndReleasesEveryKey) {
     };
     window.events();  // starts from an empty record below
     const auto before = window.key_events_without_modifiers().size();
-    engine.reset_stats();
-    ASSERT_TRUE(engine.start(config));
-    ASSERT_TRUE(wait_until([&] { return engine.stats().cycles_completed >= 3; }));
+    const auto cycles_before = engine.stats().cycles_completed;
+    ASSERT_TRUE(engine.start(RunMode::cycle, config));
+    ASSERT_TRUE(wait_until([&] { return engine.stats().cycles_completed >= cycles_before + 3; }));
     ASSERT_TRUE(engine.stop());
     ASSERT_TRUE(synth->sync());
 

@@ -113,12 +113,12 @@ class HoldBindingTest : public ::testing::Test {
 TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
   _manager->set_key(Binding::focus_hold, CapturedKey::from_name("a"));
   _manager->set_enabled(Binding::focus_hold, true);
-  _manager->on_event([&](const HotkeyEvent& event) {
+  auto kept1 = _manager->on_event([&](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::hold_start) {
-      _engine->start_focus_hold(event.key, _config);
+      _engine->start(RunMode::focus_hold, _config, event.key);
       ++_starts;
     } else if (event.kind == HotkeyEvent::Kind::hold_end) {
-      _engine->stop_focus_hold();
+      _engine->stop(RunMode::focus_hold);
       ++_ends;
     }
   });
@@ -147,12 +147,12 @@ TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
 TEST_F(HoldBindingTest, RightClickHoldRepeatsUntilTheOutsideButtonRelease) {
   _manager->set_key(Binding::right_click_hold, CapturedKey::from_name("MOUSE_RIGHT"));
   _manager->set_enabled(Binding::right_click_hold, true);
-  _manager->on_event([&](const HotkeyEvent& event) {
+  auto kept2 = _manager->on_event([&](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::hold_start) {
-      _engine->start_right_click_hold(_config);
+      _engine->start(RunMode::right_click_hold, _config);
       ++_starts;
     } else if (event.kind == HotkeyEvent::Kind::hold_end) {
-      _engine->stop_right_click_hold();
+      _engine->stop(RunMode::right_click_hold);
       ++_ends;
     }
   });

@@ -88,12 +88,7 @@ TEST(X11WindowProbeTest, FallsBackToTheLegacyTitle) {
       << probe.foreground_window().title;
 }
 
-TEST(X11WindowProbeTest, AnswersNoCaretAndFailsWithoutAServer) {
-  X11WindowProbe probe;
-  const CaretState caret = probe.caret();
-  EXPECT_TRUE(caret.ok);
-  EXPECT_FALSE(caret.visible);
-
+TEST(X11WindowProbeTest, FailsWithoutAServer) {
   X11WindowProbe unreachable(":4999");
   const auto w = unreachable.foreground_window();
   EXPECT_EQ(w.status, ForegroundStatus::failed);

@@ -9,6 +9,7 @@
 #include "quorvik/app/core_texts.h"
 #include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
+#include "quorvik/pause_reason.h"
 
 namespace quorvik::app {
 namespace {
@@ -137,12 +138,18 @@ void StatusCard::set_enabled(bool enabled) {
 }
 
 QString StatusCard::pause_words(const std::string& reason, bool in_language) {
+  // The core words each cause in English (pause_wording); the same texts,
+  // marked here for the catalogues, are shown translated.
+  [[maybe_unused]] static constexpr const char* CAUSE_WORDINGS[] = {
+      QT_TR_NOOP("Paused (game window not focused)"),
+      QT_TR_NOOP("Paused (chat mode active)"),
+  };
+  if (const auto cause = pause_cause_from_word(reason)) {
+    const std::string english(pause_wording(cause));
+    return in_language ? tr(english.c_str()) : QString::fromStdString(english);
+  }
   const char* source = QT_TR_NOOP("Paused (%1)");
-  if (reason == "focus") source = QT_TR_NOOP("Paused (game window not focused)");
-  if (reason == "chat") source = QT_TR_NOOP("Paused (chat mode active)");
-  if (reason == "typing") source = QT_TR_NOOP("Paused (text input detected)");
-  const QString text = in_language ? tr(source) : QString::fromUtf8(source);
-  return text.contains(QLatin1String("%1")) ? text.arg(QString::fromStdString(reason)) : text;
+  return (in_language ? tr(source) : QString::fromUtf8(source)).arg(QString::fromStdString(reason));
 }
 
 QString StatusCard::_pause_text(const std::string& reason) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "quorvik/platform/linux/thread_tuning.h"
+#include "quorvik/sound_cues.h"
 #include "quorvik/sound_queue.h"
 
 namespace quorvik::platform {
@@ -24,6 +26,10 @@ class PulseSoundOutput final : public SoundOutput {
  public:
   ~PulseSoundOutput() override { close(); }
 
+  void open() override {
+    if (!_stream) _open(CUE_SAMPLE_RATE);
+  }
+
   void play_blocking(const PcmSound& sound) override {
     if (_stream && _rate != sound.sample_rate) close();
     if (!_stream) _open(sound.sample_rate);
@@ -32,8 +38,8 @@ class PulseSoundOutput final : public SoundOutput {
                         &error) < 0) {
       throw pulse_error("writing to the sound server failed", error);
     }
-    // Returns once the server has played it all, so that the next cue and
-    // the idle close come after it.
+    // Returns once the server has played it all, so that the next cue comes
+    // after it.
     if (pa_simple_drain(_stream, &error) < 0) {
       throw pulse_error("the sound server did not play the cue", error);
     }
@@ -71,7 +77,10 @@ class PulseSoundOutput final : public SoundOutput {
 }  // namespace
 
 std::unique_ptr<SoundPlayer> make_pulse_sound_player() {
-  return std::make_unique<QueuedSoundPlayer>(std::make_unique<PulseSoundOutput>());
+  SoundQueueOptions options;
+  options.on_thread_start = [] { tune_background_thread("QuorvikSound"); };
+  return std::make_unique<QueuedSoundPlayer>(std::make_unique<PulseSoundOutput>(),
+                                             std::move(options));
 }
 
 }  // namespace quorvik::platform

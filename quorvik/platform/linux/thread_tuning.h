@@ -25,6 +25,11 @@ bool set_current_timer_slack(unsigned long nanoseconds);
 // Both, for a thread that waits on precise deadlines.
 void tune_precise_thread(std::string_view name);
 
+// Names the calling thread and lowers its priority below the engine's worker
+// (nice + BACKGROUND_NICE), for work that must not hold a press up.
+inline constexpr int BACKGROUND_NICE = 2;
+void tune_background_thread(std::string_view name);
+
 // For SpamEngineOptions::on_worker_start.
 std::function<void(std::string_view)> engine_worker_hook();
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "quorvik/platform/win32/win32_thread_tuning.h"
 #include "quorvik/sound_cues.h"
 #include "quorvik/sound_queue.h"
 
@@ -31,7 +32,14 @@ class PlaySoundOutput final : public SoundOutput {
 }  // namespace
 
 std::unique_ptr<SoundPlayer> make_win32_sound_player() {
-  return std::make_unique<QueuedSoundPlayer>(std::make_unique<PlaySoundOutput>());
+  SoundQueueOptions options;
+  options.on_thread_start = [] {
+    name_current_thread("QuorvikSound");
+    // Below the engine's worker, which must not wait for a cue.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+  };
+  return std::make_unique<QueuedSoundPlayer>(std::make_unique<PlaySoundOutput>(),
+                                             std::move(options));
 }
 
 }  // namespace quorvik::platform

@@ -26,19 +26,6 @@ ForegroundWindow Win32WindowProbe::foreground_window() {
   return result;
 }
 
-CaretState Win32WindowProbe::caret() {
-  CaretState state;
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  if (!GetGUIThreadInfo(0, &info)) {
-    state.error = "GetGUIThreadInfo failed: " + last_error_text();
-    return state;
-  }
-  state.ok = true;
-  state.visible = (info.flags & GUI_CARETBLINKING) != 0 || info.hwndCaret != nullptr;
-  return state;
-}
-
 bool Win32WindowProbe::foreground_elevated() const {
   return foreground_is_elevated_and_we_are_not();
 }

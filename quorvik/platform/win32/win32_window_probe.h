@@ -1,19 +1,17 @@
 #pragma once
-// The foreground window and its caret, from user32.
+// The foreground window, from user32.
 
 #include "quorvik/platform.h"
 
 namespace quorvik::platform {
 
 // GetForegroundWindow, GetWindowTextLengthW and GetWindowTextW for the title
-// (UTF-16 to UTF-8); GetGUIThreadInfo of the foreground thread for the caret
-// (GUI_CARETBLINKING set in flags, or a caret window).
+// (UTF-16 to UTF-8).
 class Win32WindowProbe : public WindowProbe {
  public:
   // A title of length 0 (also what GetWindowTextLengthW answers on failure)
   // is reported as an empty title: such a window is never a target.
   ForegroundWindow foreground_window() override;
-  CaretState caret() override;
   // See foreground_is_elevated_and_we_are_not().
   bool foreground_elevated() const;
 };

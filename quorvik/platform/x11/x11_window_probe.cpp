@@ -245,9 +245,4 @@ ForegroundWindow X11WindowProbe::foreground_window() {
   return result;
 }
 
-CaretState X11WindowProbe::caret() {
-  // X11 keeps no record of text carets: answer "no caret" rather than fail.
-  return {true, false, {}};
-}
-
 }  // namespace quorvik::platform

@@ -2,7 +2,7 @@
 // The foreground window of an X display: the window manager's
 // _NET_ACTIVE_WINDOW and its UTF-8 title (_NET_WM_NAME, else WM_NAME). Without
 // a window manager, the window holding the input focus, walked up to its
-// top-level window. X11 has no caret query: caret() answers "no caret".
+// top-level window.
 //
 // The engine asks before every key press, so with a window manager the
 // answer is kept and the X server tells when it goes stale: property notices
@@ -34,7 +34,6 @@ class X11WindowProbe : public WindowProbe {
   ~X11WindowProbe() override;
 
   ForegroundWindow foreground_window() override;
-  CaretState caret() override;
 
   // Queries closer together than this share one look for notices.
   static constexpr std::chrono::milliseconds NOTICE_LOOK_INTERVAL{1};
