@@ -5,787 +5,802 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Starts or stops repetition, as the toggle key does</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia ou para a repetição, como o atalho de ativação</translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar para a bandeja</translation>
     </message>
     <message>
         <source>Hides the window; the tray icon brings it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta a janela; o ícone da bandeja a traz de volta</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
     <message>
         <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation type="unfinished"></translation>
+        <translation>A tecla que este slot aperta, como e, 1 ou f5</translation>
     </message>
     <message>
         <source>Delay after key %1 in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso após a tecla %1 em milissegundos</translation>
     </message>
     <message>
         <source>Empty: the profile&apos;s delay between keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio: o atraso entre teclas do perfil</translation>
     </message>
     <message>
         <source>Remove key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover tecla %1</translation>
     </message>
     <message>
         <source>Takes this key out of the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira esta tecla do ciclo</translation>
     </message>
     <message>
         <source>Add Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tecla</translation>
     </message>
     <message>
         <source>Adds an empty key slot at the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona um slot de tecla vazio no fim da lista</translation>
     </message>
     <message>
         <source>Presses Space once in every cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperta Space uma vez a cada ciclo</translation>
     </message>
     <message>
         <source>Clicks the left mouse button once in every cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Clica com o botão esquerdo do mouse uma vez a cada ciclo</translation>
     </message>
     <message>
         <source>Clicks the right mouse button once in every cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Clica com o botão direito do mouse uma vez a cada ciclo</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Profile: loads the profile chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: carrega o perfil escolhido</translation>
     </message>
     <message>
         <source>Save profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar perfil</translation>
     </message>
     <message>
         <source>Saves the current settings as a profile under a name you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva as configurações atuais como um perfil com o nome que você digitar</translation>
     </message>
     <message>
         <source>Delete profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir perfil</translation>
     </message>
     <message>
         <source>Deletes the profile shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclui o perfil mostrado</translation>
     </message>
     <message>
         <source>Target windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas-alvo</translation>
     </message>
     <message>
         <source>Parts of window titles, separated by commas; repetition runs only while such a window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes de títulos de janela, separadas por vírgulas; a repetição só roda enquanto uma dessas janelas estiver em primeiro plano</translation>
     </message>
     <message>
         <source>Pauses repetition while no target window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa a repetição enquanto nenhuma janela-alvo estiver em primeiro plano</translation>
     </message>
     <message>
         <source>Varies delays and press lengths at random, as a person would</source>
-        <translation type="unfinished"></translation>
+        <translation>Varia os atrasos e o tempo pressionado aleatoriamente, como uma pessoa faria</translation>
     </message>
     <message>
         <source>Starts Quorvik when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia o Quorvik quando você faz login</translation>
     </message>
     <message>
         <source>Press length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo pressionado</translation>
     </message>
     <message>
         <source>Whether repetition runs, is paused and why, or is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a repetição está rodando, pausada (e por quê) ou parada</translation>
     </message>
     <message>
         <source>Saves the settings and starts Quorvik again with administrator rights, so that a game run as administrator gets its input</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva as configurações e reinicia o Quorvik como administrador, para que um jogo rodando como administrador receba o input</translation>
     </message>
     <message>
         <source>Loads this profile by itself when one of its target windows comes to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega este perfil sozinho quando uma das janelas-alvo dele vem para o primeiro plano</translation>
     </message>
 </context>
 <context>
     <name>Card</name>
     <message>
         <source>Keys to Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas para spammar</translation>
     </message>
     <message>
         <source>Focus &amp; Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco &amp; tempo</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do app</translation>
     </message>
     <message>
         <source>Session Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas da sessão</translation>
     </message>
     <message>
         <source>Toggle Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho de ativação</translation>
     </message>
     <message>
         <source>Hold-to-Spam Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurar para spammar</translation>
     </message>
     <message>
         <source>Focus Hold Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de segurar única</translation>
     </message>
     <message>
         <source>Chat Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de chat</translation>
     </message>
 </context>
 <context>
     <name>CoreTexts</name>
     <message>
         <source>Sending input failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar input: %1</translation>
     </message>
     <message>
         <source>Repetition could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a repetição: %1</translation>
     </message>
     <message>
         <source>Repetition stopped after an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A repetição parou após um erro: %1</translation>
     </message>
     <message>
         <source>The pause check failed, so repetition does not pause: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação de pausa falhou, então a repetição não pausa: %1</translation>
     </message>
     <message>
         <source>Restart as administrator failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao reiniciar como administrador: %1</translation>
     </message>
     <message>
         <source>Restart as administrator was refused: Quorvik runs on as before</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinício como administrador recusado: o Quorvik continua como antes</translation>
     </message>
     <message>
         <source>Game runs as administrator and ignores Quorvik: run Quorvik as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo roda como administrador e ignora o Quorvik: rode o Quorvik como administrador</translation>
     </message>
 </context>
 <context>
     <name>KeyBindings</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Hold Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de segurar:</translation>
     </message>
     <message>
         <source>Set right-click hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tecla de segurar clique direito</translation>
     </message>
     <message>
         <source>Right-click hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurar clique direito</translation>
     </message>
     <message>
         <source>While this key or button is held, right clicks repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto você segura esta tecla ou botão, o clique direito se repete</translation>
     </message>
     <message>
         <source>Hotkey:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Set profile hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir atalho do perfil</translation>
     </message>
     <message>
         <source>Clear profile hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar atalho do perfil</translation>
     </message>
     <message>
         <source>Loads the chosen profile from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega o perfil escolhido de qualquer lugar</translation>
     </message>
     <message>
         <source>the toggle key</source>
-        <translation type="unfinished"></translation>
+        <translation>o atalho de ativação</translation>
     </message>
     <message>
         <source>Change Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar tecla</translation>
     </message>
     <message>
         <source>Change toggle key</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar atalho de ativação</translation>
     </message>
     <message>
         <source>Starts and stops repetition from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia e para a repetição de qualquer lugar</translation>
     </message>
     <message>
         <source>the hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla de segurar</translation>
     </message>
     <message>
         <source>Hold key to spam, release to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure a tecla para spammar, solte para parar</translation>
     </message>
     <message>
         <source>Set Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tecla</translation>
     </message>
     <message>
         <source>Set hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tecla de segurar</translation>
     </message>
     <message>
         <source>Hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de segurar</translation>
     </message>
     <message>
         <source>While this key or button is held, the whole cycle repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto você segura esta tecla ou botão, o ciclo inteiro se repete</translation>
     </message>
     <message>
         <source>the focus hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla de segurar única</translation>
     </message>
     <message>
         <source>Hold to spam ONLY this key/button itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure para spammar SÓ esta tecla/botão</translation>
     </message>
     <message>
         <source>Set focus hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tecla de segurar única</translation>
     </message>
     <message>
         <source>Focus hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de segurar única</translation>
     </message>
     <message>
         <source>While this key or button is held, only it repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto você segura esta tecla ou botão, só ela se repete</translation>
     </message>
     <message>
         <source>the right-click hold key</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla de segurar clique direito</translation>
     </message>
     <message>
         <source>the chat key</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla de chat</translation>
     </message>
     <message>
         <source>Pause while the game&apos;s chat is open (Escape closes it too)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar com o chat do jogo aberto (Escape também o fecha)</translation>
     </message>
     <message>
         <source>Set chat key</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tecla de chat</translation>
     </message>
     <message>
         <source>Chat key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de chat</translation>
     </message>
     <message>
         <source>While repetition runs with the game in front, this key pauses it until it is pressed again or Escape is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Com a repetição rodando e o jogo em primeiro plano, esta tecla pausa a repetição até você apertá-la de novo ou apertar Escape</translation>
     </message>
     <message>
         <source>the hotkey of profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>o atalho do perfil &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 is already %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já é %2</translation>
     </message>
     <message>
         <source>Not Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Não definido</translation>
     </message>
     <message>
         <source>Press key/btn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperte tecla/botão...</translation>
     </message>
     <message>
         <source>Press...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperte...</translation>
     </message>
     <message>
         <source>%1 cannot be kept as a profile hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser usado como atalho de perfil</translation>
     </message>
     <message>
         <source>Press a key or mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperte uma tecla ou botão do mouse</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>Delay (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso (ms)</translation>
     </message>
     <message>
         <source>+ Add Key</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar tecla</translation>
     </message>
     <message>
         <source>Spacebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de espaço</translation>
     </message>
     <message>
         <source>Left Mouse Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique esquerdo</translation>
     </message>
     <message>
         <source>Right Mouse Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique direito</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>tecla</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>padrão</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
     <message>
         <source>Profile Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho de perfil</translation>
     </message>
     <message>
         <source>The hotkey of profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o atalho do perfil &quot;%1&quot; no arquivo de configurações:
+%2</translation>
     </message>
     <message>
         <source>Clearing the hotkey of profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar no arquivo de configurações a remoção do atalho do perfil &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::FocusSettingsCard</name>
     <message>
         <source>Target windows (comma-separated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas-alvo (separadas por vírgula):</translation>
     </message>
     <message>
         <source>Pause when game window unfocused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar quando o jogo perder o foco</translation>
     </message>
     <message>
         <source>Humanize timing (natural key delays)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humanizar tempos (atrasos naturais)</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::GameProfileFollower</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Whether the profile &quot;%1&quot; loads with its game could not be written to the settings file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar no arquivo de configurações se o perfil &quot;%1&quot; carrega com o jogo dele:
+%2</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::KeyCaptureField</name>
     <message>
         <source>%1. Press it, then the key or mouse button to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Aperte-o e depois a tecla ou o botão do mouse que quer usar.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>não definido</translation>
     </message>
     <message>
         <source>%1, now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, agora %2</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::MainWindow</name>
     <message>
         <source>Stop Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar spam</translation>
     </message>
     <message>
         <source>Start Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar spam</translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar para a bandeja</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::ProfileCard</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Load when its game is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar com o jogo em primeiro plano</translation>
     </message>
     <message>
         <source>Load this profile by itself when a window of its target windows comes to the front, also while repetition runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega este perfil sozinho quando uma das janelas-alvo dele vem para o primeiro plano, mesmo com a repetição rodando.</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar perfil</translation>
     </message>
     <message>
         <source>Enter profile name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do perfil:</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::QuorvikApp</name>
     <message>
         <source>Settings Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não carregadas</translation>
     </message>
     <message>
         <source>Quorvik could not read its settings file %1:
 %2
 
 It runs on the built-in profiles and leaves the file as it is. Saving a profile keeps the old file beside it and starts a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvik não conseguiu ler o arquivo de configurações %1:
+%2
+
+Ele roda com os perfis embutidos e deixa o arquivo como está. Ao salvar um perfil, o arquivo antigo é mantido ao lado e um novo é criado.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não salvas</translation>
     </message>
     <message>
         <source>Quorvik could not create its settings file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvik não conseguiu criar o arquivo de configurações:
+%1</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar perfil</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o perfil &quot;%1&quot; no arquivo de configurações:
+%2</translation>
     </message>
     <message>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir perfil</translation>
     </message>
     <message>
         <source>Deleting the profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar no arquivo de configurações a exclusão do perfil &quot;%1&quot;:
+%2</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:
 %1
 
 Retry, close without saving, or cancel the end of the session and keep Quorvik running?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvik não conseguiu gravar o arquivo de configurações:
+%1
+
+Tentar de novo, fechar sem salvar ou cancelar o fim da sessão e manter o Quorvik rodando?</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Close Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sem salvar</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:
 %1
 
 Retry, or close without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvik não conseguiu gravar o arquivo de configurações:
+%1
+
+Tentar de novo ou fechar sem salvar?</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>rodadas</translation>
     </message>
     <message>
         <source>Stop after rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas até parar</translation>
     </message>
     <message>
         <source>Repetition stops by itself after this many rounds of the whole cycle; 0: never.</source>
-        <translation type="unfinished"></translation>
+        <translation>A repetição para sozinha após este número de rodadas do ciclo inteiro; 0: nunca.</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Stop after minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos até parar</translation>
     </message>
     <message>
         <source>Repetition stops by itself this many minutes after its start, pauses included; 0: never.</source>
-        <translation type="unfinished"></translation>
+        <translation>A repetição para sozinha após estes minutos desde o início, pausas incluídas; 0: nunca.</translation>
     </message>
     <message>
         <source>Stop after</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar após</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::RunLimitWatch</name>
     <message numerus="yes">
         <source>%n round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rodada</numerusform>
+            <numerusform>%n rodadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rodada</numerusform>
+            <numerusform>%n rodadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %n round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parado após %n rodada</numerusform>
+            <numerusform>Parado após %n rodadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %n rounds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parado após %n rodada</numerusform>
+            <numerusform>Parado após %n rodadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parado após %n minuto</numerusform>
+            <numerusform>Parado após %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parado após %n minuto</numerusform>
+            <numerusform>Parado após %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::SettingsCard</name>
     <message>
         <source>Start with Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar com o Windows</translation>
     </message>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ao fazer login</translation>
     </message>
     <message>
         <source>(Only available in packaged exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Só no .exe empacotado)</translation>
     </message>
     <message>
         <source>(Only available when installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Só quando instalado)</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>(Not used while humanized timing is on)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sem efeito com tempos humanizados)</translation>
     </message>
     <message>
         <source>Press length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo pressionado:</translation>
     </message>
     <message>
         <source>How long each key press and click is held down when humanized timing is off. Games that read the keyboard once a frame miss shorter presses: 33 ms is seen at 30 frames per second and above. The time is part of the delay, not added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo cada tecla e clique fica pressionado quando os tempos humanizados estão desligados. Jogos que leem o teclado uma vez por quadro perdem toques mais curtos: 33 ms é detectado a partir de 30 FPS. Esse tempo faz parte do atraso, não é somado a ele.</translation>
     </message>
     <message>
         <source>Sound cues</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons de aviso</translation>
     </message>
     <message>
         <source>A rising tone when repetition starts or resumes, a falling one when it stops, a soft low tone when it pauses, two short beeps when a profile hotkey switches the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um tom crescente quando a repetição inicia ou retoma, um decrescente quando para, um tom grave e suave quando pausa e dois bipes curtos quando um atalho de perfil troca o perfil.</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Sound cue volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume dos sons de aviso</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::StatsCard</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliques</translation>
     </message>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ativo</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::StatusCard</name>
     <message>
         <source>Restart as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar como administrador</translation>
     </message>
     <message>
         <source>ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIVADO</translation>
     </message>
     <message>
         <source>DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>DESATIVADO</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodando</translation>
     </message>
     <message>
         <source>Paused (game window not focused)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado (jogo sem foco)</translation>
     </message>
     <message>
         <source>Paused (chat mode active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado (modo chat ativo)</translation>
     </message>
     <message>
         <source>Paused (text input detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado (digitação detectada)</translation>
     </message>
     <message>
         <source>Paused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado (%1)</translation>
     </message>
     <message>
         <source>Hotkeys unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos indisponíveis: %1</translation>
     </message>
     <message>
         <source>Hotkeys stopped working: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos pararam de funcionar: %1</translation>
     </message>
     <message>
         <source>Profile &quot;%1&quot; loaded by its game</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil &quot;%1&quot; carregado pelo jogo dele</translation>
     </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Toggle Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar/desligar spam</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar janela</translation>
     </message>
     <message>
         <source>Restart as Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar como administrador</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 </TS>
