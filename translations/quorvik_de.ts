@@ -756,10 +756,6 @@ Erneut versuchen oder ohne Speichern schließen?</translation>
         <translation>Pausiert (Chat offen)</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>Pausiert (Texteingabe erkannt)</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>Pausiert (%1)</translation>
     </message>

@@ -756,10 +756,6 @@ Retry, or close without saving?</source>
         <translation>En pausa (modo chat activo)</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>En pausa (escritura detectada)</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>En pausa (%1)</translation>
     </message>

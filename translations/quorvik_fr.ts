@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Hides the window; the tray icon brings it back</source>
-        <translation>Masque la fenêtre ; l'icône de notification la fait revenir</translation>
+        <translation>Masque la fenêtre&#xa0;; l&apos;icône de notification la fait revenir</translation>
     </message>
     <message>
         <source>Key %1</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Empty: the profile&apos;s delay between keys</source>
-        <translation>Vide : délai entre touches du profil</translation>
+        <translation>Vide&#xa0;: délai entre touches du profil</translation>
     </message>
     <message>
         <source>Remove key %1</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Profile: loads the profile chosen</source>
-        <translation>Profil : charge le profil choisi</translation>
+        <translation>Profil&#xa0;: charge le profil choisi</translation>
     </message>
     <message>
         <source>Save profile</source>
@@ -89,23 +89,23 @@
     </message>
     <message>
         <source>Parts of window titles, separated by commas; repetition runs only while such a window is in front</source>
-        <translation>Extraits de titres de fenêtres, séparés par des virgules ; la répétition ne tourne que si une de ces fenêtres est au premier plan</translation>
+        <translation>Extraits de titres de fenêtres, séparés par des virgules&#xa0;; la répétition ne tourne que si une de ces fenêtres est au premier plan</translation>
     </message>
     <message>
         <source>Pauses repetition while no target window is in front</source>
-        <translation>Met la répétition en pause quand aucune fenêtre cible n'est au premier plan</translation>
+        <translation>Met la répétition en pause quand aucune fenêtre cible n&apos;est au premier plan</translation>
     </message>
     <message>
         <source>Varies delays and press lengths at random, as a person would</source>
-        <translation>Fait varier au hasard les délais et les durées d'appui, comme un humain</translation>
+        <translation>Fait varier au hasard les délais et les durées d&apos;appui, comme un humain</translation>
     </message>
     <message>
         <source>Starts Quorvik when you log in</source>
-        <translation>Lance Quorvik à l'ouverture de session</translation>
+        <translation>Lance Quorvik à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Press length</source>
-        <translation>Durée d'appui</translation>
+        <translation>Durée d&apos;appui</translation>
     </message>
     <message>
         <source>Whether repetition runs, is paused and why, or is stopped</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Saves the settings and starts Quorvik again with administrator rights, so that a game run as administrator gets its input</source>
-        <translation>Enregistre les paramètres et relance Quorvik avec les droits administrateur, pour qu'un jeu lancé en administrateur reçoive ses touches et clics</translation>
+        <translation>Enregistre les paramètres et relance Quorvik avec les droits administrateur, pour qu&apos;un jeu lancé en administrateur reçoive ses touches et clics</translation>
     </message>
     <message>
         <source>Loads this profile by itself when one of its target windows comes to the front</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Application Settings</source>
-        <translation>Paramètres de l'appli</translation>
+        <translation>Paramètres de l&apos;appli</translation>
     </message>
     <message>
         <source>Session Statistics</source>
@@ -163,31 +163,31 @@
     <name>CoreTexts</name>
     <message>
         <source>Sending input failed: %1</source>
-        <translation>Échec de l'envoi des touches et clics : %1</translation>
+        <translation>Échec de l&apos;envoi des touches et clics&#xa0;: %1</translation>
     </message>
     <message>
         <source>Repetition could not start: %1</source>
-        <translation>Impossible de lancer la répétition : %1</translation>
+        <translation>Impossible de lancer la répétition&#xa0;: %1</translation>
     </message>
     <message>
         <source>Repetition stopped after an error: %1</source>
-        <translation>Répétition arrêtée après une erreur : %1</translation>
+        <translation>Répétition arrêtée après une erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The pause check failed, so repetition does not pause: %1</source>
-        <translation>Échec du contrôle de pause, la répétition ne se met donc pas en pause : %1</translation>
+        <translation>Échec du contrôle de pause, la répétition ne se met donc pas en pause&#xa0;: %1</translation>
     </message>
     <message>
         <source>Restart as administrator failed: %1</source>
-        <translation>Échec de la relance en administrateur : %1</translation>
+        <translation>Échec de la relance en administrateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Restart as administrator was refused: Quorvik runs on as before</source>
-        <translation>Relance en administrateur refusée : Quorvik continue comme avant</translation>
+        <translation>Relance en administrateur refusée&#xa0;: Quorvik continue comme avant</translation>
     </message>
     <message>
         <source>Game runs as administrator and ignores Quorvik: run Quorvik as administrator</source>
-        <translation>Le jeu tourne en administrateur et ignore Quorvik : lancez Quorvik en administrateur</translation>
+        <translation>Le jeu tourne en administrateur et ignore Quorvik&#xa0;: lancez Quorvik en administrateur</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Hold Key:</source>
-        <translation>Touche de maintien :</translation>
+        <translation>Touche de maintien&#xa0;:</translation>
     </message>
     <message>
         <source>Set right-click hold key</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Hotkey:</source>
-        <translation>Raccourci :</translation>
+        <translation>Raccourci&#xa0;:</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -314,11 +314,11 @@
     </message>
     <message>
         <source>While repetition runs with the game in front, this key pauses it until it is pressed again or Escape is pressed</source>
-        <translation>Quand la répétition tourne avec le jeu au premier plan, cette touche la met en pause jusqu'au prochain appui sur elle ou sur Escape</translation>
+        <translation>Quand la répétition tourne avec le jeu au premier plan, cette touche la met en pause jusqu&apos;au prochain appui sur elle ou sur Escape</translation>
     </message>
     <message>
         <source>the hotkey of profile &quot;%1&quot;</source>
-        <translation>le raccourci du profil « %1 »</translation>
+        <translation>le raccourci du profil «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is already %2</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Spacebar</source>
-        <translation>Barre d'espace</translation>
+        <translation>Barre d&apos;espace</translation>
     </message>
     <message>
         <source>Left Mouse Click</source>
@@ -389,13 +389,13 @@
     <message>
         <source>The hotkey of profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation>Impossible d'écrire le raccourci du profil « %1 » dans le fichier de paramètres :
+        <translation>Impossible d&apos;écrire le raccourci du profil «&#xa0;%1&#xa0;» dans le fichier de paramètres&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>Clearing the hotkey of profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation>Impossible d'enregistrer l'effacement du raccourci du profil « %1 » dans le fichier de paramètres :
+        <translation>Impossible d&apos;enregistrer l&apos;effacement du raccourci du profil «&#xa0;%1&#xa0;» dans le fichier de paramètres&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -403,7 +403,7 @@
     <name>quorvik::app::FocusSettingsCard</name>
     <message>
         <source>Target windows (comma-separated):</source>
-        <translation>Fenêtres cibles (séparées par virgules) :</translation>
+        <translation>Fenêtres cibles (séparées par virgules)&#xa0;:</translation>
     </message>
     <message>
         <source>Pause when game window unfocused</source>
@@ -423,7 +423,7 @@
     <message>
         <source>Whether the profile &quot;%1&quot; loads with its game could not be written to the settings file:
 %2</source>
-        <translation>Impossible d'écrire dans le fichier de paramètres si le profil « %1 » se charge avec son jeu :
+        <translation>Impossible d&apos;écrire dans le fichier de paramètres si le profil «&#xa0;%1&#xa0;» se charge avec son jeu&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Enter profile name:</source>
-        <translation>Nom du profil :</translation>
+        <translation>Nom du profil&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -495,10 +495,10 @@
 %2
 
 It runs on the built-in profiles and leaves the file as it is. Saving a profile keeps the old file beside it and starts a new one.</source>
-        <translation>Quorvik n'a pas pu lire son fichier de paramètres %1 :
+        <translation>Quorvik n&apos;a pas pu lire son fichier de paramètres %1&#xa0;:
 %2
 
-Il utilise les profils intégrés et laisse le fichier tel quel. Enregistrer un profil conserve l'ancien fichier à côté et en crée un nouveau.</translation>
+Il utilise les profils intégrés et laisse le fichier tel quel. Enregistrer un profil conserve l&apos;ancien fichier à côté et en crée un nouveau.</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
@@ -507,7 +507,7 @@ Il utilise les profils intégrés et laisse le fichier tel quel. Enregistrer un 
     <message>
         <source>Quorvik could not create its settings file:
 %1</source>
-        <translation>Quorvik n'a pas pu créer son fichier de paramètres :
+        <translation>Quorvik n&apos;a pas pu créer son fichier de paramètres&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -517,7 +517,7 @@ Il utilise les profils intégrés et laisse le fichier tel quel. Enregistrer un 
     <message>
         <source>The profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation>Impossible d'écrire le profil « %1 » dans le fichier de paramètres :
+        <translation>Impossible d&apos;écrire le profil «&#xa0;%1&#xa0;» dans le fichier de paramètres&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -527,7 +527,7 @@ Il utilise les profils intégrés et laisse le fichier tel quel. Enregistrer un 
     <message>
         <source>Deleting the profile &quot;%1&quot; could not be written to the settings file:
 %2</source>
-        <translation>Impossible d'enregistrer la suppression du profil « %1 » dans le fichier de paramètres :
+        <translation>Impossible d&apos;enregistrer la suppression du profil «&#xa0;%1&#xa0;» dans le fichier de paramètres&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -535,10 +535,10 @@ Il utilise les profils intégrés et laisse le fichier tel quel. Enregistrer un 
 %1
 
 Retry, close without saving, or cancel the end of the session and keep Quorvik running?</source>
-        <translation>Quorvik n'a pas pu écrire son fichier de paramètres :
+        <translation>Quorvik n&apos;a pas pu écrire son fichier de paramètres&#xa0;:
 %1
 
-Réessayer, fermer sans enregistrer, ou annuler la fin de session et laisser Quorvik tourner ?</translation>
+Réessayer, fermer sans enregistrer, ou annuler la fin de session et laisser Quorvik tourner&#xa0;?</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -553,10 +553,10 @@ Réessayer, fermer sans enregistrer, ou annuler la fin de session et laisser Quo
 %1
 
 Retry, or close without saving?</source>
-        <translation>Quorvik n'a pas pu écrire son fichier de paramètres :
+        <translation>Quorvik n&apos;a pas pu écrire son fichier de paramètres&#xa0;:
 %1
 
-Réessayer ou fermer sans enregistrer ?</translation>
+Réessayer ou fermer sans enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -571,7 +571,7 @@ Réessayer ou fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>Repetition stops by itself after this many rounds of the whole cycle; 0: never.</source>
-        <translation>La répétition s'arrête d'elle-même après ce nombre de tours du cycle complet ; 0 : jamais.</translation>
+        <translation>La répétition s&apos;arrête d&apos;elle-même après ce nombre de tours du cycle complet&#xa0;; 0&#xa0;: jamais.</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -583,7 +583,7 @@ Réessayer ou fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>Repetition stops by itself this many minutes after its start, pauses included; 0: never.</source>
-        <translation>La répétition s'arrête d'elle-même ce nombre de minutes après son lancement, pauses comprises ; 0 : jamais.</translation>
+        <translation>La répétition s&apos;arrête d&apos;elle-même ce nombre de minutes après son lancement, pauses comprises&#xa0;; 0&#xa0;: jamais.</translation>
     </message>
     <message>
         <source>Stop after</source>
@@ -644,7 +644,7 @@ Réessayer ou fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>Remaining: %1</source>
-        <translation>Restant : %1</translation>
+        <translation>Restant&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -659,7 +659,7 @@ Réessayer ou fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>(Only available in packaged exe)</source>
-        <translation>(Uniquement avec l'exe packagé)</translation>
+        <translation>(Uniquement avec l&apos;exe packagé)</translation>
     </message>
     <message>
         <source>(Only available when installed)</source>
@@ -675,11 +675,11 @@ Réessayer ou fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>Press length:</source>
-        <translation>Durée d'appui :</translation>
+        <translation>Durée d&apos;appui&#xa0;:</translation>
     </message>
     <message>
         <source>How long each key press and click is held down when humanized timing is off. Games that read the keyboard once a frame miss shorter presses: 33 ms is seen at 30 frames per second and above. The time is part of the delay, not added to it.</source>
-        <translation>Durée de maintien de chaque appui et de chaque clic quand le timing humain est désactivé. Les jeux qui lisent le clavier une fois par image ratent les appuis plus courts : 33 ms est détecté à partir de 30 images par seconde. Cette durée fait partie du délai, elle ne s'y ajoute pas.</translation>
+        <translation>Durée de maintien de chaque appui et de chaque clic quand le timing humain est désactivé. Les jeux qui lisent le clavier une fois par image ratent les appuis plus courts&#xa0;: 33 ms est détecté à partir de 30 images par seconde. Cette durée fait partie du délai, elle ne s&apos;y ajoute pas.</translation>
     </message>
     <message>
         <source>Sound cues</source>
@@ -687,11 +687,11 @@ Réessayer ou fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>A rising tone when repetition starts or resumes, a falling one when it stops, a soft low tone when it pauses, two short beeps when a profile hotkey switches the profile.</source>
-        <translation>Un son montant quand la répétition démarre ou reprend, un son descendant quand elle s'arrête, un son grave et doux quand elle se met en pause, deux bips courts quand un raccourci de profil change de profil.</translation>
+        <translation>Un son montant quand la répétition démarre ou reprend, un son descendant quand elle s&apos;arrête, un son grave et doux quand elle se met en pause, deux bips courts quand un raccourci de profil change de profil.</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation>Volume :</translation>
+        <translation>Volume&#xa0;:</translation>
     </message>
     <message>
         <source>Sound cue volume</source>
@@ -699,7 +699,7 @@ Réessayer ou fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>System</source>
@@ -756,24 +756,20 @@ Réessayer ou fermer sans enregistrer ?</translation>
         <translation>En pause (mode tchat)</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>En pause (saisie de texte)</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>En pause (%1)</translation>
     </message>
     <message>
         <source>Hotkeys unavailable: %1</source>
-        <translation>Raccourcis indisponibles : %1</translation>
+        <translation>Raccourcis indisponibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Hotkeys stopped working: %1</source>
-        <translation>Les raccourcis ne répondent plus : %1</translation>
+        <translation>Les raccourcis ne répondent plus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Profile &quot;%1&quot; loaded by its game</source>
-        <translation>Profil « %1 » chargé par son jeu</translation>
+        <translation>Profil «&#xa0;%1&#xa0;» chargé par son jeu</translation>
     </message>
 </context>
 <context>

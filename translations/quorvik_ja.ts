@@ -750,10 +750,6 @@ Retry, or close without saving?</source>
         <translation>一時停止中（チャットモード）</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>一時停止中（テキスト入力を検出）</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>一時停止中（%1）</translation>
     </message>

@@ -762,10 +762,6 @@ Ponowić czy zamknąć bez zapisywania?</translation>
         <translation>Pauza (tryb czatu)</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>Pauza (wykryto wpisywanie tekstu)</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>Pauza (%1)</translation>
     </message>

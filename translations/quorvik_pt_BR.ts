@@ -756,10 +756,6 @@ Tentar de novo ou fechar sem salvar?</translation>
         <translation>Pausado (modo chat ativo)</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>Pausado (digitação detectada)</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>Pausado (%1)</translation>
     </message>

@@ -762,10 +762,6 @@ Retry, or close without saving?</source>
         <translation>Пауза (открыт чат)</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>Пауза (обнаружен ввод текста)</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>Пауза (%1)</translation>
     </message>

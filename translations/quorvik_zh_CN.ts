@@ -750,10 +750,6 @@ Retry, or close without saving?</source>
         <translation>已暂停（聊天模式）</translation>
     </message>
     <message>
-        <source>Paused (text input detected)</source>
-        <translation>已暂停（检测到文字输入）</translation>
-    </message>
-    <message>
         <source>Paused (%1)</source>
         <translation>已暂停（%1）</translation>
     </message>
