@@ -5,7 +5,8 @@ Runs lupdate over the window's sources into a copy of every
 translations/quorvik_<code>.ts (the files in the tree stay as they are) and
 fails when a copy then has an unfinished entry (a text of the code that the
 catalogue lacks or has not translated) or a vanished/obsolete one (a text the
-code no longer has), or when a language built into the program
+code no longer has), when a translation drops or adds a placeholder (%1, %n)
+of its source, or when a language built into the program
 (cmake/Translations.cmake) has no catalogue. Prints each such entry.
 """
 import pathlib
@@ -34,6 +35,13 @@ def built_languages():
     return match.group(1).split() if match else []
 
 
+PLACEHOLDER = re.compile(r"%(?:\d+|n)")
+
+
+def placeholders(text):
+    return sorted(set(PLACEHOLDER.findall(text or "")))
+
+
 def problems_of(ts_path):
     found = []
     for context in ET.parse(ts_path).getroot().iter("context"):
@@ -41,9 +49,15 @@ def problems_of(ts_path):
         for message in context.iter("message"):
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else None
+            source = message.findtext("source")
             if kind in ("unfinished", "vanished", "obsolete"):
                 word = "missing or untranslated" if kind == "unfinished" else "no longer in the code"
-                found.append(f"{word}: [{name}] {message.findtext('source')!r}")
+                found.append(f"{word}: [{name}] {source!r}")
+                continue
+            forms = [f.text for f in translation.iter("numerusform")] or [translation.text]
+            for form in forms:
+                if placeholders(form) != placeholders(source):
+                    found.append(f"placeholders differ: [{name}] {source!r} -> {form!r}")
     return found
 
 

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
+#include "quorvik/app/cards/wrapping_check_box.h"
 #include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 
@@ -26,7 +28,8 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
   column->addLayout(row);
 
   if (_look.has_enable_check) {
-    _enable_check = new QCheckBox(this);
+    // Its text ("Hold Key:") wraps where a language makes the row too wide.
+    _enable_check = new WrappingCheckBox(this);
     _enable_check->setObjectName(_look.check_name);
     _enable_check->setMinimumWidth(24);
     // clicked() comes from the user only; set_enabled_tick() stays silent.
@@ -121,6 +124,8 @@ void KeyCaptureField::_show_key_label() {
     text = translated("KeyBindings", _look.no_key_text);
   }
   _key_label->setText(text);
+  // The whole text shows: a longer word of a language widens the label.
+  _key_label->setMinimumWidth(std::max(_look.label_min_width, _key_label->sizeHint().width()));
 }
 
 namespace {

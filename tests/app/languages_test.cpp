@@ -4,9 +4,12 @@
 // pseudo-language whose texts are a third longer than English.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTranslator>
 #include <QtTest>
 #include <map>
@@ -18,6 +21,7 @@
 #include "controller_fixture.h"
 #include "quorvik/app/accessible_texts.h"
 #include "quorvik/app/cards/settings_card.h"
+#include "quorvik/app/cards/status_card.h"
 #include "quorvik/app/languages.h"
 
 using namespace quorvik;
@@ -104,10 +108,18 @@ QString clipping(QWidget* widget) {
     }
     return {};
   }
-  // A button's text with the style's frame, box and padding around it.
-  const int needed = button->sizeHint().width();
-  if (needed > button->width()) {
-    return QStringLiteral("needs %1 px, has %2").arg(needed).arg(button->width());
+  // The text's advance against the room the style leaves for it inside the
+  // button's frame and padding (or beside a check box's indicator).
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+  const QRect room = button->style()->subElementRect(
+      check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+  int needed = metrics.horizontalAdvance(button->text());
+  if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+  if (needed > room.width()) {
+    return QStringLiteral("needs %1 px, has %2").arg(needed).arg(room.width());
   }
   return {};
 }
@@ -176,13 +188,26 @@ void LanguagesTest::system_locale_picks_language() {
 }
 
 void LanguagesTest::every_language_has_its_catalogue() {
+  LanguageSwitcher switcher;
   for (const Language& language : languages()) {
-    if (std::string(language.code) == "en") continue;
+    const std::string code = language.code;
+    if (code == "en") continue;
     QTranslator program;
     QVERIFY2(program.load(QStringLiteral(":/i18n/quorvik_%1.qm").arg(language.code)),
              language.code);
     QVERIFY2(!program.isEmpty(), language.code);
+    QCOMPARE(switcher.apply(code), code);
+    // Qt's own buttons follow, and so do the texts the core words in English
+    // (each pause cause).
+    QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"),
+             language.code);
+    for (const char* cause : {"focus", "chat"}) {
+      QVERIFY2(StatusCard::pause_words(cause, true) != StatusCard::pause_words(cause, false),
+               cause);
+    }
   }
+  switcher.apply("en");
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
   // A code the program does not ship follows the system.
   QVERIFY(find_language("ko") == nullptr);
 }

@@ -145,7 +145,9 @@ void ActionsCard::_build(const SpamConfig& config) {
   _right_click_hold_field =
       new KeyCaptureField(binding_row(Binding::right_click_hold).look, _right_click_hold_group);
   hold_layout->addWidget(_right_click_hold_field);
-  _right_click_hold_group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // As wide as one line where there is room, narrower (its check box's text
+  // wrapping) where there is not.
+  _right_click_hold_group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   _right_click_row->addWidget(_right_click_hold_group, 0, Qt::AlignLeft);
   _right_click_row->addStretch(1);
   // The row may fold onto two lines, so it asks only for its wider part. Its
