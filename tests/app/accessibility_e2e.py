@@ -162,7 +162,7 @@ def test_every_control_is_named(app):
               "%r is a %s" % (name, names[name].getRoleName()))
     check(names["Change toggle key, now F6"].description, "the capture button has no description")
     spoken_menus = sorted(labels_of(m)[0] if labels_of(m) else m.description for m in menus)
-    check(spoken_menus == ["Press length:", "Profile: loads the profile chosen"],
+    check(spoken_menus == ["Language:", "Press length:", "Profile: loads the profile chosen"],
           "the menus are labelled %r" % spoken_menus)
     check(len(names) >= 20, "only %d controls: %r" % (len(names), sorted(names)))
 
