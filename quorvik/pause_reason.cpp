@@ -10,12 +10,12 @@ namespace {
 struct CauseText {
   PauseCause cause;
   std::string_view word;
-  std::string_view wording;
+  std::string_view detail;
 };
 
 constexpr std::array<CauseText, 2> CAUSES = {{
-    {PauseCause::focus, "focus", "Paused (game window not focused)"},
-    {PauseCause::chat, "chat", "Paused (chat mode active)"},
+    {PauseCause::focus, "focus", "game window not focused"},
+    {PauseCause::chat, "chat", "chat mode active"},
 }};
 
 const CauseText* find(PauseCause cause) {
@@ -38,9 +38,14 @@ std::optional<PauseCause> pause_cause_from_word(std::string_view word) {
   return it->cause;
 }
 
-std::string_view pause_wording(std::optional<PauseCause> cause) {
+std::string_view pause_detail(std::optional<PauseCause> cause) {
   const CauseText* text = cause ? find(*cause) : nullptr;
-  return text ? text->wording : "Active";
+  return text ? text->detail : "active";
+}
+
+std::string pause_wording(std::optional<PauseCause> cause) {
+  if (!cause) return "Active";
+  return "Paused (" + std::string(pause_detail(cause)) + ")";
 }
 
 }  // namespace quorvik

@@ -3,6 +3,7 @@
 // asks for that verdict (PauseDetector implements it; tests fake it).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorvik {
@@ -17,9 +18,12 @@ enum class PauseCause {
 std::string_view pause_word(std::optional<PauseCause> cause);
 // The word's cause; nullopt for "none" and for any word that names no cause.
 std::optional<PauseCause> pause_cause_from_word(std::string_view word);
+// Why, in a few words: "game window not focused", "chat mode active"; for
+// no cause, "active".
+std::string_view pause_detail(std::optional<PauseCause> cause);
 // The status line: "Active", "Paused (game window not focused)",
 // "Paused (chat mode active)".
-std::string_view pause_wording(std::optional<PauseCause> cause);
+std::string pause_wording(std::optional<PauseCause> cause);
 
 // What the engine needs of a pause detector. Called from the engine's worker
 // thread; implementations must be thread-safe against setters called from the

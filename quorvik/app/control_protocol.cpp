@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "quorvik/app/cards/stats_card.h"
-#include "quorvik/app/cards/status_card.h"
+#include "quorvik/pause_reason.h"
+#include "quorvik/status_text.h"
 
 namespace quorvik::app::control {
 namespace {
@@ -181,24 +181,22 @@ nlohmann::ordered_json status_json(const StatusSnapshot& status) {
 std::string status_line(const StatusSnapshot& status) {
   std::string line = status.state;
   if (status.pause_reason) {
-    // The reason in the English words of the window's pause line, "(game window not focused)".
-    const QString text = StatusCard::pause_words(*status.pause_reason, false);
-    const qsizetype open = text.indexOf(QLatin1Char('('));
-    if (open >= 0) line += ' ' + text.mid(open).toStdString();
+    // The reason as the window's pause line says it, "(game window not focused)".
+    line += " (" + std::string(pause_detail(pause_cause_from_word(*status.pause_reason))) + ")";
   }
   line += ", profile ";
   line += status.profile ? *status.profile : std::string("(none)");
   if (status.profile_source == "game") line += " (loaded by its game)";
   line += ", keys " + std::to_string(status.keys);
   line += ", clicks " + std::to_string(status.clicks);
-  line += ", uptime " + StatsCard::_format_uptime(static_cast<double>(status.uptime_s));
+  line += ", uptime " + format_duration(static_cast<double>(status.uptime_s));
   if (status.remaining) {
     line += ", remaining";
     if (status.remaining->rounds)
       line += ' ' + std::to_string(*status.remaining->rounds) + " rounds";
     if (status.remaining->rounds && status.remaining->seconds) line += " or";
     if (status.remaining->seconds) {
-      line += ' ' + StatsCard::_format_uptime(static_cast<double>(*status.remaining->seconds));
+      line += ' ' + format_duration(static_cast<double>(*status.remaining->seconds));
     }
   }
   return line;

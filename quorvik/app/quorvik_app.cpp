@@ -25,6 +25,7 @@
 #include "quorvik/app/run_limit_watch.h"
 #include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
+#include "quorvik/app/ui_post.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
@@ -37,18 +38,6 @@ namespace quorvik::app {
 namespace {
 
 auto logger() { return quorvik::logging::get("quorvik.app"); }
-
-// Runs posted work; an exception must not unwind through Qt's event loop.
-template <typename F>
-void run_guarded(const char* what, F&& work) {
-  try {
-    work();
-  } catch (const std::exception& e) {
-    logger()->error("{} failed: {}", what, e.what());
-  } catch (...) {
-    logger()->error("{} failed", what);
-  }
-}
 
 // Seconds since the start of the current run; nullopt while none runs.
 std::optional<double> run_uptime(const EngineStats& stats, bool running) {
@@ -71,10 +60,7 @@ class UiPoster {
   template <typename F>
   void post(const char* what, F&& work) {
     const std::lock_guard lock(_lock);
-    if (!_context) return;
-    QMetaObject::invokeMethod(
-        _context, [what, work = std::forward<F>(work)]() mutable { run_guarded(what, work); },
-        Qt::QueuedConnection);
+    if (_context) post_to(_context, what, std::forward<F>(work));
   }
 
   void detach() {

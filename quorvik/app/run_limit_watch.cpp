@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "quorvik/app/cards/run_limit_fields.h"
-#include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
 #include "quorvik/config_store.h"
 #include "quorvik/logging.h"
+#include "quorvik/status_text.h"
 
 namespace quorvik::app {
 namespace {
@@ -85,9 +85,10 @@ QString RunLimitWatch::stopped_after_minutes_text(std::int64_t minutes) {
 
 QString RunLimitWatch::remaining_text(const control::RunRemaining& remaining) {
   QString left;
-  const QString time = remaining.seconds ? QString::fromStdString(StatsCard::_format_uptime(
-                                               static_cast<double>(*remaining.seconds)))
-                                         : QString();
+  const QString time =
+      remaining.seconds
+          ? QString::fromStdString(format_duration(static_cast<double>(*remaining.seconds)))
+          : QString();
   if (remaining.rounds && remaining.seconds) {
     left = tr("%1 or %2").arg(rounds_text(*remaining.rounds), time);
   } else if (remaining.rounds) {

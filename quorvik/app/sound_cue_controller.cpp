@@ -4,31 +4,12 @@
 #include <QTimer>
 
 #include "quorvik/app/cards/settings_card.h"
+#include "quorvik/app/ui_post.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/logging.h"
 
 namespace quorvik::app {
-
-namespace {
-auto logger() { return logging::get("quorvik.sound_cue_controller"); }
-}  // namespace
-
-template <typename F>
-void SoundCueController::_post(F&& work) {
-  // Dropped by Qt should this object be gone by the time it comes up.
-  QMetaObject::invokeMethod(
-      this,
-      [work = std::forward<F>(work)]() mutable {
-        // An exception must not unwind through Qt's event loop.
-        try {
-          work();
-        } catch (...) {
-          logger()->error("A sound cue failed: {}", logging::current_error());
-        }
-      },
-      Qt::QueuedConnection);
-}
 
 SoundCueController::SoundCueController(SpamEngine& engine, HotkeyManager& hotkeys,
                                        ConfigManager& store, SettingsCard& card,
@@ -45,17 +26,17 @@ SoundCueController::SoundCueController(SpamEngine& engine, HotkeyManager& hotkey
     if (QThread::currentThread() == thread()) {
       _on_state(state);
     } else {
-      _post([this, state] { _on_state(state); });
+      post_to(this, "A sound cue", [this, state] { _on_state(state); });
     }
   }));
   // Always posted, also the end of a pause that a stop announces on the UI
   // thread: by the time it is handled, the engine says whether it still runs.
   _subscriptions.push_back(_engine.add_pause_observer([this](std::optional<PauseCause> cause) {
-    _post([this, paused = cause.has_value()] { _on_pause(paused); });
+    post_to(this, "A sound cue", [this, paused = cause.has_value()] { _on_pause(paused); });
   }));
   _subscriptions.push_back(hotkeys.on_event([this](const HotkeyEvent& event) {
     if (event.kind != HotkeyEvent::Kind::press || event.binding != Binding::profile) return;
-    _post([this, name = event.profile] { _on_profile_hotkey(name); });
+    post_to(this, "A sound cue", [this, name = event.profile] { _on_profile_hotkey(name); });
   }));
 
   const SoundSettings& sound = _store.sound_settings();

@@ -47,10 +47,6 @@ class SoundCueController : public QObject {
   SoundCueController& operator=(const SoundCueController&) = delete;
 
  private:
-  // Runs the work on this object's thread, unless it is gone by then.
-  template <typename F>
-  void _post(F&& work);
-
   void _on_state(EngineState state);
   void _on_pause(bool paused);
   void _on_profile_hotkey(const std::string& name);

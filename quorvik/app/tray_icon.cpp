@@ -7,6 +7,7 @@
 
 #include "quorvik/app/retranslate.h"
 #include "quorvik/app/tray_image.h"
+#include "quorvik/app/ui_post.h"
 #include "quorvik/logging.h"
 
 namespace quorvik::app {
@@ -152,36 +153,26 @@ void TrayIcon::_on_activated(QSystemTrayIcon::ActivationReason reason) {
 void TrayIcon::_menu_toggle() {
   if (!_on_toggle) return;
   // Posted, so it runs after the menu has closed, like every other event.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (_on_toggle) _on_toggle();
-      },
-      Qt::QueuedConnection);
+  post_to(this, "The tray's toggle", [this] {
+    if (_on_toggle) _on_toggle();
+  });
 }
 
 void TrayIcon::_menu_show() {
-  QMetaObject::invokeMethod(
-      this, [this] { show_window(); }, Qt::QueuedConnection);
+  post_to(this, "The tray's show", [this] { show_window(); });
 }
 
 void TrayIcon::_menu_quit() {
   stop();
   if (_on_quit) {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (_on_quit) _on_quit();
-        },
-        Qt::QueuedConnection);
+    post_to(this, "The tray's quit", [this] {
+      if (_on_quit) _on_quit();
+    });
   } else if (_app) {
     QPointer<QWidget> app = _app;
-    QMetaObject::invokeMethod(
-        this,
-        [app] {
-          if (app) app->close();
-        },
-        Qt::QueuedConnection);
+    post_to(this, "The tray's quit", [app] {
+      if (app) app->close();
+    });
   }
 }
 

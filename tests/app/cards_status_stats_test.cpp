@@ -105,60 +105,6 @@ class StatusStatsCardsTest : public QObject {
     QCOMPARE(card.hotkey_notice_text(), QString());
   }
 
-  void format_number_data() {
-    QTest::addColumn<qint64>("n");
-    QTest::addColumn<QString>("expected");
-    const struct {
-      qint64 n;
-      const char* text;
-    } rows[] = {
-        {0, "0"},
-        {999, "999"},
-        {1000, "1.0K"},
-        {1250, "1.2K"},
-        {1350, "1.4K"},
-        {1500, "1.5K"},
-        {12345, "12.3K"},
-        {999949, "999.9K"},
-        {999950, "1000.0K"},
-        {999999, "1000.0K"},
-        {1000000, "1.0M"},
-        {12345678, "12.3M"},
-        {1000000000, "1000.0M"},
-        {INT64_MAX, "9223372036854.8M"},
-    };
-    for (const auto& row : rows) {
-      QTest::newRow(row.text) << row.n << QString::fromLatin1(row.text);
-    }
-  }
-  void format_number() {
-    QFETCH(qint64, n);
-    QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(StatsCard::_format_number(n)), expected);
-  }
-
-  void format_uptime_data() {
-    QTest::addColumn<std::optional<double>>("seconds");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("absent") << std::optional<double>() << "0:00";
-    QTest::newRow("zero") << std::optional<double>(0.0) << "0:00";
-    QTest::newRow("negative") << std::optional<double>(-3.0) << "0:00";
-    QTest::newRow("not a number") << std::optional<double>(std::nan("")) << "0:00";
-    QTest::newRow("0.4") << std::optional<double>(0.4) << "0:00";
-    QTest::newRow("59.99") << std::optional<double>(59.99) << "0:59";
-    QTest::newRow("61") << std::optional<double>(61.0) << "1:01";
-    QTest::newRow("3599.9") << std::optional<double>(3599.9) << "59:59";
-    QTest::newRow("3600") << std::optional<double>(3600.0) << "1:00:00";
-    QTest::newRow("3661") << std::optional<double>(3661.0) << "1:01:01";
-    QTest::newRow("360000") << std::optional<double>(360000.0) << "100:00:00";
-    QTest::newRow("a year") << std::optional<double>(365.0 * 86400 + 7) << "8760:00:07";
-  }
-  void format_uptime() {
-    QFETCH(std::optional<double>, seconds);
-    QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(StatsCard::_format_uptime(seconds)), expected);
-  }
-
   void stats_card_starts_at_zero_and_shows_each_update() {
     StatsCard card;
     QCOMPARE(label_text(&card, "keysValue"), QStringLiteral("0"));

@@ -10,6 +10,7 @@
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/pause_detector.h"
+#include "quorvik/status_text.h"
 
 using namespace quorvik;
 using namespace quorvik::testing;
@@ -288,8 +289,7 @@ class ControllerWiringTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(keys->text() != "0", WAIT_MS);
     w._toggle_spam();
     const std::int64_t total = w.spam_engine().stats().total_keypresses;
-    QTRY_COMPARE_WITH_TIMEOUT(
-        keys->text(), QString::fromStdString(app::StatsCard::_format_number(total)), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(keys->text(), QString::fromStdString(format_count(total)), WAIT_MS);
     QTRY_COMPARE_WITH_TIMEOUT(uptime->text(), QString("0:00"), WAIT_MS);
   }
 

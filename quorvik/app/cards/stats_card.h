@@ -22,11 +22,6 @@ class StatsCard : public Card {
   void update_stats(std::int64_t keypresses, std::int64_t clicks,
                     std::optional<double> uptime_seconds);
 
-  // 999 -> "999", 1250 -> "1.2K", 12345678 -> "12.3M".
-  static std::string _format_number(std::int64_t n);
-  // absent/0/negative -> "0:00", 61 -> "1:01", 3661 -> "1:01:01".
-  static std::string _format_uptime(std::optional<double> seconds);
-
   QString keys_text() const;
   QString clicks_text() const;
   QString uptime_text() const;
