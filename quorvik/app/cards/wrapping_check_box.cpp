@@ -53,14 +53,17 @@ void WrappingCheckBox::paintEvent(QPaintEvent*) {
   QStyleOptionButton indicator = option;
   indicator.text.clear();
   indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-  const int one_line = QCheckBox::sizeHint().height();
-  indicator.rect.moveTop((one_line - indicator.rect.height()) / 2);
+  // On one line it sits in the middle of the height it has (a row taller
+  // than the box centres it); wrapped, beside the first line.
+  const bool wraps = width() < QCheckBox::sizeHint().width();
+  const int line = wraps ? QCheckBox::sizeHint().height() : height();
+  indicator.rect.moveTop((line - indicator.rect.height()) / 2);
   painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
   // The text beside it, wrapped to the width there is.
   const int left = width() - _text_width(width());
   const QRect text_rect(left, 0, _text_width(width()), height());
   int flags = _text_flags();
-  if (width() >= QCheckBox::sizeHint().width()) flags &= ~Qt::TextWordWrap;
+  if (!wraps) flags &= ~Qt::TextWordWrap;
   painter.drawItemText(text_rect, flags, option.palette, isEnabled(), text(), QPalette::WindowText);
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
