@@ -241,6 +241,16 @@ void HotkeyManager::_handle(const KeyIdentity& event, bool pressed) {
   if (outcome) _event_callbacks.notify(*outcome);
 }
 
+void HotkeyManager::feed(const KeyIdentity& key, bool pressed) {
+  if (key.is_mouse()) {
+    _on_mouse_button(key.button(), pressed);
+  } else if (pressed) {
+    _on_key_press(key);
+  } else {
+    _on_key_release(key);
+  }
+}
+
 void HotkeyManager::_on_key_press(const KeyIdentity& key) {
   if (is_missing(key) || key.is_mouse()) return;
   _handle(key, true);

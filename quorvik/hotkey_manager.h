@@ -146,13 +146,18 @@ class HotkeyManager {
   void stop();
   bool is_listening() const;
 
-  // Event entry points, called by the hook on its listener threads. A key
-  // identity without a key (a special key with an empty name) is ignored.
+  // A key or button going down (or up) from somewhere other than the hook,
+  // handled as the hook's events are: the window's own input while the
+  // global listeners cannot listen. A key identity without a key (a special
+  // key with an empty name) is ignored.
+  void feed(const KeyIdentity& key, bool pressed);
+
+ private:
+  // The hook's entry points, on its listener threads.
   void _on_key_press(const KeyIdentity& key);
   void _on_key_release(const KeyIdentity& key);
   void _on_mouse_button(const MouseButton& button, bool pressed);
 
- private:
   struct Slot {
     std::optional<CapturedKey> key;
     bool enabled = false;

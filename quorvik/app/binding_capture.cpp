@@ -61,11 +61,7 @@ void BindingCapture::window_press(const KeyIdentity& key) {
   // The same path as a global event, so that the manager decides, in one
   // place, which binding the key becomes. Only while nothing else feeds it.
   if (_hotkeys.is_listening() || !_hotkeys.is_capturing()) return;
-  if (key.is_mouse()) {
-    _hotkeys._on_mouse_button(key.button(), true);
-  } else {
-    _hotkeys._on_key_press(key);
-  }
+  _hotkeys.feed(key, true);
 }
 
 void BindingCapture::_end_capture_of(Binding binding) {

@@ -391,8 +391,8 @@ TEST_F(HotkeyManagerTest, CaptureNamesKeysAndCanBeRetargetedOrCancelled) {
 
 TEST_F(HotkeyManagerTest, EventsWithoutAKeyAreIgnored) {
   _manager.start_capture(Binding::toggle);
-  _manager._on_key_press(KeyIdentity{});
-  _manager._on_key_release(KeyIdentity{});
+  _manager.feed(KeyIdentity{}, true);
+  _manager.feed(KeyIdentity{}, false);
   EXPECT_TRUE(_manager.is_capturing());
   EXPECT_TRUE(_recorder.log().empty());
 }
