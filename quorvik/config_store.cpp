@@ -89,7 +89,7 @@ SoundSettings sound_settings_of(const Json& root) {
 
 const std::vector<std::string>& top_level_members() {
   static const std::vector<std::string> NAMES = {"current_config", "active_profile", "profiles",
-                                                 "sound_cues", "sound_volume"};
+                                                 "sound_cues",     "sound_volume",   "language"};
   return NAMES;
 }
 
@@ -263,6 +263,15 @@ SettingsDocument parse_settings(std::string_view bytes, std::vector<std::string>
   }
 
   doc.sound = sound_settings_of(root);
+  if (const auto language = root.find("language"); language != root.end()) {
+    if (language->is_string()) {
+      doc.language = {true, language->get<std::string>()};
+    } else if (language->is_null()) {
+      doc.language = {true, std::nullopt};
+    } else {
+      logger()->warn("\"language\" is not a language code or null; the system's language is used");
+    }
+  }
 
   const Profile* active = nullptr;
   if (doc.active_profile && !doc.active_profile->empty()) {
@@ -300,6 +309,9 @@ std::string serialize_settings(const SettingsDocument& doc) {
   root["profiles"] = std::move(profiles);
   root["sound_cues"] = doc.sound.cues;
   root["sound_volume"] = doc.sound.volume;
+  if (doc.language.chosen) {
+    root["language"] = doc.language.code ? Json(*doc.language.code) : Json(nullptr);
+  }
   root = with_unknown_members(root, doc.unknown, top_level_members());
   // Texts come from the user through the window and are UTF-8; should one not
   // be, its bad bytes become U+FFFD instead of making the file unwritable.
@@ -406,6 +418,10 @@ void ConfigManager::set_sound_cues(bool enabled) { _sound.cues = enabled; }
 
 void ConfigManager::set_sound_volume(int volume) { _sound.volume = std::clamp(volume, 0, 100); }
 
+void ConfigManager::set_language(const std::optional<std::string>& code) {
+  _language = {true, code};
+}
+
 bool ConfigManager::save() {
   if (_unreadable_file_error) {
     logger()->warn("Settings not written: {} is kept as it is, since it could not be read",
@@ -437,7 +453,7 @@ void ConfigManager::_save_deliberately() {
 }
 
 SettingsDocument ConfigManager::_document() const {
-  return SettingsDocument{_current_config, _active_profile, _profiles, _sound, _unknown};
+  return SettingsDocument{_current_config, _active_profile, _profiles, _sound, _language, _unknown};
 }
 
 std::vector<Profile>::iterator ConfigManager::_find(const std::string& name) {
@@ -481,6 +497,7 @@ void ConfigManager::_load() {
       _active_profile = std::move(doc.active_profile);
       _current_config = std::move(doc.current_config);
       _sound = doc.sound;
+      _language = std::move(doc.language);
       _unknown = std::move(doc.unknown);
       if (!unknown_names.empty()) {
         logger()->info(

@@ -69,12 +69,25 @@ struct SoundSettings {
   bool operator==(const SoundSettings&) const = default;
 };
 
+// The window's language, the file's top-level "language": a language code
+// ("de", "pt_BR") or null for the system's language. A file without the
+// member has chosen nothing (the system's language); the member is written
+// only once a language was chosen, "System" included. A code this version
+// does not know is kept as it is (the window then follows the system).
+struct LanguageSetting {
+  bool chosen = false;
+  std::optional<std::string> code;  // nullopt: the system's
+
+  bool operator==(const LanguageSetting&) const = default;
+};
+
 // What a settings file holds once read.
 struct SettingsDocument {
   SpamConfig current_config;
   std::optional<std::string> active_profile;
   std::vector<Profile> profiles;  // store order; one entry per name
   SoundSettings sound;
+  LanguageSetting language;
   // Top-level members a newer version wrote, kept as written.
   UnknownMembers unknown;
 
@@ -168,6 +181,10 @@ class ConfigManager {
   const SoundSettings& sound_settings() const { return _sound; }
   void set_sound_cues(bool enabled);
   void set_sound_volume(int volume);
+  // The window's language. Choosing one (nullopt: the system's) notifies no
+  // record observer and does not write the file.
+  const LanguageSetting& language() const { return _language; }
+  void set_language(const std::optional<std::string>& code);
 
   // Writes the file with the store's present content. Throws ConfigWriteError.
   // While unreadable_file_error() is set it writes nothing (the user's file
@@ -193,6 +210,7 @@ class ConfigManager {
   std::vector<Profile> _profiles;  // insertion order, names unique
   std::optional<std::string> _active_profile;
   SoundSettings _sound;
+  LanguageSetting _language;
   UnknownMembers _unknown;  // the file's top-level members this version does not know
   std::vector<std::pair<ObserverId, Observer>> _observers;
   ObserverId _next_observer_id = 1;

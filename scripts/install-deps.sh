@@ -10,6 +10,9 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev googletest
   # window
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-symbola
+  # the window's languages: lupdate/lrelease, Qt's own catalogues, every
+  # locale for the tests, and glyphs for Chinese and Japanese
+  qt6-l10n-tools qt6-translations-l10n locales-all fonts-noto-cjk
   # X11 backends and their integration tests
   libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxkbcommon-dev xvfb xauth xdotool x11-utils matchbox-window-manager trayer
   # Wayland: a headless sway with XWayland, a native

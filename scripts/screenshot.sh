@@ -3,6 +3,7 @@
 # offscreen platform with QUORVIK_SCREENSHOT set, which makes the program
 # grab its own window into the file (built-in profiles in a scratch folder,
 # no global hotkeys, no tray) and then shut down. Needs no X server.
+# The window speaks SCREENSHOT_LANGUAGE (a language code; English by default).
 #   bash scripts/screenshot.sh [output.png] [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,8 @@ fi
 cmake --build "$build" --target quorvik
 mkdir -p "$(dirname "$out")"
 out_abs="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
-QT_QPA_PLATFORM=offscreen QUORVIK_SCREENSHOT="$out_abs" timeout 60 "./$build/quorvik"
+language="${SCREENSHOT_LANGUAGE:-en}"
+QT_QPA_PLATFORM=offscreen QUORVIK_SCREENSHOT="$out_abs" LANGUAGE="$language" \
+  LC_ALL=C.UTF-8 timeout 60 "./$build/quorvik"
 test -s "$out_abs"
 echo "$out"

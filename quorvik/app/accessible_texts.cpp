@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "quorvik/app/retranslate.h"
+
 namespace quorvik::app {
 namespace {
 
@@ -12,35 +14,56 @@ struct AccessibleText {
 };
 
 constexpr AccessibleText TEXTS[] = {
-    {"toggleButton", "", "Starts or stops repetition, as the toggle key does"},
-    {"trayButton", "Minimize to Tray", "Hides the window; the tray icon brings it back"},
+    {"toggleButton", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Starts or stops repetition, as the toggle key does")},
+    {"trayButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Minimize to Tray"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Hides the window; the tray icon brings it back")},
     // The key entry describes itself: what the slot presses and where.
-    {"keyEntry_", "Key %1", ""},
-    {"delayEntry_", "Delay after key %1 in milliseconds",
-     "Empty: the profile's delay between keys"},
-    {"removeButton_", "Remove key %1", "Takes this key out of the cycle"},
-    {"addKeyButton", "Add Key", "Adds an empty key slot at the end of the list"},
-    {"spacebarCheck", "", "Presses Space once in every cycle"},
-    {"leftClickCheck", "", "Clicks the left mouse button once in every cycle"},
-    {"rightClickCheck", "", "Clicks the right mouse button once in every cycle"},
+    {"keyEntry_", QT_TRANSLATE_NOOP("AccessibleTexts", "Key %1"), ""},
+    {"delayEntry_", QT_TRANSLATE_NOOP("AccessibleTexts", "Delay after key %1 in milliseconds"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Empty: the profile's delay between keys")},
+    {"removeButton_", QT_TRANSLATE_NOOP("AccessibleTexts", "Remove key %1"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Takes this key out of the cycle")},
+    {"addKeyButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Add Key"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Adds an empty key slot at the end of the list")},
+    {"spacebarCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Presses Space once in every cycle")},
+    {"leftClickCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Clicks the left mouse button once in every cycle")},
+    {"rightClickCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Clicks the right mouse button once in every cycle")},
     // On Linux Qt names a menu by its current value; the description says what it is.
-    {"profileDropdown", "Profile", "Profile: loads the profile chosen"},
-    {"saveProfileButton", "Save profile",
-     "Saves the current settings as a profile under a name you type"},
-    {"deleteProfileButton", "Delete profile", "Deletes the profile shown"},
-    {"windowsEntry", "Target windows",
-     "Parts of window titles, separated by commas; repetition runs only while such a window "
-     "is in front"},
-    {"pauseOnFocusCheck", "", "Pauses repetition while no target window is in front"},
-    {"humanizeCheck", "", "Varies delays and press lengths at random, as a person would"},
-    {"startupCheck", "", "Starts Quorvik when you log in"},
-    {"pressLengthCombo", "Press length", ""},
-    {"statusLabel", "", "Whether repetition runs, is paused and why, or is stopped"},
+    {"profileDropdown", QT_TRANSLATE_NOOP("AccessibleTexts", "Profile"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Profile: loads the profile chosen")},
+    {"saveProfileButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Save profile"),
+     QT_TRANSLATE_NOOP("AccessibleTexts",
+                       "Saves the current settings as a profile under a name you type")},
+    {"deleteProfileButton", QT_TRANSLATE_NOOP("AccessibleTexts", "Delete profile"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Deletes the profile shown")},
+    {"windowsEntry", QT_TRANSLATE_NOOP("AccessibleTexts", "Target windows"),
+     QT_TRANSLATE_NOOP(
+         "AccessibleTexts",
+         "Parts of window titles, separated by commas; repetition runs only while such a window "
+         "is in front")},
+    {"pauseOnFocusCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts", "Pauses repetition while no target window is in front")},
+    {"humanizeCheck", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts",
+                       "Varies delays and press lengths at random, as a person would")},
+    {"startupCheck", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Starts Quorvik when you log in")},
+    {"pressLengthCombo", QT_TRANSLATE_NOOP("AccessibleTexts", "Press length"), ""},
+    {"statusLabel", "",
+     QT_TRANSLATE_NOOP("AccessibleTexts",
+                       "Whether repetition runs, is paused and why, or is stopped")},
     {"restartAdminButton", "",
-     "Saves the settings and starts Quorvik again with administrator rights, so that a game "
-     "run as administrator gets its input"},
+     QT_TRANSLATE_NOOP(
+         "AccessibleTexts",
+         "Saves the settings and starts Quorvik again with administrator rights, so that a game "
+         "run as administrator gets its input")},
     {"loadWithGameCheck", "",
-     "Loads this profile by itself when one of its target windows comes to the front"},
+     QT_TRANSLATE_NOOP(
+         "AccessibleTexts",
+         "Loads this profile by itself when one of its target windows comes to the front")},
 };
 
 // The table's row for an object name and the number it carries (0: none).
@@ -67,9 +90,9 @@ void apply_to(QWidget* widget) {
   int number = 0;
   const AccessibleText* row = row_for(object_name, number);
   if (!row) return;
-  QString name = QString::fromUtf8(row->name);
+  QString name = translated("AccessibleTexts", row->name);
   if (number > 0) name = name.arg(number);
-  const QString description = QString::fromUtf8(row->description);
+  const QString description = translated("AccessibleTexts", row->description);
   // Each change is an event on the accessibility bus: only real ones.
   if (!name.isEmpty() && widget->accessibleName() != name) widget->setAccessibleName(name);
   if (!description.isEmpty() && widget->accessibleDescription() != description) {

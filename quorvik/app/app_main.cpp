@@ -15,6 +15,7 @@
 #include "quorvik/app/command_line.h"
 #include "quorvik/app/control_client.h"
 #include "quorvik/app/control_handler.h"
+#include "quorvik/app/languages.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/app/signal_watcher.h"
@@ -171,6 +172,11 @@ int run_window(int& argc, char** argv, bool wait_for_previous) {
     return 1;
   }
 
+  // The window's language; the command line's output stays English.
+  LanguageSwitcher language;
+  deps.apply_language = [&language](const std::optional<std::string>& chosen) {
+    language.apply(chosen);
+  };
   QuorvikApp app(std::move(deps));
   QObject::connect(&app, &QuorvikApp::shut_down, &application, &QApplication::quit,
                    Qt::QueuedConnection);

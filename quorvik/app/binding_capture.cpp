@@ -9,6 +9,7 @@
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/config_store.h"
 #include "quorvik/logging.h"
 
@@ -120,7 +121,8 @@ bool BindingCapture::_settle_conflicts(const BindingRow& row, const CapturedKey&
   // A profile hotkey is kept by its name: one that names no key could not
   // come back at the next start.
   if (!CapturedKey::from_name(key.name)) {
-    return refuse(QString::fromLatin1(KEY_NOT_STORABLE_TEXT).arg(QString::fromStdString(key.name)));
+    return refuse(
+        translated("KeyBindings", KEY_NOT_STORABLE_TEXT).arg(QString::fromStdString(key.name)));
   }
   _end_capture_of(row.binding);
   try {

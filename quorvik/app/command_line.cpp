@@ -75,7 +75,9 @@ QString usage_text() {
       "  --version         print the version\n"
       "\n"
       "Exit codes: 0 done; 1 Quorvik is not running, did not answer or could not do it;\n"
-      "2 unknown option or profile, or options that do not go together.\n");
+      "2 unknown option or profile, or options that do not go together.\n"
+      "\n"
+      "Output is in English whatever the language of the window, so that scripts can read it.\n");
 }
 
 CommandLine parse_command_line(const QStringList& arguments) {

@@ -2,6 +2,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "quorvik/app/retranslate.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -33,11 +35,11 @@ CaptureFieldLook spoken(CaptureFieldLook look, const char* capture, const char* 
 // The compact row of the actions card: "Hold Key:" [label] "Set".
 CaptureFieldLook right_click_hold_look() {
   CaptureFieldLook look;
-  look.capture_text = QStringLiteral("Set");
+  look.capture_text = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Set"));
   look.capture_width = 50;
   look.capture_height = 26;
   look.has_enable_check = true;
-  look.enable_text = QStringLiteral("Hold Key:");
+  look.enable_text = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Hold Key:"));
   look.enable_gap = 5;
   look.label_font_size = 12;
   look.label_min_width = 70;
@@ -48,17 +50,19 @@ CaptureFieldLook right_click_hold_look() {
   look.check_name = QStringLiteral("rightClickHoldCheck");
   look.label_name = QStringLiteral("rightClickHoldKeyLabel");
   look.button_name = QStringLiteral("rightClickHoldSetButton");
-  look.spoken_capture = QStringLiteral("Set right-click hold key");
-  look.spoken_enable = QStringLiteral("Right-click hold");
-  look.purpose = QStringLiteral("While this key or button is held, right clicks repeat");
+  look.spoken_capture =
+      QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Set right-click hold key"));
+  look.spoken_enable = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Right-click hold"));
+  look.purpose = QString::fromUtf8(
+      QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, right clicks repeat"));
   return look;
 }
 
 // The profile card's row: "Hotkey:" [label] "Set" "Clear".
 CaptureFieldLook profile_hotkey_look() {
   CaptureFieldLook look;
-  look.caption = QStringLiteral("Hotkey:");
-  look.capture_text = QStringLiteral("Set");
+  look.caption = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Hotkey:"));
+  look.capture_text = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Set"));
   look.capture_width = 50;
   look.capture_height = 26;
   look.label_font_size = 12;
@@ -66,16 +70,17 @@ CaptureFieldLook profile_hotkey_look() {
   look.label_gap = 5;
   look.small_label = true;
   look.has_clear_button = true;
-  look.clear_text = QStringLiteral("Clear");
+  look.clear_text = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Clear"));
   look.no_key_text = QString::fromLatin1(NOT_SET_TEXT);
   look.prompt = QString::fromLatin1(SHORT_CAPTURE_PROMPT_TEXT);
   look.label_name = QStringLiteral("profileHotkeyLabel");
   look.button_name = QStringLiteral("profileHotkeySetButton");
   look.clear_name = QStringLiteral("profileHotkeyClearButton");
   look.note_name = QStringLiteral("profileHotkeyNote");
-  look.spoken_capture = QStringLiteral("Set profile hotkey");
-  look.spoken_clear = QStringLiteral("Clear profile hotkey");
-  look.purpose = QStringLiteral("Loads the chosen profile from anywhere");
+  look.spoken_capture = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Set profile hotkey"));
+  look.spoken_clear = QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Clear profile hotkey"));
+  look.purpose =
+      QString::fromUtf8(QT_TRANSLATE_NOOP("KeyBindings", "Loads the chosen profile from anywhere"));
   return look;
 }
 
@@ -87,38 +92,56 @@ std::array<BindingRow, 6> make_table() {
       {Binding::toggle,
        [](const SpamConfig& c) -> std::optional<std::string> { return c.toggle_key_name; },
        [](SpamConfig& c, const std::string& name) { c.toggle_key_name = name; }, nullptr,
-       QStringLiteral("the toggle key"), QStringLiteral("Toggle Hotkey"), QString(),
+       QT_TRANSLATE_NOOP("KeyBindings", "the toggle key"),
+       QT_TRANSLATE_NOOP("Card", "Toggle Hotkey"), "",
        // The toggle key is never "Not Set": an empty name shows an empty label.
-       spoken(card_look("Change Key", 120, false, QString()), "Change toggle key", "",
-              "Starts and stops repetition from anywhere")},
+       spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Change Key"), 120, false, QString()),
+              QT_TRANSLATE_NOOP("KeyBindings", "Change toggle key"), "",
+              QT_TRANSLATE_NOOP("KeyBindings", "Starts and stops repetition from anywhere"))},
       {Binding::hold, [](const SpamConfig& c) { return c.hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.hold_key_name = name; },
-       &SpamConfig::hold_key_enabled, QStringLiteral("the hold key"),
-       QStringLiteral("Hold-to-Spam Key"), QStringLiteral("Hold key to spam, release to stop"),
-       spoken(card_look("Set Key", 100, true, not_set), "Set hold key", "Hold key",
-              "While this key or button is held, the whole cycle repeats")},
+       &SpamConfig::hold_key_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the hold key"),
+       QT_TRANSLATE_NOOP("Card", "Hold-to-Spam Key"),
+       QT_TRANSLATE_NOOP("KeyBindings", "Hold key to spam, release to stop"),
+       spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
+              QT_TRANSLATE_NOOP("KeyBindings", "Set hold key"),
+              QT_TRANSLATE_NOOP("KeyBindings", "Hold key"),
+              QT_TRANSLATE_NOOP("KeyBindings",
+                                "While this key or button is held, the whole cycle repeats"))},
       {Binding::focus_hold, [](const SpamConfig& c) { return c.focus_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.focus_hold_key_name = name; },
-       &SpamConfig::focus_hold_enabled, QStringLiteral("the focus hold key"),
-       QStringLiteral("Focus Hold Key"), QStringLiteral("Hold to spam ONLY this key/button itself"),
-       spoken(card_look("Set Key", 100, true, not_set), "Set focus hold key", "Focus hold key",
-              "While this key or button is held, only it repeats")},
+       &SpamConfig::focus_hold_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the focus hold key"),
+       QT_TRANSLATE_NOOP("Card", "Focus Hold Key"),
+       QT_TRANSLATE_NOOP("KeyBindings", "Hold to spam ONLY this key/button itself"),
+       spoken(
+           card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
+           QT_TRANSLATE_NOOP("KeyBindings", "Set focus hold key"),
+           QT_TRANSLATE_NOOP("KeyBindings", "Focus hold key"),
+           QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, only it repeats"))},
       {Binding::right_click_hold, [](const SpamConfig& c) { return c.right_click_hold_key_name; },
        [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
-       &SpamConfig::right_click_hold_enabled, QStringLiteral("the right-click hold key"), QString(),
-       QString(), right_click_hold_look()},
+       &SpamConfig::right_click_hold_enabled,
+       QT_TRANSLATE_NOOP("KeyBindings", "the right-click hold key"), "", "",
+       right_click_hold_look()},
       {Binding::chat,
        [](const SpamConfig& c) -> std::optional<std::string> { return c.chat_key_name; },
        [](SpamConfig& c, const std::string& name) { c.chat_key_name = name; },
-       &SpamConfig::chat_key_enabled, QStringLiteral("the chat key"), QStringLiteral("Chat Key"),
-       QStringLiteral("Pause while the game's chat is open (Escape closes it too)"),
-       spoken(card_look("Set Key", 100, true, not_set), "Set chat key", "Chat key",
-              "While repetition runs with the game in front, this key pauses it until it is "
-              "pressed again or Escape is pressed")},
+       &SpamConfig::chat_key_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the chat key"),
+       QT_TRANSLATE_NOOP("Card", "Chat Key"),
+       QT_TRANSLATE_NOOP("KeyBindings",
+                         "Pause while the game's chat is open (Escape closes it too)"),
+       spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
+              QT_TRANSLATE_NOOP("KeyBindings", "Set chat key"),
+              QT_TRANSLATE_NOOP("KeyBindings", "Chat key"),
+              QT_TRANSLATE_NOOP(
+                  "KeyBindings",
+                  "While repetition runs with the game in front, this key pauses it until it is "
+                  "pressed again or Escape is pressed"))},
       {Binding::profile,
        [](const SpamConfig&) -> std::optional<std::string> { return std::nullopt; },
        [](SpamConfig&, const std::string&) {}, nullptr,
-       QStringLiteral("the hotkey of profile \"%1\""), QString(), QString(), profile_hotkey_look()},
+       QT_TRANSLATE_NOOP("KeyBindings", "the hotkey of profile \"%1\""), "", "",
+       profile_hotkey_look()},
   }};
 }
 
@@ -166,10 +189,11 @@ std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
 }
 
 QString key_taken_text(const std::string& key_name, const KeyOwner& owner) {
-  QString owner_text = binding_row(owner.binding).owner_text;
+  QString owner_text = translated("KeyBindings", binding_row(owner.binding).owner_text);
   if (owner.binding == Binding::profile)
     owner_text = owner_text.arg(QString::fromStdString(owner.profile));
-  return QStringLiteral("%1 is already %2").arg(QString::fromStdString(key_name), owner_text);
+  return QCoreApplication::translate("KeyBindings", "%1 is already %2")
+      .arg(QString::fromStdString(key_name), owner_text);
 }
 
 ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,

@@ -6,6 +6,7 @@
 // table, so a binding the window shows means a row here.
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,11 +27,13 @@ struct BindingRow {
   void (*set_key_name)(SpamConfig& config, const std::string& name);
   bool SpamConfig::*enabled;  // nullptr: no enabled flag (armed whenever set)
   // How the window names the binding's owner of a key: "the toggle key";
-  // for the profile row %1 stands for the profile's name.
-  QString owner_text;
+  // for the profile row %1 stands for the profile's name. The texts are
+  // source texts, shown through translated(): owner_text in the
+  // "KeyBindings" context, header in "Card", description in "KeyBindings".
+  const char* owner_text;
   // The card that shows it ("" header: a row inside another card).
-  QString header;
-  QString description;
+  const char* header;
+  const char* description;
   CaptureFieldLook look;
 };
 
@@ -75,11 +78,15 @@ struct ArmedProfileHotkeys {
 ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,
                                           const std::vector<Profile>& profiles);
 
-// The texts the cards show for no key and while capturing.
-inline constexpr const char* NOT_SET_TEXT = "Not Set";
-inline constexpr const char* CAPTURE_PROMPT_TEXT = "Press key/btn...";
-inline constexpr const char* SHORT_CAPTURE_PROMPT_TEXT = "Press...";
+// The texts the cards show for no key and while capturing (source texts of
+// the "KeyBindings" context; the window shows them translated).
+inline constexpr const char* NOT_SET_TEXT = QT_TRANSLATE_NOOP("KeyBindings", "Not Set");
+inline constexpr const char* CAPTURE_PROMPT_TEXT =
+    QT_TRANSLATE_NOOP("KeyBindings", "Press key/btn...");
+inline constexpr const char* SHORT_CAPTURE_PROMPT_TEXT =
+    QT_TRANSLATE_NOOP("KeyBindings", "Press...");
 // Shown for a captured key that no name can bring back at the next start.
-inline constexpr const char* KEY_NOT_STORABLE_TEXT = "%1 cannot be kept as a profile hotkey";
+inline constexpr const char* KEY_NOT_STORABLE_TEXT =
+    QT_TRANSLATE_NOOP("KeyBindings", "%1 cannot be kept as a profile hotkey");
 
 }  // namespace quorvik::app

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
+#include "quorvik/app/cards/wrapping_check_box.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -16,8 +19,6 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
     : QWidget(parent), _look(std::move(look)) {
   // Takes the focus only from the program, while it captures.
   setFocusPolicy(Qt::NoFocus);
-  setAccessibleName(QString::fromLatin1(SPOKEN_CAPTURE_PROMPT));
-  setAccessibleDescription(_look.spoken_capture);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
@@ -27,11 +28,10 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
   column->addLayout(row);
 
   if (_look.has_enable_check) {
-    _enable_check = new QCheckBox(_look.enable_text, this);
+    // Its text ("Hold Key:") wraps where a language makes the row too wide.
+    _enable_check = new WrappingCheckBox(this);
     _enable_check->setObjectName(_look.check_name);
     _enable_check->setMinimumWidth(24);
-    if (!_look.spoken_enable.isEmpty()) _enable_check->setAccessibleName(_look.spoken_enable);
-    _enable_check->setAccessibleDescription(_look.purpose);
     // clicked() comes from the user only; set_enabled_tick() stays silent.
     connect(_enable_check, &QCheckBox::clicked, this,
             [this] { Q_EMIT enabled_toggled(_enable_check->isChecked()); });
@@ -40,7 +40,8 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
   }
 
   if (!_look.caption.isEmpty()) {
-    auto* caption = new QLabel(_look.caption, this);
+    _caption = new QLabel(this);
+    QLabel* caption = _caption;
     caption->setObjectName(QStringLiteral("captionLabel"));
     row->addWidget(caption);
     row->addSpacing(_look.enable_gap);
@@ -55,23 +56,20 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
   row->addWidget(_key_label);
   row->addSpacing(_look.label_gap);
 
-  _capture_btn = new QPushButton(_look.capture_text, this);
+  _capture_btn = new QPushButton(this);
   _capture_btn->setObjectName(_look.button_name);
-  _capture_btn->setFixedSize(_look.capture_width, _look.capture_height);
-  if (!_look.purpose.isEmpty()) {
-    _capture_btn->setAccessibleDescription(
-        _look.purpose + QStringLiteral(". Press it, then the key or mouse button to use."));
-  }
+  _capture_btn->setMinimumSize(_look.capture_width, _look.capture_height);
+  _capture_btn->setMaximumHeight(_look.capture_height);
   connect(_capture_btn, &QPushButton::clicked, this, [this] {
     begin_capture();
     Q_EMIT capture_requested();
   });
   row->addWidget(_capture_btn);
   if (_look.has_clear_button) {
-    _clear_btn = new QPushButton(_look.clear_text, this);
+    _clear_btn = new QPushButton(this);
     _clear_btn->setObjectName(_look.clear_name);
-    _clear_btn->setFixedSize(_look.capture_width, _look.capture_height);
-    if (!_look.spoken_clear.isEmpty()) _clear_btn->setAccessibleName(_look.spoken_clear);
+    _clear_btn->setMinimumSize(_look.capture_width, _look.capture_height);
+    _clear_btn->setMaximumHeight(_look.capture_height);
     connect(_clear_btn, &QPushButton::clicked, this, [this] {
       _show_note(QString());
       Q_EMIT clear_requested();
@@ -89,17 +87,66 @@ KeyCaptureField::KeyCaptureField(CaptureFieldLook look, QWidget* parent)
   column->addWidget(_note);
 
   set_key(std::nullopt);
+  when_language_changes(this, [this] { _retranslate(); });
 }
+
+void KeyCaptureField::_retranslate() {
+  const auto text = [](const QString& source) { return translated("KeyBindings", source); };
+  const QString purpose = text(_look.purpose);
+  setAccessibleName(translated("KeyBindings", SPOKEN_CAPTURE_PROMPT));
+  setAccessibleDescription(text(_look.spoken_capture));
+  if (_enable_check) {
+    _enable_check->setText(text(_look.enable_text));
+    if (!_look.spoken_enable.isEmpty()) _enable_check->setAccessibleName(text(_look.spoken_enable));
+    _enable_check->setAccessibleDescription(purpose);
+  }
+  if (_caption) _caption->setText(text(_look.caption));
+  _capture_btn->setText(text(_look.capture_text));
+  if (!purpose.isEmpty()) {
+    _capture_btn->setAccessibleDescription(
+        tr("%1. Press it, then the key or mouse button to use.").arg(purpose));
+  }
+  if (_clear_btn) {
+    _clear_btn->setText(text(_look.clear_text));
+    if (!_look.spoken_clear.isEmpty()) _clear_btn->setAccessibleName(text(_look.spoken_clear));
+  }
+  _show_key_label();
+  _speak_key();
+}
+
+void KeyCaptureField::_show_key_label() {
+  QString text;
+  if (_prompt_shown) {
+    text = translated("KeyBindings", _look.prompt);
+  } else if (_shown_key) {
+    text = *_shown_key;
+  } else {
+    text = translated("KeyBindings", _look.no_key_text);
+  }
+  _key_label->setText(text);
+  // The whole text shows: a longer word of a language widens the label.
+  _key_label->setMinimumWidth(std::max(_look.label_min_width, _key_label->sizeHint().width()));
+}
+
+namespace {
+
+std::optional<QString> shown_name(const std::optional<std::string>& name) {
+  if (!name || name->empty()) return std::nullopt;
+  return QString::fromStdString(*name);
+}
+
+}  // namespace
 
 void KeyCaptureField::set_key(const std::optional<std::string>& name) {
   _show_note(QString());
-  _finish(name && !name->empty() ? QString::fromStdString(*name) : _look.no_key_text);
+  _finish(shown_name(name));
 }
 
 void KeyCaptureField::replace_key(const std::optional<std::string>& name) {
-  const QString text = name && !name->empty() ? QString::fromStdString(*name) : _look.no_key_text;
-  _key_label->setText(text);
-  _shown_before_capture = text;
+  // The name takes the prompt's place; a running capture goes on.
+  _shown_key = shown_name(name);
+  _prompt_shown = false;
+  _show_key_label();
   _speak_key();
 }
 
@@ -107,17 +154,15 @@ std::optional<std::string> KeyCaptureField::key_name() const {
   // While the prompt shows (a capture runs, or one was cancelled) the binding
   // is still the one shown before it: a read in that time, such as the sync
   // at closing, must not store the prompt or lose the key.
-  const QString text =
-      _key_label->text() == _look.prompt ? _shown_before_capture : _key_label->text();
-  if (text == _look.no_key_text) return std::nullopt;
-  return text.toStdString();
+  if (!_shown_key) return std::nullopt;
+  return _shown_key->toStdString();
 }
 
 void KeyCaptureField::begin_capture() {
-  if (_key_label->text() != _look.prompt) _shown_before_capture = _key_label->text();
   _capturing = true;
   _show_note(QString());
-  _key_label->setText(_look.prompt);
+  _prompt_shown = true;
+  _show_key_label();
   // The field takes the focus before its button is disabled, so that the
   // focus (and the key that ends the capture) stays here.
   setFocusPolicy(Qt::StrongFocus);
@@ -127,7 +172,7 @@ void KeyCaptureField::begin_capture() {
 }
 
 void KeyCaptureField::end_capture() {
-  if (_capturing) _finish(_shown_before_capture);
+  if (_capturing) _finish(_shown_key);
 }
 
 void KeyCaptureField::cancel_capture() {
@@ -137,7 +182,7 @@ void KeyCaptureField::cancel_capture() {
 }
 
 void KeyCaptureField::refuse_capture(const QString& reason) {
-  _finish(_shown_before_capture);
+  _finish(_shown_key);
   _show_note(reason);
 }
 
@@ -160,16 +205,16 @@ void KeyCaptureField::_show_note(const QString& text) {
 
 void KeyCaptureField::_speak_key() {
   if (_look.spoken_capture.isEmpty()) return;
-  const QString key =
-      _shown_before_capture.isEmpty() ? QStringLiteral("not set") : _shown_before_capture;
-  const QString name = _look.spoken_capture + QStringLiteral(", now ") + key;
+  const QString key = _shown_key && !_shown_key->isEmpty() ? *_shown_key : tr("not set");
+  const QString name = tr("%1, now %2").arg(translated("KeyBindings", _look.spoken_capture), key);
   // Every change is an event for the screen reader: only real ones.
   if (_capture_btn->accessibleName() != name) _capture_btn->setAccessibleName(name);
 }
 
-void KeyCaptureField::_finish(const QString& text) {
-  _key_label->setText(text);
-  _shown_before_capture = text;
+void KeyCaptureField::_finish(const std::optional<QString>& key) {
+  _shown_key = key;
+  _prompt_shown = false;
+  _show_key_label();
   _speak_key();
   const bool had_focus = hasFocus();
   _capturing = false;

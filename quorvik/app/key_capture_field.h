@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
@@ -26,9 +27,12 @@ namespace quorvik::app {
 
 // What a screen reader says while a capture waits for its key: the name of
 // the field, which holds the focus then.
-inline constexpr const char* SPOKEN_CAPTURE_PROMPT = "Press a key or mouse button";
+inline constexpr const char* SPOKEN_CAPTURE_PROMPT =
+    QT_TRANSLATE_NOOP("KeyBindings", "Press a key or mouse button");
 
 // How one field looks and reads. The window's fields differ only in these.
+// The texts are English source texts of the "KeyBindings" translation
+// context: the field shows them in the program's language.
 struct CaptureFieldLook {
   QString capture_text;     // "Change Key", "Set Key", "Set"
   int capture_width = 100;  // the capture button's size
@@ -115,20 +119,30 @@ class KeyCaptureField : public QWidget {
   void clear_requested();
 
  private:
-  void _finish(const QString& text);
+  // Shows the key (nullopt: the no-key text) and ends a capture.
+  void _finish(const std::optional<QString>& key);
+  // Sets every text of the field in the current language from its state.
+  void _retranslate();
+  void _show_key_label();
   void _show_note(const QString& text);
   void _update_buttons();
   void _speak_key();
 
   CaptureFieldLook _look;
   QCheckBox* _enable_check = nullptr;
+  QLabel* _caption = nullptr;
   QLabel* _key_label = nullptr;
   QPushButton* _capture_btn = nullptr;
   QPushButton* _clear_btn = nullptr;
   QLabel* _note = nullptr;
   bool _available = true;
-  QString _shown_before_capture;
+  // The key shown, and the one a capture falls back to (nullopt: none).
+  std::optional<QString> _shown_key;
+  // The label shows the prompt (a capture runs, or one was cancelled).
+  bool _prompt_shown = false;
   bool _capturing = false;
+  // A refused capture's reason, shown in the note (empty: none).
+  QString _note_text;
 };
 
 }  // namespace quorvik::app

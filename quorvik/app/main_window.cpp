@@ -18,6 +18,7 @@
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/tab_order.h"
 #include "quorvik/app/theme.h"
 #include "quorvik/app/tray_image.h"
@@ -90,7 +91,7 @@ void MainWindow::build(const WindowContent& start) {
   // The slot list takes the column's free height.
   left_layout->addWidget(_actions_card, 1);
 
-  _toggle_btn = new QPushButton(QString::fromUtf8(START_TEXT), left);
+  _toggle_btn = new QPushButton(left);
   _toggle_btn->setObjectName("toggleButton");
   _toggle_btn->setFixedHeight(50);
   _toggle_btn->setFont(theme::font(16, true));
@@ -99,7 +100,7 @@ void MainWindow::build(const WindowContent& start) {
   left_layout->addWidget(_toggle_btn);
 
   if (start.tray_available) {
-    _tray_btn = new QPushButton(QString::fromUtf8(TRAY_TEXT), left);
+    _tray_btn = new QPushButton(left);
     _tray_btn->setObjectName("trayButton");
     _tray_btn->setFixedHeight(36);
     _tray_btn->setCursor(Qt::PointingHandCursor);
@@ -143,7 +144,10 @@ void MainWindow::build(const WindowContent& start) {
   scroll->setWidget(content);
   setCentralWidget(scroll);
 
-  _refresh_keyboard_access();
+  when_language_changes(content, [this] {
+    _show_button_texts();
+    _refresh_keyboard_access();
+  });
   connect(_actions_card, &ActionsCard::slot_rows_changed, this,
           &MainWindow::_refresh_keyboard_access);
 
@@ -155,15 +159,22 @@ void MainWindow::build(const WindowContent& start) {
 }
 
 void MainWindow::show_running(bool running) {
+  _running = running;
   if (running) {
-    _toggle_btn->setText(QString::fromUtf8(STOP_TEXT));
     theme::style_button(_toggle_btn, theme::DANGER, theme::DANGER_HOVER);
   } else {
-    _toggle_btn->setText(QString::fromUtf8(START_TEXT));
     theme::style_button(_toggle_btn, theme::ACCENT, theme::ACCENT_HOVER);
   }
+  _show_button_texts();
+}
+
+void MainWindow::_show_button_texts() {
+  if (!_toggle_btn) return;
+  _toggle_btn->setText(_running ? QStringLiteral("⏹  ") + tr("Stop Spam")
+                                : QStringLiteral("▶  ") + tr("Start Spam"));
   const QString spoken = spoken_text(_toggle_btn->text());
   if (_toggle_btn->accessibleName() != spoken) _toggle_btn->setAccessibleName(spoken);
+  if (_tray_btn) _tray_btn->setText(QStringLiteral("📥  ") + tr("Minimize to Tray"));
 }
 
 void MainWindow::_refresh_keyboard_access() {

@@ -53,6 +53,8 @@ class MainWindow : public QMainWindow {
   static constexpr int HEIGHT = 700;
   static constexpr int MIN_WIDTH = 700;
   static constexpr int MIN_HEIGHT = 600;
+  // The buttons' texts in English; the window shows their words translated
+  // after the same symbols.
   static constexpr const char* START_TEXT = "▶  Start Spam";
   static constexpr const char* STOP_TEXT = "⏹  Stop Spam";
   static constexpr const char* TRAY_TEXT = "📥  Minimize to Tray";
@@ -101,7 +103,10 @@ class MainWindow : public QMainWindow {
   // Names the controls for screen readers and puts the Tab chain in the
   // order of the layout; again whenever key slots come or go.
   void _refresh_keyboard_access();
+  // The toggle and tray buttons' texts in the current language.
+  void _show_button_texts();
 
+  bool _running = false;
   StatusCard* _status_card = nullptr;
   StatsCard* _stats_card = nullptr;
   ActionsCard* _actions_card = nullptr;

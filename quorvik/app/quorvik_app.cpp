@@ -104,6 +104,8 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
 
   _register_handlers();
 
+  // The window is built in its language, so that it opens without a change.
+  if (_deps.apply_language) _deps.apply_language(_config_manager->language().code);
   _window->set_up(_deps.screen_size);
   WindowContent content;
   content.config = config;
@@ -138,6 +140,13 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   _sound_cues =
       std::make_unique<SoundCueController>(*_spam_engine, *_hotkey_manager, *_config_manager,
                                            *_window->settings_card(), _deps.sound_player);
+  // The language applies at once; the file keeps it from the next save on.
+  _window->settings_card()->set_language(_config_manager->language().code);
+  connect(_window->settings_card(), &SettingsCard::language_changed, this,
+          [this](const std::optional<std::string>& language) {
+            _config_manager->set_language(language);
+            if (_deps.apply_language) _deps.apply_language(language);
+          });
 
   _start_listeners();
   _report_session();

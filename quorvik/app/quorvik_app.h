@@ -95,6 +95,10 @@ struct QuorvikAppDeps : platform::PlatformSeams {
   ErrorPresenter show_error;
   // Empty: a modal message box.
   SaveFailurePresenter ask_save_failure;
+  // Puts the window in the chosen language (nullopt: the system's); called
+  // with the stored choice before the window is built and again for each
+  // choice in the settings card. Empty: the window stays in English (tests).
+  std::function<void(const std::optional<std::string>& language)> apply_language;
 };
 
 class QuorvikApp : public QObject {

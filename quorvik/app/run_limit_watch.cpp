@@ -16,8 +16,13 @@ using Clock = std::chrono::steady_clock;
 
 auto logger() { return quorvik::logging::get("quorvik.app.run_limit_watch"); }
 
-QString counted(std::int64_t n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+// English picks its own singular (no English catalogue is loaded); every
+// language's catalogue has the plural forms of both texts.
+int count(std::int64_t n) { return static_cast<int>(std::min<std::int64_t>(n, INT32_MAX)); }
+
+QString rounds_text(std::int64_t n) {
+  return n == 1 ? RunLimitWatch::tr("%n round", nullptr, count(n))
+                : RunLimitWatch::tr("%n rounds", nullptr, count(n));
 }
 
 }  // namespace
@@ -69,22 +74,29 @@ std::optional<control::RunRemaining> RunLimitWatch::remaining() const {
 }
 
 QString RunLimitWatch::stopped_after_rounds_text(std::int64_t rounds) {
-  return QStringLiteral("Stopped after ") + counted(rounds, "round", "rounds");
+  return rounds == 1 ? tr("Stopped after %n round", nullptr, count(rounds))
+                     : tr("Stopped after %n rounds", nullptr, count(rounds));
 }
 
 QString RunLimitWatch::stopped_after_minutes_text(std::int64_t minutes) {
-  return QStringLiteral("Stopped after ") + counted(minutes, "minute", "minutes");
+  return minutes == 1 ? tr("Stopped after %n minute", nullptr, count(minutes))
+                      : tr("Stopped after %n minutes", nullptr, count(minutes));
 }
 
 QString RunLimitWatch::remaining_text(const control::RunRemaining& remaining) {
-  QString text = QStringLiteral("Remaining:");
-  if (remaining.rounds) text += QLatin1Char(' ') + counted(*remaining.rounds, "round", "rounds");
-  if (remaining.rounds && remaining.seconds) text += QStringLiteral(" or");
-  if (remaining.seconds) {
-    text += QLatin1Char(' ') +
-            QString::fromStdString(format_duration(static_cast<double>(*remaining.seconds)));
+  QString left;
+  const QString time =
+      remaining.seconds
+          ? QString::fromStdString(format_duration(static_cast<double>(*remaining.seconds)))
+          : QString();
+  if (remaining.rounds && remaining.seconds) {
+    left = tr("%1 or %2").arg(rounds_text(*remaining.rounds), time);
+  } else if (remaining.rounds) {
+    left = rounds_text(*remaining.rounds);
+  } else {
+    left = time;
   }
-  return text;
+  return tr("Remaining: %1").arg(left);
 }
 
 void RunLimitWatch::_on_state(EngineState state) {

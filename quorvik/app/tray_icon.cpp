@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/tray_image.h"
 #include "quorvik/app/ui_post.h"
 #include "quorvik/logging.h"
@@ -27,6 +28,8 @@ TrayIcon::TrayIcon(QWidget* app, std::function<void()> on_toggle, std::function<
   if (!_available) {
     logger()->warn("System tray not available - tray icon disabled");
   }
+  // The menu is made anew in the new language (no-op while no icon shows).
+  when_language_changes(this, [this] { update_status(_is_enabled); });
 }
 
 TrayIcon::~TrayIcon() {
@@ -38,23 +41,23 @@ QMenu* TrayIcon::_create_menu() {
   auto* menu = new QMenu;
   menu->setObjectName(QStringLiteral("trayMenu"));
 
-  QAction* status = menu->addAction(_is_enabled ? QStringLiteral("\u25CF Enabled")
-                                                : QStringLiteral("\u25CB Disabled"));
+  QAction* status = menu->addAction(_is_enabled ? QStringLiteral("\u25CF ") + tr("Enabled")
+                                                : QStringLiteral("\u25CB ") + tr("Disabled"));
   status->setObjectName(QStringLiteral("trayStatusAction"));
   status->setEnabled(false);
   menu->addSeparator();
 
-  QAction* toggle = menu->addAction(QStringLiteral("Toggle Spam"));
+  QAction* toggle = menu->addAction(tr("Toggle Spam"));
   toggle->setObjectName(QStringLiteral("trayToggleAction"));
   connect(toggle, &QAction::triggered, this, [this] { _menu_toggle(); });
 
-  QAction* show = menu->addAction(QStringLiteral("Show Window"));
+  QAction* show = menu->addAction(tr("Show Window"));
   show->setObjectName(QStringLiteral("trayShowAction"));
   connect(show, &QAction::triggered, this, [this] { _menu_show(); });
   // The item that activating the icon itself runs; menus show it in bold.
   menu->setDefaultAction(show);
   if (_restart_offered) {
-    QAction* restart = menu->addAction(QStringLiteral("Restart as Administrator"));
+    QAction* restart = menu->addAction(tr("Restart as Administrator"));
     restart->setObjectName(QStringLiteral("trayRestartAdminAction"));
     connect(restart, &QAction::triggered, this, [this] {
       if (_on_restart) _on_restart();
@@ -62,7 +65,7 @@ QMenu* TrayIcon::_create_menu() {
   }
   menu->addSeparator();
 
-  QAction* quit = menu->addAction(QStringLiteral("Quit"));
+  QAction* quit = menu->addAction(tr("Quit"));
   quit->setObjectName(QStringLiteral("trayQuitAction"));
   connect(quit, &QAction::triggered, this, [this] { _menu_quit(); });
   return menu;

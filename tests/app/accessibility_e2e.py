@@ -164,7 +164,7 @@ def test_every_control_is_named(app):
               "%r is a %s" % (name, names[name].getRoleName()))
     check(names["Change toggle key, now F6"].description, "the capture button has no description")
     spoken_menus = sorted(labels_of(m)[0] if labels_of(m) else m.description for m in menus)
-    check(spoken_menus == ["Press length:", "Profile: loads the profile chosen",
+    check(spoken_menus == ["Language:", "Press length:", "Profile: loads the profile chosen",
                            "Stop when the mouse moves:"],
           "the menus are labelled %r" % spoken_menus)
     check(len(names) >= 20, "only %d controls: %r" % (len(names), sorted(names)))
@@ -216,7 +216,8 @@ def main():
     check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session (run under dbus-run-session)")
     scratch = tempfile.mkdtemp(prefix="quorvik-a11y-e2e-")
     s = Session(binary, scratch, user="a11y-e2e",
-                extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+                # The English window, whatever the machine's language.
+                extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANGUAGE": "en"})
     try:
         s.start_x()
         s.xdotool = lambda *args: subprocess.run(["xdotool", *args], env=s.display_env(),

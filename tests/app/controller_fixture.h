@@ -118,6 +118,7 @@ class ControllerHarness {
       return on_save_failure ? on_save_failure(save_questions.back())
                              : app::SaveChoice::close_without_saving;
     };
+    deps.apply_language = apply_language;
     app = std::make_unique<app::QuorvikApp>(std::move(deps));
     return *app;
   }
@@ -156,6 +157,8 @@ class ControllerHarness {
   // whether "keep running" was offered), and their answer.
   std::vector<ShownError> save_questions;
   std::function<app::SaveChoice(const ShownError&)> on_save_failure;
+  // Puts the window in a language (set before start()); empty: English.
+  std::function<void(const std::optional<std::string>&)> apply_language;
   std::unique_ptr<app::QuorvikApp> app;
 };
 

@@ -114,6 +114,7 @@ const QStringList AFTER_SLOTS = {
     "settingsCard/mouseMoveStopCombo",
     "settingsCard/soundCuesCheck",
     "settingsCard/soundVolumeSlider",
+    "settingsCard/languageCombo",
 };
 
 QStringList slot_paths(int rows) {

@@ -18,6 +18,7 @@
 
 #include "quorvik/app/cards/entry_commit.h"
 #include "quorvik/app/key_capture_field.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -67,7 +68,7 @@ std::string trimmed(const QString& text) { return text.trimmed().toStdString(); 
 ActionsCard::ActionsCard(QWidget* parent) : ActionsCard(SpamConfig{}, parent) {}
 
 ActionsCard::ActionsCard(const SpamConfig& config, QWidget* parent)
-    : Card(QStringLiteral("Keys to Spam"), parent, 5) {
+    : Card(QT_TRANSLATE_NOOP("Card", "Keys to Spam"), parent, 5) {
   setObjectName(QStringLiteral("actionsCard"));
   // Unlike the other cards, this one takes the column's free height: its
   // slot list grows into it.
@@ -81,10 +82,14 @@ void ActionsCard::_build(const SpamConfig& config) {
   auto* heads_grid = new QGridLayout(heads);
   heads_grid->setContentsMargins(0, 0, 0, 0);
   set_up_columns(heads_grid);
-  auto* key_head = new QLabel(QStringLiteral("Key"), heads);
+  auto* key_head = new QLabel(heads);
   key_head->setFont(theme::font(11));
-  auto* delay_head = new QLabel(QStringLiteral("Delay (ms)"), heads);
+  auto* delay_head = new QLabel(heads);
   delay_head->setFont(theme::font(11));
+  when_language_changes(heads, [key_head, delay_head] {
+    key_head->setText(tr("Key"));
+    delay_head->setText(tr("Delay (ms)"));
+  });
   heads_grid->addWidget(key_head, 0, KEY_COLUMN, Qt::AlignLeft);
   // The head may be wider than the entry below it; it starts where the entry does.
   heads_grid->addWidget(delay_head, 0, DELAY_COLUMN, 1, 3, Qt::AlignLeft);
@@ -120,7 +125,7 @@ void ActionsCard::_build(const SpamConfig& config) {
 
   for (const KeySlot& slot : config.key_slots) _add_slot_row(slot);
 
-  _add_btn = new QPushButton(QStringLiteral("+ Add Key"), this);
+  _add_btn = new QPushButton(this);
   _add_btn->setObjectName(QStringLiteral("addKeyButton"));
   _add_btn->setFixedHeight(28);
   theme::style_button(_add_btn, QString(), QStringLiteral("#3a3a3a"),
@@ -134,9 +139,9 @@ void ActionsCard::_build(const SpamConfig& config) {
   checks_layout->setContentsMargins(0, 0, 0, 0);
   checks_layout->setSpacing(4);
 
-  _spacebar_check = new QCheckBox(QStringLiteral("Spacebar"), checks);
+  _spacebar_check = new QCheckBox(checks);
   _spacebar_check->setObjectName(QStringLiteral("spacebarCheck"));
-  _left_click_check = new QCheckBox(QStringLiteral("Left Mouse Click"), checks);
+  _left_click_check = new QCheckBox(checks);
   _left_click_check->setObjectName(QStringLiteral("leftClickCheck"));
   checks_layout->addWidget(_spacebar_check, 0, Qt::AlignLeft);
   checks_layout->addWidget(_left_click_check, 0, Qt::AlignLeft);
@@ -145,7 +150,13 @@ void ActionsCard::_build(const SpamConfig& config) {
   _right_click_row = new QBoxLayout(QBoxLayout::LeftToRight, right_row);
   _right_click_row->setContentsMargins(0, 0, 0, 0);
   _right_click_row->setSpacing(0);
-  _right_click_check = new QCheckBox(QStringLiteral("Right Mouse Click"), right_row);
+  _right_click_check = new QCheckBox(right_row);
+  when_language_changes(checks, [this] {
+    _add_btn->setText(tr("+ Add Key"));
+    _spacebar_check->setText(tr("Spacebar"));
+    _left_click_check->setText(tr("Left Mouse Click"));
+    _right_click_check->setText(tr("Right Mouse Click"));
+  });
   _right_click_check->setObjectName(QStringLiteral("rightClickCheck"));
   _right_click_row->addWidget(_right_click_check, 0, Qt::AlignLeft);
 
@@ -160,12 +171,21 @@ void ActionsCard::_build(const SpamConfig& config) {
   _right_click_hold_field =
       new KeyCaptureField(binding_row(Binding::right_click_hold).look, _right_click_hold_group);
   hold_layout->addWidget(_right_click_hold_field);
-  _right_click_hold_group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // As wide as one line where there is room, narrower (its check box's text
+  // wrapping) where there is not.
+  _right_click_hold_group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   _right_click_row->addWidget(_right_click_hold_group, 0, Qt::AlignLeft);
   _right_click_row->addStretch(1);
-  // The row may fold onto two lines, so it asks only for its wider part.
-  right_row->setMinimumWidth(std::max(_right_click_check->sizeHint().width(),
-                                      _right_click_hold_group->sizeHint().width()));
+  // The row may fold onto two lines, so it asks only for its wider part. Its
+  // texts change with the language, the hold field's after this card's.
+  const auto fit = [this, right_row] {
+    right_row->setMinimumWidth(std::max(_right_click_check->sizeHint().width(),
+                                        _right_click_hold_group->sizeHint().width()));
+    _fit_right_click_row();
+  };
+  fit();
+  when_language_changes(
+      right_row, [this, fit] { QMetaObject::invokeMethod(this, fit, Qt::QueuedConnection); });
   right_row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   checks_layout->addWidget(right_row);
   _add_block(checks, 0, 15);
@@ -213,7 +233,8 @@ void ActionsCard::_add_slot_row(const KeySlot& slot) {
   SlotRow& row = *owned;
   row.slot = slot;
   row.key_entry = new QLineEdit(_slots_frame);
-  row.key_entry->setPlaceholderText(QStringLiteral("key"));
+  QLineEdit* key_entry = row.key_entry;
+  when_language_changes(key_entry, [key_entry] { key_entry->setPlaceholderText(tr("key")); });
   row.key_entry->setMinimumWidth(80);
   row.key_entry->setFixedHeight(30);
   row.key_entry->setText(QString::fromStdString(slot.key));
@@ -231,7 +252,9 @@ void ActionsCard::_add_slot_row(const KeySlot& slot) {
          "cancels)"));
 
   row.delay_entry = new QLineEdit(_slots_frame);
-  row.delay_entry->setPlaceholderText(QStringLiteral("default"));
+  QLineEdit* delay_entry = row.delay_entry;
+  when_language_changes(delay_entry,
+                        [delay_entry] { delay_entry->setPlaceholderText(tr("default")); });
   row.delay_entry->setFixedSize(DELAY_WIDTH, 30);
   if (slot.delay_ms) row.delay_entry->setText(QString::number(*slot.delay_ms));
   EntryCommitWatcher::watch(row.delay_entry, [this] { _notify_change(); });

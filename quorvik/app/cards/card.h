@@ -14,10 +14,11 @@ class Card : public QFrame {
   Q_OBJECT
 
  public:
-  // An empty title builds a card without a header label. header_gap_below is
-  // the space between the header and the first block of the card.
-  explicit Card(const QString& title = QString(), QWidget* parent = nullptr,
-                int header_gap_below = 10);
+  // A null or empty title builds a card without a header label; else the
+  // title is a source text marked QT_TRANSLATE_NOOP("Card", ...), shown in the
+  // program's language. header_gap_below is the space between the header and
+  // the first block of the card.
+  explicit Card(const char* title = nullptr, QWidget* parent = nullptr, int header_gap_below = 10);
 
   // The header label, or nullptr for a card without one.
   QLabel* header_label() const { return _header_label; }

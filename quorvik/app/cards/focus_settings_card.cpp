@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "quorvik/app/cards/entry_commit.h"
+#include "quorvik/app/cards/wrapping_check_box.h"
+#include "quorvik/app/retranslate.h"
 
 namespace quorvik::app {
 namespace {
@@ -22,7 +24,7 @@ QString joined(const std::vector<std::string>& windows) {
 FocusSettingsCard::FocusSettingsCard(QWidget* parent) : FocusSettingsCard(SpamConfig{}, parent) {}
 
 FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
-    : Card(QStringLiteral("Focus & Timing"), parent, 10) {
+    : Card(QT_TRANSLATE_NOOP("Card", "Focus & Timing"), parent, 10) {
   setObjectName(QStringLiteral("focusSettingsCard"));
 
   auto* windows = new QFrame(this);
@@ -30,12 +32,14 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   auto* windows_layout = new QVBoxLayout(windows);
   windows_layout->setContentsMargins(0, 0, 0, 0);
   windows_layout->setSpacing(0);
-  auto* label = new QLabel(QStringLiteral("Target windows (comma-separated):"), windows);
+  auto* label = new QLabel(windows);
+  label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   windows_layout->addWidget(label);
   windows_layout->addSpacing(5);
   _windows_entry = new QLineEdit(windows);
   _windows_entry->setObjectName(QStringLiteral("windowsEntry"));
+  // The placeholder names games by their own titles: it stays as it is.
   _windows_entry->setPlaceholderText(QStringLiteral("Diablo IV, Path of Exile"));
   _windows_entry->setFixedHeight(36);
   windows_layout->addWidget(_windows_entry);
@@ -46,9 +50,14 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   auto* checks_layout = new QVBoxLayout(checks);
   checks_layout->setContentsMargins(0, 0, 0, 0);
   checks_layout->setSpacing(4);
-  _pause_on_focus_check = new QCheckBox(QStringLiteral("Pause when game window unfocused"), checks);
+  _pause_on_focus_check = new WrappingCheckBox(checks);
   _pause_on_focus_check->setObjectName(QStringLiteral("pauseOnFocusCheck"));
-  _humanize_check = new QCheckBox(QStringLiteral("Humanize timing (natural key delays)"), checks);
+  _humanize_check = new WrappingCheckBox(checks);
+  when_language_changes(checks, [this, label] {
+    label->setText(tr("Target windows (comma-separated):"));
+    _pause_on_focus_check->setText(tr("Pause when game window unfocused"));
+    _humanize_check->setText(tr("Humanize timing (natural key delays)"));
+  });
   _humanize_check->setObjectName(QStringLiteral("humanizeCheck"));
   checks_layout->addWidget(_pause_on_focus_check, 0, Qt::AlignLeft);
   checks_layout->addWidget(_humanize_check, 0, Qt::AlignLeft);

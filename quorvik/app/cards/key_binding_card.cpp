@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "quorvik/app/key_capture_field.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -11,8 +12,13 @@ KeyBindingCard::KeyBindingCard(Binding binding, const std::optional<std::string>
                                bool enabled, QWidget* parent)
     : Card(binding_row(binding).header, parent, 5), _binding(binding) {
   const BindingRow& row = binding_row(binding);
-  if (!row.description.isEmpty()) {
-    auto* description = new QLabel(row.description, this);
+  if (row.description && *row.description) {
+    auto* description = new QLabel(this);
+    const char* source = row.description;
+    when_language_changes(description, [description, source] {
+      description->setText(translated("KeyBindings", source));
+    });
+    description->setWordWrap(true);
     description->setObjectName(QStringLiteral("descriptionLabel"));
     description->setFont(theme::font(11));
     description->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::GRAY)));

@@ -6,8 +6,10 @@
 #include <QInputDialog>
 #include <QPushButton>
 
+#include "quorvik/app/cards/wrapping_check_box.h"
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/app/key_capture_field.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
@@ -16,7 +18,7 @@ ProfileCard::ProfileCard(QWidget* parent) : ProfileCard({}, std::nullopt, parent
 
 ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
                          const std::optional<std::string>& active, QWidget* parent)
-    : Card(QStringLiteral("Profiles"), parent, 10) {
+    : Card(QT_TRANSLATE_NOOP("Card", "Profiles"), parent, 10) {
   setObjectName(QStringLiteral("profileCard"));
 
   auto* row = new QFrame(this);
@@ -36,15 +38,17 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
   layout->addWidget(_dropdown);
   layout->addSpacing(10);
 
-  _save_btn = new QPushButton(QStringLiteral("Save"), row);
+  _save_btn = new QPushButton(row);
   _save_btn->setObjectName(QStringLiteral("saveProfileButton"));
-  _save_btn->setFixedSize(60, 32);
+  _save_btn->setMinimumSize(60, 32);
+  _save_btn->setMaximumHeight(32);
   layout->addWidget(_save_btn);
   layout->addSpacing(5);
 
-  _delete_btn = new QPushButton(QStringLiteral("Delete"), row);
+  _delete_btn = new QPushButton(row);
   _delete_btn->setObjectName(QStringLiteral("deleteProfileButton"));
-  _delete_btn->setFixedSize(60, 32);
+  _delete_btn->setMinimumSize(60, 32);
+  _delete_btn->setMaximumHeight(32);
   theme::style_button(_delete_btn, QString::fromLatin1(theme::DANGER),
                       QString::fromLatin1(theme::DANGER_HOVER));
   layout->addWidget(_delete_btn);
@@ -55,11 +59,16 @@ ProfileCard::ProfileCard(const std::vector<std::string>& profiles,
   _hotkey_field->setObjectName(QStringLiteral("profileHotkeyField"));
   _add_block(_hotkey_field, 0, 8);
 
-  _load_with_game_check = new QCheckBox(QStringLiteral("Load when its game is in front"), this);
+  _load_with_game_check = new WrappingCheckBox(this);
   _load_with_game_check->setObjectName(QStringLiteral("loadWithGameCheck"));
-  _load_with_game_check->setToolTip(
-      QStringLiteral("Load this profile by itself when a window of its target windows comes to "
-                     "the front, also while repetition runs."));
+  when_language_changes(this, [this] {
+    _save_btn->setText(tr("Save"));
+    _delete_btn->setText(tr("Delete"));
+    _load_with_game_check->setText(tr("Load when its game is in front"));
+    _load_with_game_check->setToolTip(
+        tr("Load this profile by itself when a window of its target windows comes to "
+           "the front, also while repetition runs."));
+  });
   _load_with_game_check->setEnabled(false);
   _add_block(_load_with_game_check, 0, 15);
   // `clicked` comes only from the user (mouse or keyboard), never from
@@ -153,8 +162,8 @@ void ProfileCard::_on_picked(int index) {
 void ProfileCard::_on_save_clicked() {
   QInputDialog dialog(this);
   dialog.setObjectName(QStringLiteral("saveProfileDialog"));
-  dialog.setWindowTitle(QStringLiteral("Save Profile"));
-  dialog.setLabelText(QStringLiteral("Enter profile name:"));
+  dialog.setWindowTitle(tr("Save Profile"));
+  dialog.setLabelText(tr("Enter profile name:"));
   dialog.setInputMode(QInputDialog::TextInput);
   if (dialog.exec() != QDialog::Accepted) return;
   const QString name = dialog.textValue();  // exactly as typed, not trimmed

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "quorvik/app/retranslate.h"
+
 namespace quorvik::app {
 namespace {
 
@@ -21,31 +23,36 @@ RunLimitFields::RunLimitFields(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  _rounds = _add_row(QStringLiteral("rounds"), QStringLiteral("stopAfterRoundsSpin"), MAX_ROUNDS,
-                     QStringLiteral("Repetition stops by itself after this many rounds of the "
-                                    "whole cycle; 0: never."));
-  _minutes =
-      _add_row(QStringLiteral("minutes"), QStringLiteral("stopAfterMinutesSpin"), MAX_MINUTES,
-               QStringLiteral("Repetition stops by itself this many minutes after its "
-                              "start, pauses included; 0: never."));
+  _rounds = _add_row(QT_TR_NOOP("rounds"), QT_TR_NOOP("Stop after rounds"),
+                     QStringLiteral("stopAfterRoundsSpin"), MAX_ROUNDS,
+                     QT_TR_NOOP("Repetition stops by itself after this many rounds of the "
+                                "whole cycle; 0: never."));
+  _minutes = _add_row(QT_TR_NOOP("minutes"), QT_TR_NOOP("Stop after minutes"),
+                      QStringLiteral("stopAfterMinutesSpin"), MAX_MINUTES,
+                      QT_TR_NOOP("Repetition stops by itself this many minutes after its "
+                                 "start, pauses included; 0: never."));
   connect(_rounds, &QSpinBox::valueChanged, this, [this](int v) { Q_EMIT rounds_changed(v); });
   connect(_minutes, &QSpinBox::valueChanged, this, [this](int v) { Q_EMIT minutes_changed(v); });
 }
 
-QSpinBox* RunLimitFields::_add_row(const QString& unit, const QString& object_name, int maximum,
-                                   const QString& description) {
+QSpinBox* RunLimitFields::_add_row(const char* unit, const char* spoken, const QString& object_name,
+                                   int maximum, const char* description) {
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
-  auto* before = new QLabel(QStringLiteral("Stop after"), this);
+  auto* before = new QLabel(this);
   auto* spin = new QSpinBox(this);
   spin->setObjectName(object_name);
   spin->setRange(0, maximum);
-  spin->setSpecialValueText(QStringLiteral("never"));
-  spin->setToolTip(description);
-  spin->setAccessibleName(QStringLiteral("Stop after %1").arg(unit));
-  spin->setAccessibleDescription(description);
   before->setBuddy(spin);
-  auto* after = new QLabel(unit, this);
+  auto* after = new QLabel(this);
+  when_language_changes(spin, [=] {
+    before->setText(tr("Stop after"));
+    after->setText(tr(unit));
+    spin->setSpecialValueText(tr("never"));
+    spin->setToolTip(tr(description));
+    spin->setAccessibleName(tr(spoken));
+    spin->setAccessibleDescription(tr(description));
+  });
   row->addWidget(before);
   row->addWidget(spin);
   row->addWidget(after);

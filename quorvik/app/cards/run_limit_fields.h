@@ -31,8 +31,9 @@ class RunLimitFields : public QFrame {
   void minutes_changed(qint64 minutes);
 
  private:
-  QSpinBox* _add_row(const QString& unit, const QString& object_name, int maximum,
-                     const QString& description);
+  // unit, spoken and description are source texts of this class's context.
+  QSpinBox* _add_row(const char* unit, const char* spoken, const QString& object_name, int maximum,
+                     const char* description);
 
   QSpinBox* _rounds = nullptr;   // objectName "stopAfterRoundsSpin"
   QSpinBox* _minutes = nullptr;  // objectName "stopAfterMinutesSpin"

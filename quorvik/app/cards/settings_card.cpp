@@ -11,30 +11,34 @@
 
 #include "quorvik/app/cards/mouse_move_stop_field.h"
 #include "quorvik/app/cards/run_limit_fields.h"
+#include "quorvik/app/cards/wrapping_check_box.h"
+#include "quorvik/app/languages.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
 
 QString SettingsCard::startup_text() {
 #ifdef _WIN32
-  return QStringLiteral("Start with Windows");
+  return tr("Start with Windows");
 #else
-  return QStringLiteral("Start at login");
+  return tr("Start at login");
 #endif
 }
 
 QString SettingsCard::unavailable_note_text() {
 #ifdef _WIN32
-  return QStringLiteral("(Only available in packaged exe)");
+  return tr("(Only available in packaged exe)");
 #else
-  return QStringLiteral("(Only available when installed)");
+  return tr("(Only available when installed)");
 #endif
 }
 
 SettingsCard::SettingsCard(QWidget* parent) : SettingsCard(StartupControl{}, parent) {}
 
 SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
-    : Card(QStringLiteral("Application Settings"), parent, 10), _startup(std::move(startup)) {
+    : Card(QT_TRANSLATE_NOOP("Card", "Application Settings"), parent, 10),
+      _startup(std::move(startup)) {
   setObjectName(QStringLiteral("settingsCard"));
 
   auto* block = new QFrame(this);
@@ -43,7 +47,7 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  _startup_checkbox = new QCheckBox(startup_text(), block);
+  _startup_checkbox = new WrappingCheckBox(block);
   _startup_checkbox->setObjectName(QStringLiteral("startupCheck"));
   // The entry is read once; changes made by anything else later are not shown.
   _startup_checkbox->setChecked(_startup.is_enabled ? _startup.is_enabled() : false);
@@ -53,13 +57,18 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
 
   if (!_startup.available) {
     _startup_checkbox->setEnabled(false);
-    _startup_label = new QLabel(unavailable_note_text(), block);
+    _startup_label = new QLabel(block);
+    _startup_label->setWordWrap(true);
     _startup_label->setObjectName(QStringLiteral("startupNote"));
     _startup_label->setFont(theme::font(11));
     _startup_label->setStyleSheet(
         QStringLiteral("color: %1; padding-left: 25px;").arg(QLatin1String(theme::GRAY50)));
-    layout->addWidget(_startup_label, 0, Qt::AlignLeft);
+    layout->addWidget(_startup_label);
   }
+  when_language_changes(block, [this] {
+    _startup_checkbox->setText(startup_text());
+    if (_startup_label) _startup_label->setText(unavailable_note_text());
+  });
   _add_block(block, 0, 15);
 
   connect(_startup_checkbox, &QCheckBox::clicked, this,
@@ -71,6 +80,7 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
   _mouse_move_stop_field = new MouseMoveStopField(this);
   _add_block(_mouse_move_stop_field, 0, 15);
   _add_sound_block();
+  _add_language_block();
 }
 
 bool SettingsCard::is_startup_enabled() const { return _startup_checkbox->isChecked(); }
@@ -92,11 +102,11 @@ const std::vector<std::int64_t>& SettingsCard::offered_press_lengths() {
 }
 
 QString SettingsCard::press_length_text(std::int64_t ms) {
-  return QStringLiteral("%1 ms").arg(static_cast<qint64>(ms));
+  return tr("%1 ms").arg(static_cast<qint64>(ms));
 }
 
 QString SettingsCard::press_length_unused_text() {
-  return QStringLiteral("(Not used while humanized timing is on)");
+  return tr("(Not used while humanized timing is on)");
 }
 
 void SettingsCard::_add_press_length_block() {
@@ -108,15 +118,11 @@ void SettingsCard::_add_press_length_block() {
 
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(QStringLiteral("Press length:"), block);
+  auto* label = new QLabel(block);
   label->setObjectName(QStringLiteral("pressLengthLabel"));
   _press_length_combo = new QComboBox(block);
   _press_length_combo->setObjectName(QStringLiteral("pressLengthCombo"));
-  _press_length_combo->setToolTip(
-      QStringLiteral("How long each key press and click is held down when humanized timing is "
-                     "off. Games that read the keyboard once a frame miss shorter presses: "
-                     "33 ms is seen at 30 frames per second and above. The time is part of the "
-                     "delay, not added to it."));
+
   label->setBuddy(_press_length_combo);
   for (const std::int64_t ms : offered_press_lengths()) {
     _press_length_combo->addItem(press_length_text(ms), QVariant::fromValue<qint64>(ms));
@@ -126,12 +132,26 @@ void SettingsCard::_add_press_length_block() {
   row->addStretch(1);
   layout->addLayout(row);
 
-  _press_length_note = new QLabel(press_length_unused_text(), block);
+  _press_length_note = new QLabel(block);
+  _press_length_note->setWordWrap(true);
   _press_length_note->setObjectName(QStringLiteral("pressLengthNote"));
   _press_length_note->setFont(theme::font(11));
   _press_length_note->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::GRAY50)));
   _press_length_note->setVisible(false);
-  layout->addWidget(_press_length_note, 0, Qt::AlignLeft);
+  layout->addWidget(_press_length_note);
+  when_language_changes(block, [this, label] {
+    label->setText(tr("Press length:"));
+    _press_length_combo->setToolTip(
+        tr("How long each key press and click is held down when humanized timing is "
+           "off. Games that read the keyboard once a frame miss shorter presses: "
+           "33 ms is seen at 30 frames per second and above. The time is part of the "
+           "delay, not added to it."));
+    for (int i = 0; i < _press_length_combo->count(); ++i) {
+      _press_length_combo->setItemText(
+          i, press_length_text(_press_length_combo->itemData(i).toLongLong()));
+    }
+    _press_length_note->setText(press_length_unused_text());
+  });
   _add_block(block, 0, 15);
 
   // `activated` comes only from the user (mouse or keyboard), never from
@@ -186,24 +206,28 @@ void SettingsCard::_add_sound_block() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
 
-  _sound_checkbox = new QCheckBox(QStringLiteral("Sound cues"), block);
+  _sound_checkbox = new QCheckBox(block);
   _sound_checkbox->setObjectName(QStringLiteral("soundCuesCheck"));
-  _sound_checkbox->setToolTip(
-      QStringLiteral("A rising tone when repetition starts or resumes, a falling one when it "
-                     "stops, a soft low tone when it pauses, two short beeps when a profile "
-                     "hotkey switches the profile."));
   layout->addWidget(_sound_checkbox, 0, Qt::AlignLeft);
 
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(QStringLiteral("Volume:"), block);
+  auto* label = new QLabel(block);
   label->setObjectName(QStringLiteral("soundVolumeLabel"));
   _volume_slider = new QSlider(Qt::Horizontal, block);
   _volume_slider->setObjectName(QStringLiteral("soundVolumeSlider"));
   _volume_slider->setRange(0, 100);
   _volume_slider->setSingleStep(5);
   _volume_slider->setPageStep(10);
-  _volume_slider->setAccessibleName(QStringLiteral("Sound cue volume"));
+  when_language_changes(block, [this, label] {
+    _sound_checkbox->setText(tr("Sound cues"));
+    _sound_checkbox->setToolTip(
+        tr("A rising tone when repetition starts or resumes, a falling one when it "
+           "stops, a soft low tone when it pauses, two short beeps when a profile "
+           "hotkey switches the profile."));
+    label->setText(tr("Volume:"));
+    _volume_slider->setAccessibleName(tr("Sound cue volume"));
+  });
   label->setBuddy(_volume_slider);
   row->addWidget(label);
   row->addWidget(_volume_slider, 1);
@@ -226,6 +250,51 @@ void SettingsCard::set_sound_settings(bool cues, int volume) {
   _sound_checkbox->setChecked(cues);
   _volume_slider->setValue(volume);
   _volume_slider->setEnabled(cues);
+}
+
+}  // namespace quorvik::app
+
+namespace quorvik::app {
+
+// ---- Language ----
+
+void SettingsCard::_add_language_block() {
+  auto* block = new QFrame(this);
+  block->setProperty("transparent", true);
+  auto* row = new QHBoxLayout(block);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(block);
+  label->setObjectName(QStringLiteral("languageLabel"));
+  _language_combo = new QComboBox(block);
+  _language_combo->setObjectName(QStringLiteral("languageCombo"));
+  // "System" first, then each language by its own name, which no
+  // translation changes: a player finds their language in any of them.
+  _language_combo->addItem(QString());
+  for (const Language& language : languages()) {
+    _language_combo->addItem(QString::fromUtf8(language.native_name),
+                             QString::fromLatin1(language.code));
+  }
+  label->setBuddy(_language_combo);
+  row->addWidget(label);
+  row->addWidget(_language_combo);
+  row->addStretch(1);
+  _add_block(block, 0, 15);
+  when_language_changes(block, [this, label] {
+    label->setText(tr("Language:"));
+    _language_combo->setItemText(0, tr("System"));
+    _language_combo->setAccessibleName(tr("Language"));
+  });
+  // `activated` comes only from the user; set_language stays silent.
+  connect(_language_combo, &QComboBox::activated, this, [this](int index) {
+    const QString code = _language_combo->itemData(index).toString();
+    Q_EMIT language_changed(code.isEmpty() ? std::nullopt
+                                           : std::optional<std::string>(code.toStdString()));
+  });
+}
+
+void SettingsCard::set_language(const std::optional<std::string>& code) {
+  const int index = code ? _language_combo->findData(QString::fromStdString(*code)) : 0;
+  _language_combo->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 }  // namespace quorvik::app

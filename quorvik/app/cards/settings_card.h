@@ -1,6 +1,7 @@
 #pragma once
 // Application settings: the start-at-logon switch, the press length and the
-// limits of a run that ends by itself and the sound cues' switch and volume. The
+// limits of a run that ends by itself, the sound cues' switch and volume and
+// the language. The
 // card reads and writes the start-at-logon entry through the functions it is
 // given, so it works the same over the real startup manager and over a
 // test's fakes. The press length and the sound settings it only shows and
@@ -8,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "quorvik/app/cards/card.h"
@@ -67,6 +70,8 @@ class SettingsCard : public Card {
   // Shows the sound settings (volume 0-100); calls nothing. The slider is
   // disabled while the cues are off.
   void set_sound_settings(bool cues, int volume);
+  // Shows the chosen language (nullopt: "System", the system's); calls nothing.
+  void set_language(const std::optional<std::string>& code);
 
  Q_SIGNALS:
   // After every toggle by the user, with the tick as it then stands.
@@ -77,11 +82,14 @@ class SettingsCard : public Card {
   void sound_cues_changed(bool enabled);
   // The user moved the volume slider (mouse, wheel or keyboard).
   void sound_volume_changed(int volume);
+  // The user chose a language in the menu (nullopt: the system's).
+  void language_changed(const std::optional<std::string>& code);
 
  private:
   void _on_startup_toggled(bool checked);
   void _add_press_length_block();
   void _add_sound_block();
+  void _add_language_block();
 
   StartupControl _startup;
   QCheckBox* _startup_checkbox = nullptr;    // objectName "startupCheck"
@@ -92,6 +100,7 @@ class SettingsCard : public Card {
   MouseMoveStopField* _mouse_move_stop_field = nullptr;
   QCheckBox* _sound_checkbox = nullptr;  // objectName "soundCuesCheck"
   QSlider* _volume_slider = nullptr;     // objectName "soundVolumeSlider"
+  QComboBox* _language_combo = nullptr;  // objectName "languageCombo"
 };
 
 }  // namespace quorvik::app

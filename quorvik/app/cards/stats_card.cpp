@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 
 namespace quorvik::app {
 
-StatsCard::StatsCard(QWidget* parent) : Card(QStringLiteral("Session Statistics"), parent, 10) {
+StatsCard::StatsCard(QWidget* parent)
+    : Card(QT_TRANSLATE_NOOP("Card", "Session Statistics"), parent, 10) {
   setObjectName(QStringLiteral("statsCard"));
 
   auto* grid_frame = new QFrame(this);
@@ -28,9 +30,9 @@ StatsCard::StatsCard(QWidget* parent) : Card(QStringLiteral("Session Statistics"
     const char* caption;
   };
   const Column columns[] = {
-      {&_keys_value, "keysValue", "0", "Keys"},
-      {&_clicks_value, "clicksValue", "0", "Clicks"},
-      {&_uptime_value, "uptimeValue", "0:00", "Uptime"},
+      {&_keys_value, "keysValue", "0", QT_TR_NOOP("Keys")},
+      {&_clicks_value, "clicksValue", "0", QT_TR_NOOP("Clicks")},
+      {&_uptime_value, "uptimeValue", "0:00", QT_TR_NOOP("Uptime")},
   };
   int col = 0;
   for (const Column& c : columns) {
@@ -39,7 +41,9 @@ StatsCard::StatsCard(QWidget* parent) : Card(QStringLiteral("Session Statistics"
     value->setFont(theme::font(20, true));
     value->setAlignment(Qt::AlignCenter);
     *c.value = value;
-    auto* caption = new QLabel(QString::fromLatin1(c.caption), grid_frame);
+    auto* caption = new QLabel(grid_frame);
+    const char* source = c.caption;
+    when_language_changes(caption, [caption, source] { caption->setText(tr(source)); });
     caption->setFont(theme::font(11));
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(theme::GRAY50)));
     caption->setAlignment(Qt::AlignCenter);

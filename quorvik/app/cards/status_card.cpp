@@ -6,14 +6,13 @@
 #include <QVBoxLayout>
 
 #include "quorvik/app/accessible_texts.h"
+#include "quorvik/app/core_texts.h"
+#include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
 #include "quorvik/pause_reason.h"
 
 namespace quorvik::app {
 namespace {
-
-const QString ENABLED_TEXT = QStringLiteral("\u25CF ENABLED");
-const QString DISABLED_TEXT = QStringLiteral("\u25CF DISABLED");
 
 QString colour_sheet(const char* colour) {
   return QStringLiteral("color: %1;").arg(QLatin1String(colour));
@@ -49,10 +48,10 @@ class ElidedLabel : public QLabel {
 
 }  // namespace
 
-StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
+StatusCard::StatusCard(QWidget* parent) : Card(nullptr, parent) {
   setObjectName(QStringLiteral("statusCard"));
 
-  _status_label = new QLabel(DISABLED_TEXT, this);
+  _status_label = new QLabel(this);
   _status_label->setObjectName(QStringLiteral("statusLabel"));
   _status_label->setFont(theme::font(24, true));
   _status_label->setStyleSheet(colour_sheet(theme::STOPPED));
@@ -72,7 +71,7 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
   _hotkey_label = _make_notice(QStringLiteral("hotkeyNoticeLabel"));
   _input_label = _make_notice(QStringLiteral("inputNoticeLabel"));
   _session_label = _make_notice(QStringLiteral("sessionNoticeLabel"));
-  _restart_button = new QPushButton(QStringLiteral("Restart as Administrator"), this);
+  _restart_button = new QPushButton(this);
   _restart_button->setObjectName(QStringLiteral("restartAdminButton"));
   _restart_button->setVisible(false);
   _card_layout()->insertWidget(_card_layout()->count() - 1, _restart_button, 0, Qt::AlignHCenter);
@@ -82,15 +81,31 @@ StatusCard::StatusCard(QWidget* parent) : Card(QString(), parent) {
   _engine_label = _make_notice(QStringLiteral("engineErrorLabel"));
   _game_profile_label = _make_notice(QStringLiteral("gameProfileLabel"));
   _run_limit_label = _make_notice(QStringLiteral("runLimitLabel"));
+  when_language_changes(this, [this] { _retranslate(); });
+}
+
+void StatusCard::_retranslate() {
+  _restart_button->setText(tr("Restart as Administrator"));
+  _show_state();
+  for (const auto& [label, text] : _notices) {
+    static_cast<ElidedLabel*>(label)->set_full_text(text ? text() : QString());
+  }
+}
+
+void StatusCard::_show_state() {
+  _status_label->setText(QStringLiteral("\u25CF ") + (_enabled ? tr("ENABLED") : tr("DISABLED")));
+  _status_label->setStyleSheet(colour_sheet(_enabled ? theme::RUNNING : theme::STOPPED));
+  if (_pause_reason) {
+    _pause_label->setText(_pause_text(*_pause_reason));
+  } else {
+    _pause_label->clear();
+  }
   _speak_status();
 }
 
 void StatusCard::_speak_status() {
-  QString spoken = QStringLiteral("Stopped");
-  if (_status_label->text() == ENABLED_TEXT) {
-    spoken = _pause_label->text().isEmpty() ? QStringLiteral("Running")
-                                            : spoken_text(_pause_label->text());
-  }
+  QString spoken = tr("Stopped");
+  if (_enabled) spoken = _pause_reason ? spoken_text(_pause_label->text()) : tr("Running");
   if (_status_label->accessibleName() != spoken) _status_label->setAccessibleName(spoken);
 }
 
@@ -108,56 +123,68 @@ QLabel* StatusCard::_make_notice(const QString& object_name) {
   return notice;
 }
 
-void StatusCard::_show_notice(QLabel* label, const QString& text) {
+void StatusCard::_show_notice(QLabel* label, std::function<QString()> text) {
   auto* notice = static_cast<ElidedLabel*>(label);
-  if (notice->full_text() == text) return;
-  notice->set_full_text(text);
-  notice->setVisible(!text.isEmpty());
+  const QString shown = text ? text() : QString();
+  _notices[label] = shown.isEmpty() ? std::function<QString()>() : std::move(text);
+  if (notice->full_text() == shown) return;
+  notice->set_full_text(shown);
+  notice->setVisible(!shown.isEmpty());
 }
 
 void StatusCard::set_enabled(bool enabled) {
-  if (enabled) {
-    _status_label->setText(ENABLED_TEXT);
-    _status_label->setStyleSheet(colour_sheet(theme::RUNNING));
-  } else {
-    _status_label->setText(DISABLED_TEXT);
-    _status_label->setStyleSheet(colour_sheet(theme::STOPPED));
-    _pause_label->clear();
+  _enabled = enabled;
+  if (!enabled) _pause_reason.reset();
+  _show_state();
+}
+
+QString StatusCard::pause_words(const std::string& reason, bool in_language) {
+  // The core words each cause in English (pause_wording); the same texts,
+  // marked here for the catalogues, are shown translated.
+  [[maybe_unused]] static constexpr const char* CAUSE_WORDINGS[] = {
+      QT_TR_NOOP("Paused (game window not focused)"),
+      QT_TR_NOOP("Paused (chat mode active)"),
+  };
+  if (const auto cause = pause_cause_from_word(reason)) {
+    const std::string english(pause_wording(cause));
+    return in_language ? tr(english.c_str()) : QString::fromStdString(english);
   }
-  _speak_status();
+  const char* source = QT_TR_NOOP("Paused (%1)");
+  return (in_language ? tr(source) : QString::fromUtf8(source)).arg(QString::fromStdString(reason));
 }
 
 QString StatusCard::_pause_text(const std::string& reason) {
-  if (const auto cause = pause_cause_from_word(reason)) {
-    return QStringLiteral("\u23F8 ") + QString::fromStdString(pause_wording(cause));
-  }
-  return QStringLiteral("\u23F8 Paused (") + QString::fromStdString(reason) + QStringLiteral(")");
+  return QStringLiteral("\u23F8 ") + pause_words(reason, true);
 }
 
 void StatusCard::set_paused(bool paused, const std::string& reason) {
-  if (paused) {
-    _pause_label->setText(_pause_text(reason));
-  } else {
-    _pause_label->clear();
-  }
-  _speak_status();
+  _pause_reason = paused ? std::optional<std::string>(reason) : std::nullopt;
+  _show_state();
 }
 
+namespace {
+
+// A text in one line: its own line breaks would make the card grow.
+QString one_line(const QString& text) { return text.simplified(); }
+
+}  // namespace
+
 void StatusCard::set_hotkeys_unavailable(const std::string& why) {
-  // One line: the reason's own line breaks would make the card grow.
-  const QString reason = QString::fromStdString(why).simplified();
-  _show_notice(_hotkey_label,
-               reason.isEmpty() ? QString() : QStringLiteral("Hotkeys unavailable: ") + reason);
+  const QString reason = one_line(QString::fromStdString(why));
+  _show_notice(_hotkey_label, [reason] {
+    return reason.isEmpty() ? QString() : tr("Hotkeys unavailable: %1").arg(reason);
+  });
 }
 
 void StatusCard::set_hotkeys_stopped(const std::string& why) {
-  const QString reason = QString::fromStdString(why).simplified();
-  _show_notice(_hotkey_label,
-               reason.isEmpty() ? QString() : QStringLiteral("Hotkeys stopped working: ") + reason);
+  const QString reason = one_line(QString::fromStdString(why));
+  _show_notice(_hotkey_label, [reason] {
+    return reason.isEmpty() ? QString() : tr("Hotkeys stopped working: %1").arg(reason);
+  });
 }
 
 void StatusCard::set_input_notice(const std::string& text) {
-  _show_notice(_input_label, QString::fromStdString(text).simplified());
+  _show_notice(_input_label, [text] { return one_line(core_text(text)); });
 }
 
 void StatusCard::set_session_notice(const std::string& text) {
@@ -167,20 +194,23 @@ void StatusCard::set_session_notice(const std::string& text) {
 void StatusCard::set_restart_offered(bool offered) { _restart_button->setVisible(offered); }
 
 void StatusCard::set_restart_notice(const std::string& text) {
-  _show_notice(_restart_label, QString::fromStdString(text).simplified());
+  _show_notice(_restart_label, [text] { return one_line(core_text(text)); });
 }
 
 void StatusCard::set_engine_error(const std::string& text) {
-  _show_notice(_engine_label, QString::fromStdString(text).simplified());
+  _show_notice(_engine_label, [text] { return one_line(core_text(text)); });
 }
 
 void StatusCard::set_game_profile(const std::optional<std::string>& profile) {
-  _show_notice(_game_profile_label, profile ? QStringLiteral("Profile \"%1\" loaded by its game")
-                                                  .arg(QString::fromStdString(*profile))
-                                            : QString());
+  _show_notice(_game_profile_label, [profile] {
+    return profile ? tr("Profile \"%1\" loaded by its game").arg(QString::fromStdString(*profile))
+                   : QString();
+  });
 }
 
-void StatusCard::set_run_limit_text(const QString& text) { _show_notice(_run_limit_label, text); }
+void StatusCard::set_run_limit_text(const QString& text) {
+  _show_notice(_run_limit_label, [text] { return text; });
+}
 
 QString StatusCard::status_text() const { return _status_label->text(); }
 QString StatusCard::pause_text() const { return _pause_label->text(); }

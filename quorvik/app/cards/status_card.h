@@ -2,6 +2,9 @@
 // Shows whether repetition runs, why it is paused, and when the global
 // hotkeys could not be started, why not.
 
+#include <QString>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -53,6 +56,9 @@ class StatusCard : public Card {
 
   // The pause line's text for a reason word (empty reason words included).
   static QString _pause_text(const std::string& reason);
+  // Its words without the symbol: in the window's language, or in English
+  // (for the command line, whose output stays English).
+  static QString pause_words(const std::string& reason, bool in_language);
 
   QString status_text() const;
   QString pause_text() const;
@@ -83,9 +89,18 @@ class StatusCard : public Card {
   QLabel* _game_profile_label = nullptr;   // objectName "gameProfileLabel"
   QLabel* _run_limit_label = nullptr;      // objectName "runLimitLabel"
 
+  // The state shown, kept so that a change of language shows it again.
+  bool _enabled = false;
+  std::optional<std::string> _pause_reason;  // nullopt: not paused
+  // Each notice's text, made in the current language (an empty function or
+  // text hides the line).
+  std::map<QLabel*, std::function<QString()>> _notices;
+
   QLabel* _make_notice(const QString& object_name);
+  void _retranslate();
+  void _show_state();
   void _speak_status();
-  static void _show_notice(QLabel* label, const QString& text);
+  void _show_notice(QLabel* label, std::function<QString()> text);
 };
 
 }  // namespace quorvik::app
