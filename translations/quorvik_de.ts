@@ -20,10 +20,6 @@
         <translation>Taste %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>Die Taste, die dieser Slot drückt, z. B. e, 1 oder f5</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>Verzögerung nach Taste %1 in Millisekunden</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>Taste oder Maustaste drücken, um sie in diesen Slot zu legen</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>Wohin dieser Slot klickt: mit Linksklick einen Punkt im Spielfenster wählen (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>Klick…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>Klickpunkt von Taste %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>Klickpunkt für Taste %1 wählen</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>Taste %1 durch Drücken setzen</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>Neu wählen</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Punkt entfernen</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Taste drücken…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>In den Infobereich</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>Stopp bei Mausbewegung:</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>Stopp bei Mausbewegung</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>Stoppt die Wiederholung, sobald Sie die Maus so weit von ihrer Startposition oder von der Stelle bewegen, an die Quorvik sie zuletzt gesetzt hat. Quorviks eigene Bewegungen zählen nie.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>Gestoppt: Maus bewegt</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 Erneut versuchen oder ohne Speichern schließen?</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>Punkt wählen</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>Punkte wählen ist auf diesem Desktop nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>Punktwahl konnte nicht starten:
+%1</translation>
     </message>
 </context>
 <context>

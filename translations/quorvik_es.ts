@@ -20,10 +20,6 @@
         <translation>Tecla %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>La tecla que pulsa esta casilla, como e, 1 o f5</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>Retardo tras la tecla %1 en milisegundos</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>por defecto</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Asignar</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>Pulsa una tecla o botón del ratón para ponerlo en esta casilla</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>Dónde hace clic esta casilla: elige un punto en la ventana del juego con un clic izquierdo (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>Clic…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>Punto de clic de la tecla %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>Elegir punto de clic de la tecla %1</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>Fijar la tecla %1 pulsándola</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>Elegir de nuevo</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Quitar punto</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Pulsa una tecla…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>Minimizar a la bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>Detener al mover el ratón:</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>Detener al mover el ratón</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>Detiene la repetición en cuanto mueves el ratón esta distancia desde donde estaba al empezar, o desde donde Quorvik lo dejó por última vez. Los movimientos del propio Quorvik nunca cuentan.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>Detenido: moviste el ratón</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 ¿Reintentar o cerrar sin guardar?</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>Elegir un punto</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>Elegir un punto no está disponible en este escritorio.</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>No se pudo empezar a elegir un punto:
+%1</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Touche %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>La touche de cet emplacement, par ex. e, 1 ou f5</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>Délai après la touche %1, en millisecondes</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>par défaut</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>Appuyez sur une touche ou un bouton de souris pour le mettre dans cet emplacement</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>Où clique cet emplacement : choisissez un point dans la fenêtre du jeu d&apos;un clic gauche (Échap annule)</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>Clic…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>Point de clic de la touche %1 : %2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>Choisir le point de clic de la touche %1</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>Définir la touche %1 en l&apos;appuyant</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>Rechoisir</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Retirer le point</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Appuyez sur une touche…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>Réduire en icône</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>Arrêt si la souris bouge :</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>Arrêt si la souris bouge</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>Arrête la répétition dès que vous déplacez la souris de cette distance depuis sa position au départ, ou depuis l&apos;endroit où Quorvik l&apos;a placée en dernier. Les mouvements de Quorvik ne comptent jamais.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>Arrêt : souris déplacée</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 Réessayer ou fermer sans enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>Choisir un point</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>Le choix d&apos;un point n&apos;est pas disponible sur ce bureau.</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>Le choix d&apos;un point n&apos;a pas pu démarrer :
+%1</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>キー %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>このスロットで押すキー（例：e、1、f5）</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>キー %1 の後のディレイ（ミリ秒）</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>デフォルト</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>このスロットに入れるキーまたはマウスボタンを押してください</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>このスロットのクリック位置：ゲームウィンドウ内を左クリックしてポイントを選択（Esc でキャンセル）</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %、%2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%2 の %1</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>クリック…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>キー %1 のクリック位置：%2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>キー %1 のクリック位置を選択</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>キー %1 を押して設定</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>選び直す</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>ポイントを削除</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>キーを押してください…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>トレイに最小化</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>マウスが動いたら停止：</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>マウスが動いたら停止</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>開始時の位置、または Quorvik が最後に置いた位置からマウスがこの距離以上動くと連打を停止します。Quorvik 自身の移動は数えません。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>停止：マウスが動きました</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 再試行しますか？ それとも保存せずに閉じますか？</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>ポイントを選択</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>このデスクトップではポイントを選択できません。</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>ポイントの選択を開始できませんでした：
+%1</translation>
     </message>
 </context>
 <context>

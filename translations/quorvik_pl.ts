@@ -20,10 +20,6 @@
         <translation>Klawisz %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>Klawisz wciskany przez ten slot, np. e, 1 lub f5</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>Opóźnienie po klawiszu %1 w milisekundach</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>domyślne</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>Naciśnij klawisz lub przycisk myszy, aby włożyć go do tego slotu</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>Gdzie klika ten slot: wybierz punkt w oknie gry lewym kliknięciem (Esc anuluje)</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>Klik…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>Punkt kliknięcia klawisza %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>Wybierz punkt kliknięcia dla klawisza %1</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>Ustaw klawisz %1, naciskając go</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>Wybierz ponownie</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Usuń punkt</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Naciśnij klawisz…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>Minimalizuj do zasobnika</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>Stop przy ruchu myszy:</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>Stop przy ruchu myszy</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>Zatrzymuje powtarzanie, gdy przesuniesz mysz o tyle od miejsca startu lub od miejsca, w które Quorvik ostatnio ją ustawił. Własne ruchy Quorvika się nie liczą.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>Zatrzymano: ruch myszy</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 Ponowić czy zamknąć bez zapisywania?</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>Wybierz punkt</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>Wybieranie punktu jest niedostępne na tym pulpicie.</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>Nie udało się rozpocząć wybierania punktu:
+%1</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Tecla %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>A tecla que este slot aperta, como e, 1 ou f5</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>Atraso após a tecla %1 em milissegundos</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>padrão</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Definir</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>Pressione uma tecla ou botão do mouse para colocá-lo neste slot</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>Onde este slot clica: escolha um ponto na janela do jogo com um clique esquerdo (Esc cancela)</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>Clique…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>Ponto de clique da tecla %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>Escolher ponto de clique da tecla %1</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>Definir a tecla %1 pressionando-a</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>Escolher de novo</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Remover ponto</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Pressione uma tecla…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>Minimizar para a bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>Parar ao mover o mouse:</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>Parar ao mover o mouse</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>Para a repetição assim que você move o mouse essa distância de onde ele estava no início, ou de onde o Quorvik o colocou por último. Os movimentos do próprio Quorvik nunca contam.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>Parado: você moveu o mouse</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 Tentar de novo ou fechar sem salvar?</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>Escolher um ponto</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>Escolher um ponto não está disponível nesta área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>Não foi possível começar a escolher um ponto:
+%1</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Клавиша %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>Клавиша, которую нажимает этот слот, например e, 1 или f5</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>Задержка после клавиши %1 в миллисекундах</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>по умолчанию</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>Нажмите клавишу или кнопку мыши для этого слота</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>Куда кликает этот слот: выберите точку в окне игры левым кликом (Esc — отмена)</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>Клик…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>Точка клика клавиши %1: %2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>Выбрать точку клика для клавиши %1</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>Задать клавишу %1 нажатием</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>Выбрать заново</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>Убрать точку</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Нажмите клавишу…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>Свернуть в трей</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>Стоп при движении мыши:</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>Стоп при движении мыши</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>Останавливает повтор, как только мышь сдвинется на это расстояние от точки старта или от места, куда её последний раз поставил Quorvik. Собственные движения Quorvik не считаются.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>Остановлено: мышь сдвинута</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 Повторить или закрыть без сохранения?</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>Выбор точки</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>Выбор точки недоступен в этом рабочем окружении.</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>Не удалось начать выбор точки:
+%1</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>按键 %1</translation>
     </message>
     <message>
-        <source>The key this slot presses, such as e, 1 or f5</source>
-        <translation>此按键位要按的键，例如 e、1 或 f5</translation>
-    </message>
-    <message>
         <source>Delay after key %1 in milliseconds</source>
         <translation>按键 %1 之后的延迟（毫秒）</translation>
     </message>
@@ -379,6 +375,66 @@
         <source>default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>点位</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Press a key or mouse button to put it in this slot</source>
+        <translation>按下一个键或鼠标按键，放入这个按键位</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>选取</translation>
+    </message>
+    <message>
+        <source>Where this slot clicks: pick a point in the game window with a left click (Esc cancels)</source>
+        <translation>这个按键位点击的位置：在游戏窗口中左键点击选取一个点（Esc 取消）</translation>
+    </message>
+    <message>
+        <source>%1 %, %2 %</source>
+        <translation>%1 %，%2 %</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 于 %2</translation>
+    </message>
+    <message>
+        <source>Click…</source>
+        <translation>点击…</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Click point of key %1: %2</source>
+        <translation>按键 %1 的点击位置：%2</translation>
+    </message>
+    <message>
+        <source>Pick click point for key %1</source>
+        <translation>为按键 %1 选取点击位置</translation>
+    </message>
+    <message>
+        <source>Set key %1 by pressing it</source>
+        <translation>按下按键来设置按键 %1</translation>
+    </message>
+    <message>
+        <source>Pick Again</source>
+        <translation>重新选取</translation>
+    </message>
+    <message>
+        <source>Remove Point</source>
+        <translation>移除点位</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>请按一个键…</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::BindingCapture</name>
@@ -455,6 +511,36 @@
     <message>
         <source>Minimize to Tray</source>
         <translation>最小化到托盘</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveStopField</name>
+    <message>
+        <source>Stop when the mouse moves:</source>
+        <translation>鼠标移动时停止：</translation>
+    </message>
+    <message>
+        <source>Stop when the mouse moves</source>
+        <translation>鼠标移动时停止</translation>
+    </message>
+    <message>
+        <source>Stops repetition once you move the mouse this far from where it was at the start, or from where Quorvik last put it. Quorvik&apos;s own moves never count.</source>
+        <translation>鼠标离开连按开始时的位置、或 Quorvik 最后放置的位置达到这个距离时，停止连按。Quorvik 自己的移动不计算在内。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>quorvik::app::MouseMoveWatch</name>
+    <message>
+        <source>Stopped: you moved the mouse</source>
+        <translation>已停止：鼠标被移动</translation>
     </message>
 </context>
 <context>
@@ -557,6 +643,20 @@ Retry, or close without saving?</source>
 %1
 
 要重试，还是不保存直接关闭？</translation>
+    </message>
+    <message>
+        <source>Pick a Point</source>
+        <translation>选取点位</translation>
+    </message>
+    <message>
+        <source>Picking a point is not available on this desktop.</source>
+        <translation>此桌面不支持选取点位。</translation>
+    </message>
+    <message>
+        <source>Picking a point could not start:
+%1</source>
+        <translation>无法开始选取点位：
+%1</translation>
     </message>
 </context>
 <context>

@@ -188,7 +188,7 @@ void StatusCard::set_input_notice(const std::string& text) {
 }
 
 void StatusCard::set_session_notice(const std::string& text) {
-  _show_notice(_session_label, QString::fromStdString(text).simplified());
+  _show_notice(_session_label, [text] { return one_line(core_text(text)); });
 }
 
 void StatusCard::set_restart_offered(bool offered) { _restart_button->setVisible(offered); }
