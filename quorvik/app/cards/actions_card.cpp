@@ -93,8 +93,9 @@ void ActionsCard::_build(const SpamConfig& config) {
   heads_grid->addWidget(key_head, 0, KEY_COLUMN, Qt::AlignLeft);
   // The head may be wider than the entry below it; it starts where the entry does.
   heads_grid->addWidget(delay_head, 0, DELAY_COLUMN, 1, 3, Qt::AlignLeft);
-  auto* point_head = new QLabel(tr("Point"), heads);
+  auto* point_head = new QLabel(heads);
   point_head->setFont(theme::font(11));
+  when_language_changes(point_head, [point_head] { point_head->setText(tr("Point")); });
   heads_grid->addWidget(point_head, 0, POINT_COLUMN, Qt::AlignLeft);
   _add_block(heads, 0, 5);
 
@@ -240,16 +241,24 @@ void ActionsCard::_add_slot_row(const KeySlot& slot) {
   row.key_entry->setText(QString::fromStdString(slot.key));
   EntryCommitWatcher::watch(row.key_entry, [this] { _notify_change(); });
 
-  row.set_btn = new QPushButton(tr("Set"), _slots_frame);
-  row.set_btn->setFixedSize(SET_WIDTH, 28);
-  row.set_btn->setToolTip(tr("Press a key or mouse button to put it in this slot"));
-
-  row.point_btn = new QPushButton(tr("Pick"), _slots_frame);
+  row.set_btn = new QPushButton(_slots_frame);
+  row.set_btn->setMinimumWidth(SET_WIDTH);
+  row.set_btn->setFixedHeight(28);
+  row.point_btn = new QPushButton(_slots_frame);
   row.point_btn->setMinimumWidth(POINT_MIN_WIDTH);
   row.point_btn->setFixedHeight(28);
-  row.point_btn->setToolTip(
-      tr("Where this slot clicks: pick a point in the game window with a left click (Esc "
-         "cancels)"));
+  SlotRow* const row_ptr = &row;
+  when_language_changes(row.point_btn, [this, row_ptr] {
+    row_ptr->set_btn->setText(tr("Set"));
+    row_ptr->set_btn->setToolTip(tr("Press a key or mouse button to put it in this slot"));
+    row_ptr->point_btn->setToolTip(
+        tr("Where this slot clicks: pick a point in the game window with a left click (Esc "
+           "cancels)"));
+    // The button's own text and the row's spoken summary, once the row is placed.
+    for (std::size_t i = 0; i < _slot_rows.size(); ++i) {
+      if (_slot_rows[i].get() == row_ptr) _show_point(*row_ptr, static_cast<int>(i));
+    }
+  });
 
   row.delay_entry = new QLineEdit(_slots_frame);
   QLineEdit* delay_entry = row.delay_entry;

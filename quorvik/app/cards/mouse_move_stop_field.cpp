@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "quorvik/app/retranslate.h"
+
 namespace quorvik::app {
 namespace {
 
@@ -17,18 +19,24 @@ MouseMoveStopField::MouseMoveStopField(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("mouseMoveStopField"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(tr("Stop when the mouse moves:"), this);
+  auto* label = new QLabel(this);
   label->setObjectName(QStringLiteral("mouseMoveStopLabel"));
   _combo = new QComboBox(this);
   _combo->setObjectName(QStringLiteral("mouseMoveStopCombo"));
-  _combo->setAccessibleName(tr("Stop when the mouse moves"));
-  _combo->setToolTip(
-      tr("Stops repetition once you move the mouse this far from where it was at the start, "
-         "or from where Quorvik last put it. Quorvik's own moves never count."));
   label->setBuddy(_combo);
   for (const std::int64_t px : OFFERED) {
-    _combo->addItem(distance_text(px), QVariant::fromValue<qint64>(px));
+    _combo->addItem(QString(), QVariant::fromValue<qint64>(px));
   }
+  when_language_changes(this, [this, label] {
+    label->setText(tr("Stop when the mouse moves:"));
+    _combo->setAccessibleName(tr("Stop when the mouse moves"));
+    _combo->setToolTip(
+        tr("Stops repetition once you move the mouse this far from where it was at the start, "
+           "or from where Quorvik last put it. Quorvik's own moves never count."));
+    for (int i = 0; i < _combo->count(); ++i) {
+      _combo->setItemText(i, distance_text(_combo->itemData(i).toLongLong()));
+    }
+  });
   row->addWidget(label);
   row->addWidget(_combo);
   row->addStretch(1);
