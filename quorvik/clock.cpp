@@ -5,7 +5,7 @@ namespace {
 
 class SteadyClock final : public Clock {
  public:
-  time_point now() const override { return std::chrono::steady_clock::now(); }
+  TimePoint now() const override { return std::chrono::steady_clock::now(); }
 };
 
 }  // namespace

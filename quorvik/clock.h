@@ -14,9 +14,9 @@ namespace quorvik {
 
 class Clock {
  public:
-  using time_point = std::chrono::steady_clock::time_point;
+  using TimePoint = std::chrono::steady_clock::time_point;
   virtual ~Clock() = default;
-  virtual time_point now() const = 0;
+  virtual TimePoint now() const = 0;
 };
 
 // std::chrono::steady_clock, shared by everyone who does not bring a clock.

@@ -4,7 +4,7 @@
 
 namespace quorvik {
 
-void DeadlineChain::anchor(time_point at) {
+void DeadlineChain::anchor(TimePoint at) {
   if (!_due) _due = at;
 }
 
@@ -16,7 +16,7 @@ void DeadlineChain::note_release(std::chrono::nanoseconds held_in_interval) {
 bool DeadlineChain::wait_step(std::chrono::nanoseconds step) {
   const auto now = _clock.now();
   anchor(now);
-  std::optional<time_point> earliest;
+  std::optional<TimePoint> earliest;
   if (_released_at) {
     const auto gap = std::clamp(step - _hold_in_interval, std::chrono::nanoseconds::zero(),
                                 std::chrono::nanoseconds(MIN_RELEASE_GAP));
@@ -29,7 +29,7 @@ bool DeadlineChain::wait_step(std::chrono::nanoseconds step) {
   return _wait_until(earliest ? std::max(*_due, *earliest) : *_due, now);
 }
 
-bool DeadlineChain::hold_from(time_point arrival, std::chrono::nanoseconds length,
+bool DeadlineChain::hold_from(TimePoint arrival, std::chrono::nanoseconds length,
                               bool moves_chain) {
   anchor(arrival);
   const auto until = std::max(arrival, *_due) + length;
@@ -43,7 +43,7 @@ bool DeadlineChain::rest(std::chrono::nanoseconds length) {
   return _stop.wait_until(_clock.now() + length);
 }
 
-bool DeadlineChain::_wait_until(time_point deadline, time_point now) {
+bool DeadlineChain::_wait_until(TimePoint deadline, TimePoint now) {
   if (deadline <= now) return _stop.is_set();
   return _stop.wait_until(deadline);
 }

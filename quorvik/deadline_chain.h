@@ -26,7 +26,7 @@ namespace quorvik {
 
 class DeadlineChain {
  public:
-  using time_point = Clock::time_point;
+  using TimePoint = Clock::TimePoint;
 
   // The least time between a release and the next press when a run catches
   // up after a late press (one frame at 60 Hz), unless the settings leave less.
@@ -35,11 +35,11 @@ class DeadlineChain {
   // Both outlive the chain.
   DeadlineChain(const Clock& clock, StopSignal& stop) : _clock(clock), _stop(stop) {}
 
-  time_point now() const { return _clock.now(); }
+  TimePoint now() const { return _clock.now(); }
   bool stopped() const { return _stop.is_set(); }
 
   // The current action went out at `at`: the chain starts there, unless it runs.
-  void anchor(time_point at);
+  void anchor(TimePoint at);
   // The next action starts a new chain (after a pause or a rest).
   void break_chain() { _due.reset(); }
   // A press was released now; `held_in_interval` of the interval after it was
@@ -57,22 +57,22 @@ class DeadlineChain {
   // shorter than asked, however late the press arrived. A humanized hold is
   // part of the action and moves the chain on (`moves_chain`); a hold of set
   // length lies inside the interval and leaves the chain alone.
-  bool hold_from(time_point arrival, std::chrono::nanoseconds length, bool moves_chain);
+  bool hold_from(TimePoint arrival, std::chrono::nanoseconds length, bool moves_chain);
   // A wait outside the chain (the pause poll, the rest of an empty cycle).
   bool rest(std::chrono::nanoseconds length);
 
  private:
-  bool _wait_until(time_point deadline, time_point now);
+  bool _wait_until(TimePoint deadline, TimePoint now);
 
   const Clock& _clock;
   StopSignal& _stop;
   // When the current action was due. Empty at the start of a run and after a
   // pause or a rest; the first press that goes out anchors it at the moment it
   // left, so a slow first call does not shorten the interval to the second.
-  std::optional<time_point> _due;
+  std::optional<TimePoint> _due;
   // When the latest press was released, and how much of its interval its
   // hold took: the wait after it keeps the gap the settings make.
-  std::optional<time_point> _released_at;
+  std::optional<TimePoint> _released_at;
   std::chrono::nanoseconds _hold_in_interval{};
 };
 

@@ -16,9 +16,9 @@ class VirtualClock : public Clock {
  public:
   // Far from the clock's zero, so that no deadline the engine computes is
   // below it.
-  static constexpr time_point START = time_point{} + std::chrono::hours(1);
+  static constexpr TimePoint START = TimePoint{} + std::chrono::hours(1);
 
-  time_point now() const override {
+  TimePoint now() const override {
     const std::lock_guard lock(_mutex);
     return _now;
   }
@@ -28,14 +28,14 @@ class VirtualClock : public Clock {
     _now += d;
   }
   // Time passes up to `t`, unless it is already later.
-  void advance_to(time_point t) {
+  void advance_to(TimePoint t) {
     const std::lock_guard lock(_mutex);
     _now = std::max(_now, t);
   }
 
  private:
   mutable std::mutex _mutex;
-  time_point _now = START;
+  TimePoint _now = START;
 };
 
 }  // namespace quorvik::fakes

@@ -116,22 +116,28 @@ class ClickWindow {
   std::vector<ScreenPoint> _clicks;
 };
 
+// One X server with a window manager for every test of the suite.
+std::unique_ptr<XvfbSession>& shared_session() {
+  static std::unique_ptr<XvfbSession> session;
+  return session;
+}
+
 class ClickPointX11Test : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    _session = std::make_unique<XvfbSession>(XvfbSession::WindowManager::openbox);
+    shared_session() = std::make_unique<XvfbSession>(XvfbSession::WindowManager::openbox);
   }
-  static void TearDownTestSuite() { _session.reset(); }
+  static void TearDownTestSuite() { shared_session().reset(); }
 
-  const std::string& display() const { return _session->display_name(); }
+  const std::string& _display() const { return shared_session()->display_name(); }
 
   // Clicks of one run of a MOUSE_LEFT slot at `at` until the window has one.
-  std::vector<ScreenPoint> run_clicks(ClickWindow& window, SlotPoint at) {
+  std::vector<ScreenPoint> _run_clicks(ClickWindow& window, SlotPoint at) {
     window.forget_clicks();
     auto synth =
-        std::make_shared<X11InputSynthesizer>(std::make_shared<SentInputLedger>(), display());
+        std::make_shared<X11InputSynthesizer>(std::make_shared<SentInputLedger>(), _display());
     SpamEngineOptions options;
-    options.pointer = std::make_shared<PointerTracker>(std::make_shared<X11Pointer>(display()));
+    options.pointer = std::make_shared<PointerTracker>(std::make_shared<X11Pointer>(_display()));
     SpamEngine engine(synth, nullptr, std::move(options));
     const SpamConfig config{.key_slots = {KeySlot{.key = "MOUSE_LEFT", .delay_ms = 30, .at = at}},
                             .spam_spacebar = false,
@@ -143,11 +149,7 @@ class ClickPointX11Test : public ::testing::Test {
     EXPECT_TRUE(engine.stop());
     return window.clicks();
   }
-
-  static std::unique_ptr<XvfbSession> _session;
 };
-
-std::unique_ptr<XvfbSession> ClickPointX11Test::_session;
 
 void expect_near(const ScreenPoint& got, int x, int y) {
   EXPECT_LE(std::abs(got.x - x), 1) << got.x << " vs " << x;
@@ -155,9 +157,9 @@ void expect_near(const ScreenPoint& got, int x, int y) {
 }
 
 TEST_F(ClickPointX11Test, ClicksLandOnTheFractionOfTheClientAreaAfterMovesAndResizes) {
-  ClickWindow window(display());
+  ClickWindow window(_display());
   ASSERT_TRUE(window.wait_until_focused());
-  X11Pointer pointer(display());
+  X11Pointer pointer(_display());
 
   // The client area is the window itself, inside openbox's frame.
   std::optional<ScreenRect> area;
@@ -170,28 +172,28 @@ TEST_F(ClickPointX11Test, ClicksLandOnTheFractionOfTheClientAreaAfterMovesAndRes
   ASSERT_TRUE(frame);
   EXPECT_LT(frame->y, area->y);
   EXPECT_GT(frame->height, area->height);
-  for (const ScreenPoint& click : run_clicks(window, {0.25, 0.75})) expect_near(click, 100, 225);
+  for (const ScreenPoint& click : _run_clicks(window, {0.25, 0.75})) expect_near(click, 100, 225);
 
   window.move_resize(260, 170, 640, 480);
   ASSERT_TRUE(wait_until([&] {
     const auto now = pointer.focused_client_area();
     return now && now->width == 640 && now->height == 480 && now->x != area->x;
   }));
-  for (const ScreenPoint& click : run_clicks(window, {0.25, 0.75})) expect_near(click, 160, 360);
-  for (const ScreenPoint& click : run_clicks(window, {1.0, 0.0})) expect_near(click, 639, 0);
+  for (const ScreenPoint& click : _run_clicks(window, {0.25, 0.75})) expect_near(click, 160, 360);
+  for (const ScreenPoint& click : _run_clicks(window, {1.0, 0.0})) expect_near(click, 639, 0);
 }
 
 TEST_F(ClickPointX11Test, APickTakesThePointAndTheWindowNeverGetsTheClick) {
-  ClickWindow window(display());
+  ClickWindow window(_display());
   ASSERT_TRUE(window.wait_until_focused());
-  X11Pointer pointer(display());
+  X11Pointer pointer(_display());
   std::optional<ScreenRect> area;
   ASSERT_TRUE(wait_until([&] { return (area = pointer.focused_client_area()).has_value(); }));
   window.forget_clicks();
 
-  Display* outside = XOpenDisplay(display().c_str());
+  Display* outside = XOpenDisplay(_display().c_str());
   ASSERT_NE(outside, nullptr);
-  X11PointPicker picker(display());
+  X11PointPicker picker(_display());
   std::promise<std::optional<PickedPoint>> picked;
   picker.start([&](std::optional<PickedPoint> point) { picked.set_value(point); });
   // Another program (the player's mouse, here XTest) clicks at 3/4, 1/3.
@@ -226,9 +228,9 @@ TEST_F(ClickPointX11Test, APickTakesThePointAndTheWindowNeverGetsTheClick) {
 }
 
 TEST_F(ClickPointX11Test, TheTrackerCountsAnotherProgramsMovesAndNotOurs) {
-  auto pointer = std::make_shared<X11Pointer>(display());
+  auto pointer = std::make_shared<X11Pointer>(_display());
   PointerTracker tracker(pointer);
-  Display* outside = XOpenDisplay(display().c_str());
+  Display* outside = XOpenDisplay(_display().c_str());
   ASSERT_NE(outside, nullptr);
   XTestFakeMotionEvent(outside, -1, 300, 300, CurrentTime);
   XSync(outside, False);
