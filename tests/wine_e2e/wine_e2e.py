@@ -221,15 +221,27 @@ class Quorvik:
         xdo("click", "1")
 
     def click(self, kind, text):
-        """Clicks a widget of the main window, brought to the front first."""
-        item = wait_for(f"{kind} '{text}' on screen", lambda: self.find(kind, text))
-        window_rect = self.window_rect()
-        x, y = item["x"] + item["w"] // 2, item["y"] + item["h"] // 2
-        if not (window_rect["x"] <= x < window_rect["x"] + window_rect["w"]
-                and window_rect["y"] <= y < window_rect["y"] + window_rect["h"]):
-            raise AssertionError(f"{kind} '{text}' lies outside the window: {item}")
+        """Clicks a widget of the main window, brought to the front first;
+        one below the window's bottom edge is scrolled into view with the
+        mouse wheel first, as a player would."""
         window = windows_named("Quorvik")[0]
         xdo("windowactivate", "--sync", window, check=False)
+        for _ in range(40):
+            item = wait_for(f"{kind} '{text}' on screen", lambda: self.find(kind, text))
+            window_rect = self.window_rect()
+            x, y = item["x"] + item["w"] // 2, item["y"] + item["h"] // 2
+            inside_x = window_rect["x"] <= x < window_rect["x"] + window_rect["w"]
+            below = y >= window_rect["y"] + window_rect["h"]
+            if inside_x and window_rect["y"] <= y and not below:
+                break
+            if not inside_x or not below:
+                raise AssertionError(f"{kind} '{text}' lies outside the window: {item}")
+            # Over the item's own column, just above the window's bottom edge.
+            xdo("mousemove", str(x), str(window_rect["y"] + window_rect["h"] - 12))
+            xdo("click", "5")  # the wheel, one step down
+            time.sleep(0.1)  # the next dump shows the scrolled layout
+        else:
+            raise AssertionError(f"{kind} '{text}' could not be scrolled into the window")
         xdo("mousemove", str(x), str(y))
         xdo("click", "1")
 
