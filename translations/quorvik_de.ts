@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>Taste oder Maustaste drücken</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 lässt sich nicht speichern: andere Taste wählen</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

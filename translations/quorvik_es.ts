@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>Pulsa una tecla o botón del ratón</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 no se puede guardar: elige otra tecla</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

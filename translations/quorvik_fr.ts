@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>Appuyez sur une touche ou un bouton de souris</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 ne peut pas être enregistrée : choisissez une autre touche</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>キーまたはマウスボタンを押してください</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 は保存できません。別のキーを選んでください</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

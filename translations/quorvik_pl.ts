@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>Wciśnij klawisz lub przycisk myszy</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 nie da się zapisać: wybierz inny klawisz</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

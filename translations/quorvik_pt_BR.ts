@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>Aperte uma tecla ou botão do mouse</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 não pode ser salva: escolha outra tecla</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

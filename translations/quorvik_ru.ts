@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>Нажмите клавишу или кнопку мыши</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 нельзя сохранить: выберите другую клавишу</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

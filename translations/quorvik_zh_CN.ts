@@ -340,6 +340,10 @@
         <source>Press a key or mouse button</source>
         <translation>请按下一个键或鼠标键</translation>
     </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 无法保存：请选择其他按键</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::ActionsCard</name>

@@ -23,6 +23,7 @@
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/mouse_move_watch.h"
+#include "quorvik/app/record_view.h"
 #include "quorvik/app/run_limit_watch.h"
 #include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
@@ -95,7 +96,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   engine_options.pointer = _deps.pointer ? _pointer_tracker : nullptr;
   _spam_engine = std::make_unique<SpamEngine>(_deps.synthesizer, _pause_detector, engine_options);
   _hotkey_manager = std::make_unique<HotkeyManager>(_deps.hook);
-  _install_bindings_from_config();
+  _hotkey_manager->apply(config);
 
   // Hidden until the first "Minimize to Tray".
   _tray_icon = new TrayIcon(
@@ -122,6 +123,8 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
     };
   }
   _window->build(content);
+  _record_view =
+      new RecordView({*_config_manager, *_window, *_hotkey_manager, *_pause_detector}, this);
   _capture = std::make_unique<BindingCapture>(*_hotkey_manager, *_config_manager, *_window,
                                               [this](const QString& title, const QString& message) {
                                                 _report_error(title, message, false);
@@ -193,16 +196,6 @@ QuorvikApp::~QuorvikApp() {
   if (_deps.picker) _deps.picker->cancel();
 }
 
-void QuorvikApp::_install_bindings_from_config() {
-  const SpamConfig config = _config_manager->config();
-  // A name that does not resolve leaves the manager's own key in force.
-  for (const BindingRow& row : binding_table()) {
-    if (auto key = key_from_setting(row.key_name(config)))
-      _hotkey_manager->set_key(row.binding, key);
-    if (row.enabled) _hotkey_manager->set_enabled(row.binding, config.*row.enabled);
-  }
-}
-
 void QuorvikApp::_register_handlers() {
   // Hotkey events come on a listener thread: each only posts.
   _subscriptions.push_back(_hotkey_manager->on_event([this](const HotkeyEvent& event) {
@@ -238,12 +231,6 @@ void QuorvikApp::_connect_window() {
   connect(&w, &MainWindow::toggle_clicked, this, [this] { _toggle_spam(); });
   connect(&w, &MainWindow::tray_clicked, this, [this] { _minimize_to_tray(); });
   connect(&w, &MainWindow::close_requested, this, [this] { _on_close(); });
-  connect(w.actions_card(), &ActionsCard::changed, this,
-          [this](const ActionsChoice& choice) { _on_actions_change(choice); });
-  connect(w.focus_card(), &FocusSettingsCard::changed, this,
-          [this](const FocusChoice& choice) { _on_focus_settings_change(choice); });
-  connect(w.settings_card(), &SettingsCard::press_length_changed, this,
-          [this](qint64 ms) { _on_press_length_change(ms); });
   connect(w.profile_card(), &ProfileCard::profile_selected, this,
           [this](const std::string& name) { _on_profile_select(name); });
   connect(w.profile_card(), &ProfileCard::save_requested, this,
@@ -257,16 +244,12 @@ void QuorvikApp::_connect_window() {
   connect(w.actions_card(), &ActionsCard::slot_point_pick_requested, this,
           [this](int position) { _pick_slot_point(position); });
 
-  // Every binding's capture field reports to the same two handlers.
+  // Every binding's capture button starts the same capture.
   for (const BindingRow& row : binding_table()) {
-    KeyCaptureField* field = capture_field(row.binding);
     const Binding binding = row.binding;
-    connect(field, &KeyCaptureField::capture_requested, _capture.get(),
+    connect(capture_field(binding), &KeyCaptureField::capture_requested, _capture.get(),
             [this, binding] { _capture->begin(binding); });
-    connect(field, &KeyCaptureField::enabled_toggled, this,
-            [this, binding](bool enabled) { _on_binding_enabled_change(binding, enabled); });
   }
-  _show_press_length(_config_manager->config());
   _update_ui_state(_spam_engine->state());
 }
 
@@ -438,83 +421,11 @@ void QuorvikApp::_update_stats() {
 
 void QuorvikApp::_minimize_to_tray() { _tray_icon->hide_window(); }
 
-void QuorvikApp::_update_ui_from_config() {
-  const SpamConfig config = _config_manager->config();
-  // The cards that show a whole record.
-  _window->actions_card()->set_config(config);
-  _window->focus_card()->set_config(config);
-  _show_press_length(config);
-  // Targets first: setting them switches focus checking on for a non-empty
-  // list; the flag then applies the user's choice.
-  _pause_detector->set_target_windows(config.target_windows);
-  _pause_detector->set_check_focus(config.pause_on_focus_loss);
-  // A binding changes only for a key that resolves; the toggle field follows
-  // its binding, the hold fields show the profile's values (the right-click
-  // row was set with the actions card).
-  for (const BindingRow& row : binding_table()) {
-    const std::optional<std::string> name = row.key_name(config);
-    const std::optional<CapturedKey> key = key_from_setting(name);
-    if (!row.enabled) {
-      if (key) {
-        _hotkey_manager->set_key(row.binding, key);
-        capture_field(row.binding)->set_key(name);
-      }
-      continue;
-    }
-    if (row.binding != Binding::right_click_hold) {
-      capture_field(row.binding)->set_key(name);
-      capture_field(row.binding)->set_enabled_tick(config.*row.enabled);
-    }
-    if (key) _hotkey_manager->set_key(row.binding, key);
-    _hotkey_manager->set_enabled(row.binding, config.*row.enabled);
-  }
-}
-
 // --- typed changes from the cards ---
 
 void QuorvikApp::_prepare_run() {
   _show_engine_error("");
   _window->commit_edits();
-}
-
-void QuorvikApp::_on_actions_change(const ActionsChoice& choice) {
-  SpamConfig config = _config_manager->config();
-  config.key_slots = choice.key_slots;
-  config.spam_spacebar = choice.spacebar;
-  config.spam_left_click = choice.left_click;
-  config.spam_right_click = choice.right_click;
-  _config_manager->replace_config(std::move(config));
-}
-
-void QuorvikApp::_on_focus_settings_change(const FocusChoice& choice) {
-  SpamConfig config = _config_manager->config();
-  config.target_windows = choice.target_windows;
-  config.pause_on_focus_loss = choice.pause_on_focus;
-  config.humanize_timing = choice.humanize;
-  _config_manager->replace_config(config);
-  _pause_detector->set_target_windows(config.target_windows);
-  _pause_detector->set_check_focus(config.pause_on_focus_loss);
-  _show_press_length(config);
-}
-
-void QuorvikApp::_on_binding_enabled_change(Binding binding, bool enabled) {
-  const BindingRow& row = binding_row(binding);
-  if (!row.enabled) return;
-  _hotkey_manager->set_enabled(binding, enabled);
-  SpamConfig config = _config_manager->config();
-  config.*row.enabled = enabled;
-  _config_manager->replace_config(std::move(config));
-}
-
-void QuorvikApp::_on_press_length_change(std::int64_t ms) {
-  SpamConfig config = _config_manager->config();
-  config.press_length_ms = ms;
-  _config_manager->replace_config(std::move(config));
-}
-
-void QuorvikApp::_show_press_length(const SpamConfig& config) {
-  _window->settings_card()->set_press_length_ms(config.press_length_ms);
-  _window->settings_card()->set_press_length_in_use(!config.humanize_timing);
 }
 
 void QuorvikApp::_on_profile_select(const std::string& name) {
@@ -604,7 +515,6 @@ void QuorvikApp::_pick_slot_point(int position) {
 
 bool QuorvikApp::_switch_to_profile(const std::string& name) {
   if (!_config_manager->load_profile(name)) return false;
-  _update_ui_from_config();
   // A running engine, toggled or held, goes on with the profile's record from
   // its next cycle; each key of a cycle is released within that cycle, so the
   // switch leaves none down.

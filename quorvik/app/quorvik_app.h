@@ -39,15 +39,14 @@ class StartupManager;
 
 namespace quorvik::app {
 
-struct ActionsChoice;
 class BindingCapture;
 class ElevatedRestart;
-struct FocusChoice;
 class GameProfileFollower;
 class KeyCaptureField;
 class MainWindow;
 class RunLimitWatch;
 class MouseMoveWatch;
+class RecordView;
 class SoundCueController;
 class TrayIcon;
 class UiPoster;
@@ -167,8 +166,6 @@ class QuorvikApp : public QObject {
   // reports the new run (a worker that fails at once may report before its
   // run's state change arrives).
   void _prepare_run();
-  // Writes the store's record into the cards, the detector and the bindings.
-  void _update_ui_from_config();
 
  Q_SIGNALS:
   // The shutdown has finished (settings written or given up by the user);
@@ -186,18 +183,10 @@ class QuorvikApp : public QObject {
   void _on_pause_change(bool paused, const std::string& reason);
   void _show_engine_error(const std::string& message);
 
-  // Typed changes from the cards, on the UI thread.
-  void _on_actions_change(const ActionsChoice& choice);
-  void _on_focus_settings_change(const FocusChoice& choice);
-  void _on_binding_enabled_change(Binding binding, bool enabled);
-  void _on_press_length_change(std::int64_t ms);
+  // The profile card's choices, on the UI thread.
   void _on_profile_select(const std::string& name);
   void _on_profile_save(const std::string& name);
   void _on_profile_delete(const std::string& name);
-  // The press length and whether it is used (not while humanized timing is on).
-  void _show_press_length(const SpamConfig& config);
-
-  void _install_bindings_from_config();
   void _register_handlers();
   void _connect_window();
   void _start_listeners();
@@ -235,6 +224,7 @@ class QuorvikApp : public QObject {
   std::unique_ptr<SpamEngine> _spam_engine;
   std::unique_ptr<HotkeyManager> _hotkey_manager;
   std::unique_ptr<BindingCapture> _capture;
+  RecordView* _record_view = nullptr;  // the record on the window
   TrayIcon* _tray_icon = nullptr;
   // Gone before the engine and the hotkey manager it listens to.
   std::unique_ptr<SoundCueController> _sound_cues;
