@@ -7,6 +7,7 @@
 #include "quorvik/app/capture_guard.h"
 #include "quorvik/app/cards/actions_card.h"
 #include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/dialog_presenter.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/retranslate.h"
@@ -21,12 +22,12 @@ auto logger() { return quorvik::logging::get("quorvik.app"); }
 }  // namespace
 
 BindingCapture::BindingCapture(HotkeyManager& hotkeys, ConfigManager& store, MainWindow& window,
-                               ErrorReport report_error, QObject* parent)
+                               const DialogPresenter& dialogs, QObject* parent)
     : QObject(parent),
       _hotkeys(hotkeys),
       _store(store),
       _window(window),
-      _report_error(std::move(report_error)),
+      _dialogs(dialogs),
       _guard(new CaptureGuard(&window, &window)) {
   connect(_guard, &CaptureGuard::window_press, this,
           [this](const KeyIdentity& key) { window_press(key); });
@@ -120,18 +121,16 @@ bool BindingCapture::_settle_conflicts(const BindingRow& row, const CapturedKey&
   if (!for_profile) return false;
 
   _end_capture_of(row.binding);
-  try {
-    if (!_store.set_profile_hotkey(_profile_capture_name, key.name)) {
-      logger()->warn("Profile \"{}\" is gone; its hotkey {} is not kept", _profile_capture_name,
-                     key.name);
-    }
-  } catch (const std::exception& e) {
-    // Kept in memory; it reaches the file at the next write.
-    _report_error(
-        tr("Profile Hotkey"),
-        tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
-            .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())));
-  }
+  const std::string& name = _profile_capture_name;
+  _dialogs.write_settings(
+      "The hotkey of profile \"" + name + "\"", tr("Profile Hotkey"),
+      tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+          .arg(QString::fromStdString(name)),
+      [&] {
+        if (!_store.set_profile_hotkey(name, key.name)) {
+          logger()->warn("Profile \"{}\" is gone; its hotkey {} is not kept", name, key.name);
+        }
+      });
   show_profile_hotkey();
   rearm_profile_hotkeys();
   return true;
@@ -139,14 +138,11 @@ bool BindingCapture::_settle_conflicts(const BindingRow& row, const CapturedKey&
 
 void BindingCapture::clear_profile_hotkey() {
   const std::string name = _window.profile_card()->get_selected();
-  try {
-    _store.set_profile_hotkey(name, std::nullopt);
-  } catch (const std::exception& e) {
-    _report_error(tr("Profile Hotkey"),
-                  tr("Clearing the hotkey of profile \"%1\" could not be written to the settings "
-                     "file:\n%2")
-                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())));
-  }
+  _dialogs.write_settings(
+      "Clearing the hotkey of profile \"" + name + "\"", tr("Profile Hotkey"),
+      tr("Clearing the hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+          .arg(QString::fromStdString(name)),
+      [&] { _store.set_profile_hotkey(name, std::nullopt); });
   show_profile_hotkey();
   rearm_profile_hotkeys();
 }

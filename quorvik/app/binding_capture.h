@@ -23,17 +23,15 @@ class ConfigManager;
 namespace quorvik::app {
 
 class CaptureGuard;
+class DialogPresenter;
 class MainWindow;
 
 class BindingCapture : public QObject {
   Q_OBJECT
 
  public:
-  // Shows a failure that the user must know of (title, message).
-  using ErrorReport = std::function<void(const QString& title, const QString& message)>;
-
   BindingCapture(HotkeyManager& hotkeys, ConfigManager& store, MainWindow& window,
-                 ErrorReport report_error, QObject* parent = nullptr);
+                 const DialogPresenter& dialogs, QObject* parent = nullptr);
 
   // A binding's capture button: a second capture ends the first.
   void begin(Binding binding);
@@ -67,7 +65,7 @@ class BindingCapture : public QObject {
   HotkeyManager& _hotkeys;
   ConfigManager& _store;
   MainWindow& _window;
-  ErrorReport _report_error;
+  const DialogPresenter& _dialogs;
   CaptureGuard* _guard = nullptr;  // a child of the window
 
   std::optional<Binding> _capturing;                   // the binding whose capture runs

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "quorvik/app/control_protocol.h"
+#include "quorvik/app/dialog_presenter.h"
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
@@ -31,6 +32,7 @@
 class QTimer;
 
 namespace quorvik {
+class ChatPause;
 class ConfigManager;
 class HotkeyManager;
 class PauseDetector;
@@ -50,20 +52,6 @@ class RecordView;
 class SoundCueController;
 class TrayIcon;
 class UiPoster;
-
-// Shows a failure to the user. With offer_retry the user may choose to try
-// again (result true) or to go on without (false); without it the result is
-// false. The default is a modal message box.
-using ErrorPresenter =
-    std::function<bool(const QString& title, const QString& message, bool offer_retry)>;
-
-// What the user chose when the settings could not be written at the end of
-// the desktop session.
-enum class SaveChoice { retry, close_without_saving, keep_running };
-// Asks that question; keep_running is offered only when the session end can
-// be cancelled. The default is a modal message box.
-using SaveFailurePresenter =
-    std::function<SaveChoice(const QString& message, bool offer_keep_running)>;
 
 // The end of the desktop session as the controller sees it: Qt's
 // QSessionManager in the program, a fake in tests.
@@ -175,10 +163,6 @@ class QuorvikApp : public QObject {
  private:
   // A hotkey event, on the UI thread.
   void _apply_hotkey_event(const HotkeyEvent& event);
-  // The chat key's press: ends chat mode, or starts it while a run goes on
-  // with the game in front. `by` says in the log what ended it.
-  void _on_chat_key();
-  void _end_chat_mode(const char* by);
   void _on_engine_state_change(EngineState state);
   void _on_pause_change(bool paused, const std::string& reason);
   void _show_engine_error(const std::string& message);
@@ -210,11 +194,10 @@ class QuorvikApp : public QObject {
   // settings are the caller's.
   void _stop_everything();
   void _finish_shutdown();
-  SaveChoice _ask_save_failure(const QString& message, bool offer_keep_running);
-  bool _report_error(const QString& title, const QString& message, bool offer_retry);
 
   QuorvikAppDeps _deps;
   std::shared_ptr<UiPoster> _poster;
+  std::unique_ptr<DialogPresenter> _dialogs;
   std::unique_ptr<StartupManager> _startup_manager;  // only with an autostart store
 
   // The window owns the cards; the tray icon and the capture guard are its children.
@@ -223,6 +206,7 @@ class QuorvikApp : public QObject {
   std::shared_ptr<PauseDetector> _pause_detector;
   std::unique_ptr<SpamEngine> _spam_engine;
   std::unique_ptr<HotkeyManager> _hotkey_manager;
+  std::unique_ptr<ChatPause> _chat_pause;
   std::unique_ptr<BindingCapture> _capture;
   RecordView* _record_view = nullptr;  // the record on the window
   TrayIcon* _tray_icon = nullptr;
