@@ -125,18 +125,19 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
     };
   }
   _window->build(content);
-  _record_view =
-      new RecordView({*_config_manager, *_window, *_hotkey_manager, *_pause_detector}, this);
+  _record_view = std::make_unique<RecordView>(
+      RecordView::Deps{*_config_manager, *_window, *_hotkey_manager, *_pause_detector}, nullptr);
   _capture =
       std::make_unique<BindingCapture>(*_hotkey_manager, *_config_manager, *_window, *_dialogs);
   _connect_window();
-  _elevated_restart = new ElevatedRestart({_deps.start_elevated,
-                                           [this] {
-                                             _window->commit_edits();
-                                             return _save_settings_interactively();
-                                           },
-                                           [this] { quit(); }},
-                                          _window->status_card(), _tray_icon, this);
+  _elevated_restart = std::make_unique<ElevatedRestart>(
+      ElevatedRestart::Actions{_deps.start_elevated,
+                               [this] {
+                                 _window->commit_edits();
+                                 return _save_settings_interactively();
+                               },
+                               [this] { quit(); }},
+      _window->status_card(), _tray_icon, nullptr);
   _set_up_followers();
   _capture->rearm_profile_hotkeys();
   _show_profile_hotkey();
@@ -155,10 +156,10 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   _report_session();
 
   // The statistics, now and every STATS_PERIOD_MS while repetition runs.
-  _stats_timer = new QTimer(this);
+  _stats_timer = std::make_unique<QTimer>();
   _stats_timer->setSingleShot(true);
   _stats_timer->setTimerType(Qt::CoarseTimer);
-  connect(_stats_timer, &QTimer::timeout, this, [this] { _update_stats(); });
+  connect(_stats_timer.get(), &QTimer::timeout, this, [this] { _update_stats(); });
   _update_stats();
 
   // The store could not write the built-in profiles: it works from memory,
@@ -447,19 +448,22 @@ void QuorvikApp::_set_up_followers() {
   auto post = [poster = _poster](std::function<void()> work) {
     poster->post("follower", std::move(work));
   };
-  _game_follower = new GameProfileFollower(
-      {*_config_manager, *_pause_detector, *_window->profile_card(), *_window->status_card(), post,
-       [this](const std::string& name) { return !_shut_down && _switch_to_profile(name); },
-       *_dialogs},
-      this);
-  _run_limits = new RunLimitWatch({*_spam_engine, *_config_manager, *_window->status_card(),
-                                   *_window->settings_card()->run_limit_fields(), post},
-                                  this);
-  _mouse_move_watch = new MouseMoveWatch(
-      {*_spam_engine, *_config_manager, *_window->settings_card()->mouse_move_stop_field(),
-       _deps.pointer ? _pointer_tracker : nullptr,
-       [this](const QString& reason) { _run_limits->stop_with_reason(reason); }, post},
-      this);
+  _game_follower = std::make_unique<GameProfileFollower>(
+      GameProfileFollower::Deps{
+          *_config_manager, *_pause_detector, *_window->profile_card(), *_window->status_card(),
+          post, [this](const std::string& name) { return !_shut_down && _switch_to_profile(name); },
+          *_dialogs},
+      nullptr);
+  _run_limits = std::make_unique<RunLimitWatch>(
+      RunLimitWatch::Deps{*_spam_engine, *_config_manager, *_window->status_card(),
+                          *_window->settings_card()->run_limit_fields(), post},
+      nullptr);
+  _mouse_move_watch = std::make_unique<MouseMoveWatch>(
+      MouseMoveWatch::Deps{
+          *_spam_engine, *_config_manager, *_window->settings_card()->mouse_move_stop_field(),
+          _deps.pointer ? _pointer_tracker : nullptr,
+          [this](const QString& reason) { _run_limits->stop_with_reason(reason); }, post},
+      nullptr);
 }
 
 void QuorvikApp::_pick_slot_point(int position) {

@@ -1,12 +1,14 @@
 #pragma once
-// The controller of the main window. It owns the store, the pause detector,
-// the engine, the hotkey manager, the tray icon and the window (MainWindow,
-// which lays out and owns the cards) for the life of the process, routes
-// every event between them, moves work that arrives on other threads onto the
-// UI thread, shows the engine's state and statistics, and shuts down in
-// order, saving the settings. The store is the model: the cards send typed
-// changes, the controller writes them into the store, the cards show the
-// store. Who may have which key is BindingCapture's business.
+// The program's composition root and controller. It builds the object graph
+// once (the store, the pause detector, the engine, the hotkey manager, the
+// window with its cards, and the units beside them) and owns it for the life
+// of the process; it routes the hotkeys' events to the engine, moves work
+// that arrives on other threads onto the UI thread, shows the engine's state
+// and statistics, answers the command line, and shuts down in order, saving
+// the settings. The store is the model: RecordView keeps the window on it;
+// who may have which key is BindingCapture's business; the chat pause,
+// the run limits, the mouse-move stop, the game's profile and the sound cues
+// are units of their own; DialogPresenter asks the user.
 
 #include <QObject>
 #include <QSize>
@@ -197,28 +199,29 @@ class QuorvikApp : public QObject {
 
   QuorvikAppDeps _deps;
   std::shared_ptr<UiPoster> _poster;
+  // What the controller builds, owned here and declared in the order it is
+  // built, so that each goes (in reverse) before what it uses. Widgets are
+  // the window's (Qt parents: the cards, the tray icon, the capture guard);
+  // nothing else has a Qt parent.
+  std::unique_ptr<MainWindow> _window;
   std::unique_ptr<DialogPresenter> _dialogs;
   std::unique_ptr<StartupManager> _startup_manager;  // only with an autostart store
-
-  // The window owns the cards; the tray icon and the capture guard are its children.
-  std::unique_ptr<MainWindow> _window;
   std::unique_ptr<ConfigManager> _config_manager;
   std::shared_ptr<PauseDetector> _pause_detector;
-  std::unique_ptr<SpamEngine> _spam_engine;
-  std::unique_ptr<HotkeyManager> _hotkey_manager;
-  std::unique_ptr<ChatPause> _chat_pause;
-  std::unique_ptr<BindingCapture> _capture;
-  RecordView* _record_view = nullptr;  // the record on the window
-  TrayIcon* _tray_icon = nullptr;
-  // Gone before the engine and the hotkey manager it listens to.
-  std::unique_ptr<SoundCueController> _sound_cues;
-  QTimer* _stats_timer = nullptr;  // the pending statistics update
-  // The offer to restart as administrator while a game ignores our input.
-  ElevatedRestart* _elevated_restart = nullptr;
-  GameProfileFollower* _game_follower = nullptr;
-  RunLimitWatch* _run_limits = nullptr;
-  MouseMoveWatch* _mouse_move_watch = nullptr;
   std::shared_ptr<PointerTracker> _pointer_tracker;  // click points, mouse-move stop
+  std::unique_ptr<SpamEngine> _spam_engine;
+  std::unique_ptr<ChatPause> _chat_pause;
+  std::unique_ptr<HotkeyManager> _hotkey_manager;
+  TrayIcon* _tray_icon = nullptr;            // the window's
+  std::unique_ptr<RecordView> _record_view;  // the record on the window
+  std::unique_ptr<BindingCapture> _capture;
+  // The offer to restart as administrator while a game ignores our input.
+  std::unique_ptr<ElevatedRestart> _elevated_restart;
+  std::unique_ptr<GameProfileFollower> _game_follower;
+  std::unique_ptr<RunLimitWatch> _run_limits;
+  std::unique_ptr<MouseMoveWatch> _mouse_move_watch;
+  std::unique_ptr<SoundCueController> _sound_cues;
+  std::unique_ptr<QTimer> _stats_timer;  // the pending statistics update
 
   std::string _hotkeys_unavailable;
   std::string _engine_error;
