@@ -2,7 +2,7 @@
 // A card that shows one global binding (a row of the binding table) in a
 // key-capture field. The field reports the user's capture requests and
 // toggles; the window shows the record's key and tick through it.
-// HotkeyCard, HoldKeyCard and FocusHoldKeyCard are built on it.
+// HotkeyCard, HoldKeyCard, FocusHoldKeyCard and ChatKeyCard are built on it.
 
 #include <optional>
 #include <string>
