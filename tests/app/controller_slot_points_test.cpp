@@ -82,7 +82,7 @@ class ControllerSlotPointsTest : public QObject {
       QCOMPARE(sent_keys(*h.app->window().actions_card()),
                (std::vector<std::string>{"1", c.stored}));
       QVERIFY(!w.spam_engine().is_running());
-      w._on_close();
+      w.quit();
       QCOMPARE(h.read_settings()["current_config"]["key_slots"][1]["key"], Json(c.stored));
     }
   }
@@ -196,7 +196,7 @@ class ControllerSlotPointsTest : public QObject {
     QTest::qWait(4 * app::MouseMoveWatch::POLL_MS);
     QVERIFY(w.spam_engine().is_running());
     w.spam_engine().stop();
-    w._on_close();
+    w.quit();
     QVERIFY(!h.read_settings()["current_config"].contains("stop_on_mouse_move_px"));
   }
 
