@@ -89,7 +89,8 @@ struct SpamConfig {
   bool spam_right_click = true;
   std::int64_t delay_ms = 50;
   std::string toggle_key_name = DEFAULT_TOGGLE_KEY_NAME;
-  std::optional<std::string> toggle_key_code = std::nullopt;  // carried through, never read
+  // Nothing reads it; kept so that a settings file that has it writes it back.
+  std::optional<std::string> toggle_key_code = std::nullopt;
   std::optional<std::string> hold_key_name = std::nullopt;
   bool hold_key_enabled = false;
   std::optional<std::string> focus_hold_key_name = std::nullopt;
@@ -153,7 +154,8 @@ struct SpamConfig {
 // The field names in field order.
 const std::vector<std::string>& spam_config_field_names();
 
-// A named record. is_default marks the built-in profiles; nothing reads it.
+// A named record. is_default marks the built-in profiles; nothing reads it,
+// and it is kept so that the settings file keeps the mark it was written with.
 // hotkey names the key (key-name vocabulary of key_identity.h) that switches
 // to this profile from anywhere; nullopt: none.
 struct Profile {

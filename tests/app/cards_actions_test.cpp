@@ -14,12 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "actions_sent.h"
 #include "quorvik/app/cards/actions_card.h"
+#include "quorvik/app/key_capture_field.h"
 #include "quorvik/config.h"
 
 using quorvik::KeySlot;
 using quorvik::SpamConfig;
 using quorvik::app::ActionsCard;
+using quorvik::app::ActionsChoice;
+using quorvik::app::KeyCaptureField;
+using quorvik::testing::keys_of;
+using quorvik::testing::sent_actions;
+using quorvik::testing::sent_keys;
 
 Q_DECLARE_METATYPE(std::optional<std::int64_t>)
 
@@ -37,6 +44,17 @@ QPushButton* remove_button(ActionsCard& card, int i) {
 template <typename T>
 T* child(ActionsCard& card, const char* name) {
   return card.findChild<T*>(QString::fromLatin1(name));
+}
+// The choice a signal of the spy carried.
+ActionsChoice choice_at(const QSignalSpy& spy, int i) {
+  return spy.at(i).at(0).value<ActionsChoice>();
+}
+ActionsChoice last_choice(const QSignalSpy& spy) { return choice_at(spy, spy.count() - 1); }
+bool hold_ticked(ActionsCard& card) {
+  return child<QCheckBox>(card, "rightClickHoldCheck")->isChecked();
+}
+QString hold_key_shown(ActionsCard& card) {
+  return child<QLabel>(card, "rightClickHoldKeyLabel")->text();
 }
 
 SpamConfig config_with_keys(const std::vector<std::string>& keys) {
@@ -61,8 +79,9 @@ class ActionsCardTest : public QObject {
       QCOMPARE(delay_entry(card, i)->placeholderText(), QStringLiteral("default"));
       QCOMPARE(key_entry(card, i)->placeholderText(), QStringLiteral("key"));
     }
-    QVERIFY(card.get_key_slots() == SpamConfig{}.key_slots);
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    const ActionsChoice sent = sent_actions(card);
+    QVERIFY(sent.key_slots == SpamConfig{}.key_slots);
+    QCOMPARE(keys_of(sent), (std::vector<std::string>{"1", "2", "3", "4"}));
   }
 
   void a_record_round_trips_through_the_card() {
@@ -74,16 +93,18 @@ class ActionsCardTest : public QObject {
     config.right_click_hold_enabled = true;
     config.right_click_hold_key_name = "MOUSE_5";
     ActionsCard card(config);
-    QVERIFY(card.get_key_slots() == config.key_slots);
-    QCOMPARE(card.get_spacebar(), false);
-    QCOMPARE(card.get_left_click(), true);
-    QCOMPARE(card.get_right_click(), false);
-    QCOMPARE(card.get_right_click_hold_enabled(), true);
-    QCOMPARE(card.get_right_click_hold_key_name(), std::optional<std::string>("MOUSE_5"));
+    const ActionsChoice sent = sent_actions(card);
+    QVERIFY(sent.key_slots == config.key_slots);
+    QCOMPARE(sent.spacebar, false);
+    QCOMPARE(sent.left_click, true);
+    QCOMPARE(sent.right_click, false);
+    QCOMPARE(hold_ticked(card), true);
+    QCOMPARE(hold_key_shown(card), QStringLiteral("MOUSE_5"));
+    QCOMPARE(card.right_click_hold_field()->key_name(), std::optional<std::string>("MOUSE_5"));
 
     ActionsCard empty(config_with_keys({}));
     QCOMPARE(empty.slot_row_count(), 0);
-    QVERIFY(empty.get_key_slots().empty());
+    QVERIFY(sent_actions(empty).key_slots.empty());
   }
 
   // What a newer version wrote into a slot is not shown, and survives an
@@ -92,10 +113,10 @@ class ActionsCardTest : public QObject {
     SpamConfig config = config_with_keys({"q", "w"});
     config.key_slots[0].unknown = {{"delay_ms", "repeat", 3}};
     ActionsCard card(config);
-    QVERIFY(card.get_key_slots() == config.key_slots);
+    QVERIFY(sent_actions(card).key_slots == config.key_slots);
     key_entry(card, 0)->setText(QStringLiteral("e"));
     delay_entry(card, 0)->setText(QStringLiteral("40"));
-    const std::vector<KeySlot> slots = card.get_key_slots();
+    const std::vector<KeySlot> slots = sent_actions(card).key_slots;
     QCOMPARE(slots.size(), std::size_t{2});
     QCOMPARE(slots[0].key, std::string("e"));
     QCOMPARE(slots[0].delay_ms, std::optional<std::int64_t>(40));
@@ -133,35 +154,38 @@ class ActionsCardTest : public QObject {
     ActionsCard card(config);
     QCOMPARE(key_entry(card, 0)->accessibleDescription(), summary);
     QCOMPARE(card.findChild<QPushButton*>(QStringLiteral("pointButton_0"))->text(), button);
-    QVERIFY(card.get_key_slots() == config.key_slots);
+    QVERIFY(sent_actions(card).key_slots == config.key_slots);
   }
 
   // While "Set" waits for its key, a row removed above it does not lose the
-  // capture, and reading the card gives the key the slot had.
+  // capture, and what the card sends meanwhile has the key the slot had.
   void a_slot_capture_survives_other_rows_going() {
     ActionsCard card(config_with_keys({"a", "b", "c"}));
     QSignalSpy requested(&card, &ActionsCard::slot_key_capture_requested);
-    QSignalSpy changed(&card, &ActionsCard::changed);
     QTest::mouseClick(card.findChild<QPushButton*>(QStringLiteral("setKeyButton_2")),
                       Qt::LeftButton);
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.at(0).at(0).toInt(), 2);
     card.begin_slot_key_capture(2);
     QCOMPARE(card.slot_key_capture_widget(), key_entry(card, 2));
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"a", "b", "c"}));
+    QCOMPARE(sent_keys(card), (std::vector<std::string>{"a", "b", "c"}));
+    // The removal and the captured key each send the card's choice.
+    QSignalSpy changed(&card, &ActionsCard::changed);
     QTest::mouseClick(remove_button(card, 0), Qt::LeftButton);
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"b", "c"}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(keys_of(last_choice(changed)), (std::vector<std::string>{"b", "c"}));
     card.finish_slot_key_capture("F5");
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"b", "F5"}));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(keys_of(last_choice(changed)), (std::vector<std::string>{"b", "F5"}));
     QCOMPARE(key_entry(card, 1)->text(), QString("F5"));
     QCOMPARE(card.slot_key_capture_widget(), nullptr);
-    // The removal and the captured key each sent the card's choice.
-    QCOMPARE(changed.count(), 2);
     // A capture whose row went ends with nothing.
     card.begin_slot_key_capture(1);
     QTest::mouseClick(remove_button(card, 1), Qt::LeftButton);
+    QCOMPARE(changed.count(), 3);
     card.finish_slot_key_capture("F6");
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"b"}));
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(sent_keys(card), (std::vector<std::string>{"b"}));
   }
 
   void entries_are_trimmed_and_empty_keys_left_out() {
@@ -172,7 +196,7 @@ class ActionsCardTest : public QObject {
     delay_entry(card, 1)->setText(QStringLiteral("10"));
     key_entry(card, 2)->setText(QStringLiteral("Shift A"));  // passed on as typed
     const std::vector<KeySlot> expected{{"q", 25}, {"Shift A", std::nullopt}};
-    QVERIFY(card.get_key_slots() == expected);
+    QVERIFY(sent_actions(card).key_slots == expected);
     QCOMPARE(card.slot_row_count(), 3);  // the blank row stays on the card
   }
 
@@ -211,38 +235,36 @@ class ActionsCardTest : public QObject {
     // The same through a row.
     ActionsCard card(config_with_keys({"k"}));
     delay_entry(card, 0)->setText(text);
-    const auto slots_read = card.get_key_slots();
+    const auto slots_read = sent_actions(card).key_slots;
     QCOMPARE(slots_read.size(), std::size_t{1});
     QCOMPARE(slots_read[0].delay_ms, expected);
   }
 
   void add_key_adds_an_empty_row_and_notifies_once() {
     ActionsCard card(config_with_keys({"1"}));
-    int changes = 0;
-    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
-    const auto before = card.get_key_slots();
+    const auto before = sent_actions(card).key_slots;
+    QSignalSpy changed(&card, &ActionsCard::changed);
     QTest::mouseClick(child<QPushButton>(card, "addKeyButton"), Qt::LeftButton);
-    QCOMPARE(changes, 1);
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(card.slot_row_count(), 2);
     QCOMPARE(card.slot_grid_row(1), 1);
     QCOMPARE(key_entry(card, 1)->text(), QString());
-    QVERIFY(card.get_key_slots() == before);
+    QVERIFY(last_choice(changed).key_slots == before);  // the empty row is left out
     key_entry(card, 1)->setText(QStringLiteral("z"));
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"1", "z"}));
+    QCOMPARE(sent_keys(card), (std::vector<std::string>{"1", "z"}));
   }
 
   void every_remove_button_removes_the_row_it_shows() {
     ActionsCard card(config_with_keys({"A", "B", "C", "D"}));
-    int changes = 0;
-    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
+    QSignalSpy changed(&card, &ActionsCard::changed);
 
     QPushButton* remove_d = remove_button(card, 3);
     QTest::mouseClick(remove_button(card, 1), Qt::LeftButton);  // B
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"A", "C", "D"}));
+    QCOMPARE(keys_of(last_choice(changed)), (std::vector<std::string>{"A", "C", "D"}));
     QCOMPARE(remove_button(card, 2), remove_d);  // D's button now removes position 2
     QTest::mouseClick(remove_d, Qt::LeftButton);
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"A", "C"}));
-    QCOMPARE(changes, 2);
+    QCOMPARE(keys_of(last_choice(changed)), (std::vector<std::string>{"A", "C"}));
+    QCOMPARE(changed.count(), 2);
     QCOMPARE(card.slot_grid_row(0), 0);
     QCOMPARE(card.slot_grid_row(1), 1);
     QCOMPARE(key_entry(card, 1)->text(), QStringLiteral("C"));
@@ -253,19 +275,18 @@ class ActionsCardTest : public QObject {
 
     // Removing rows in any order keeps every button on its own row.
     QTest::mouseClick(remove_button(card, 0), Qt::LeftButton);  // A
-    QCOMPARE(card.get_keys(), (std::vector<std::string>{"C"}));
+    QCOMPARE(keys_of(last_choice(changed)), (std::vector<std::string>{"C"}));
     QCOMPARE(card.slot_row_count(), 2);
     QCOMPARE(card.slot_grid_row(1), 1);
   }
 
   void removing_the_only_row_leaves_an_empty_list() {
     ActionsCard card(config_with_keys({"x"}));
-    int changes = 0;
-    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
+    QSignalSpy changed(&card, &ActionsCard::changed);
     QTest::mouseClick(remove_button(card, 0), Qt::LeftButton);
-    QCOMPARE(changes, 1);
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(card.slot_row_count(), 0);
-    QVERIFY(card.get_key_slots().empty());
+    QVERIFY(last_choice(changed).key_slots.empty());
     // The removed widgets go with the next turn of the event loop.
     QTRY_VERIFY_WITH_TIMEOUT(!key_entry(card, 0), 5000);
   }
@@ -296,25 +317,25 @@ class ActionsCardTest : public QObject {
 
   void check_boxes_notify_when_the_user_toggles_them() {
     ActionsCard card{SpamConfig{}};
-    int changes = 0;
+    QSignalSpy changed(&card, &ActionsCard::changed);
     std::vector<bool> hold_reports;
-    QObject::connect(&card, &ActionsCard::changed, [&] { ++changes; });
-    QObject::connect(&card, &ActionsCard::right_click_hold_enabled_changed,
+    QObject::connect(card.right_click_hold_field(), &KeyCaptureField::enabled_toggled,
                      [&](bool on) { hold_reports.push_back(on); });
 
     child<QCheckBox>(card, "spacebarCheck")->click();
     child<QCheckBox>(card, "leftClickCheck")->click();
     child<QCheckBox>(card, "rightClickCheck")->click();
-    QCOMPARE(changes, 3);
-    QVERIFY(!card.get_spacebar() && !card.get_left_click() && !card.get_right_click());
+    QCOMPARE(changed.count(), 3);
+    const ActionsChoice last = last_choice(changed);
+    QVERIFY(!last.spacebar && !last.left_click && !last.right_click);
 
     child<QCheckBox>(card, "rightClickHoldCheck")->click();
     QCOMPARE(hold_reports, std::vector<bool>{true});
-    QCOMPARE(changes, 3);  // the hold box has its own callback
+    QCOMPARE(changed.count(), 3);  // the hold box reports through its field
 
-    card.set_right_click_hold_enabled(false);
+    card.right_click_hold_field()->set_enabled_tick(false);
     QCOMPARE(hold_reports, std::vector<bool>{true});
-    QVERIFY(!card.get_right_click_hold_enabled());
+    QVERIFY(!hold_ticked(card));
   }
 
   void set_config_rebuilds_silently() {
@@ -329,10 +350,11 @@ class ActionsCardTest : public QObject {
     card.set_config(next);
     QCOMPARE(changes, 0);
     QCOMPARE(card.slot_row_count(), 1);
-    QVERIFY(card.get_key_slots() == next.key_slots);
-    QCOMPARE(card.get_spacebar(), false);
-    QCOMPARE(card.get_right_click_hold_enabled(), true);
-    QCOMPARE(card.get_right_click_hold_key_name(), std::optional<std::string>("F9"));
+    const ActionsChoice sent = sent_actions(card);
+    QVERIFY(sent.key_slots == next.key_slots);
+    QCOMPARE(sent.spacebar, false);
+    QCOMPARE(hold_ticked(card), true);
+    QCOMPARE(hold_key_shown(card), QStringLiteral("F9"));
     QCOMPARE(key_entry(card, 0)->text(), QStringLiteral("x"));
     QCOMPARE(card.slot_grid_row(0), 0);
   }
@@ -354,23 +376,24 @@ class ActionsCardTest : public QObject {
     QObject::connect(card, &ActionsCard::changed, [&] { ++changes; });
     card->set_config(config_with_keys({"z"}));
     QCOMPARE(changes, 0);
-    QCOMPARE(card->get_keys(), std::vector<std::string>{"z"});
+    QCOMPARE(sent_keys(*card), std::vector<std::string>{"z"});
   }
 
   void right_click_hold_capture_states() {
     ActionsCard card{SpamConfig{}};
+    KeyCaptureField* field = card.right_click_hold_field();
     auto* label = child<QLabel>(card, "rightClickHoldKeyLabel");
     auto* set = child<QPushButton>(card, "rightClickHoldSetButton");
     QCOMPARE(label->text(), QStringLiteral("Not Set"));
-    QCOMPARE(card.get_right_click_hold_key_name(), std::nullopt);
+    QCOMPARE(field->key_name(), std::nullopt);
     int starts = 0;
-    QObject::connect(&card, &ActionsCard::right_click_hold_capture_requested, [&] { ++starts; });
+    QObject::connect(field, &KeyCaptureField::capture_requested, [&] { ++starts; });
 
     QTest::mouseClick(set, Qt::LeftButton);
     QCOMPARE(starts, 1);
     QCOMPARE(label->text(), QStringLiteral("Press..."));
     QVERIFY(!set->isEnabled());
-    QCOMPARE(card.get_right_click_hold_key_name(), std::nullopt);  // not the prompt
+    QCOMPARE(field->key_name(), std::nullopt);  // not the prompt
 
     // A profile chosen during the capture replaces the text, the button stays off.
     SpamConfig config;
@@ -379,21 +402,21 @@ class ActionsCardTest : public QObject {
     QCOMPARE(label->text(), QStringLiteral("MOUSE_4"));
     QVERIFY(!set->isEnabled());
 
-    card.set_right_click_hold_key(std::string("X"));
+    field->set_key(std::string("X"));
     QCOMPARE(label->text(), QStringLiteral("X"));
     QVERIFY(set->isEnabled());
-    QCOMPARE(card.get_right_click_hold_key_name(), std::optional<std::string>("X"));
+    QCOMPARE(field->key_name(), std::optional<std::string>("X"));
 
     QTest::mouseClick(set, Qt::LeftButton);
-    QCOMPARE(card.get_right_click_hold_key_name(), std::optional<std::string>("X"));
-    card.cancel_right_click_hold_capture();
+    QCOMPARE(field->key_name(), std::optional<std::string>("X"));
+    field->cancel_capture();
     QVERIFY(set->isEnabled());
     QCOMPARE(label->text(), QStringLiteral("Press..."));
 
-    card.set_right_click_hold_key(std::string());
+    field->set_key(std::string());
     QCOMPARE(label->text(), QStringLiteral("Not Set"));
-    card.set_right_click_hold_key(std::nullopt);
-    QCOMPARE(card.get_right_click_hold_key_name(), std::nullopt);
+    field->set_key(std::nullopt);
+    QCOMPARE(field->key_name(), std::nullopt);
   }
 
   void texts_of_the_card() {

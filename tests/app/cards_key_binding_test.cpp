@@ -1,5 +1,6 @@
-// The three key binding cards: key names and "Not Set", the capture states,
-// and the enable box that only the user's toggle reports.
+// The key binding cards: each shows its row of the binding table, key names
+// and the no-key text, the capture states, and the enable box that only the
+// user's toggle reports.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,11 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "quorvik/app/cards/chat_key_card.h"
 #include "quorvik/app/cards/focus_hold_key_card.h"
 #include "quorvik/app/cards/hold_key_card.h"
 #include "quorvik/app/cards/hotkey_card.h"
+#include "quorvik/app/key_bindings.h"
+#include "quorvik/app/key_capture_field.h"
+#include "quorvik/app/retranslate.h"
 
 using namespace quorvik::app;
+using quorvik::Binding;
+
+Q_DECLARE_METATYPE(quorvik::Binding)
 
 namespace {
 
@@ -26,37 +34,69 @@ QCheckBox* enable_check(QWidget* card) {
   return card->findChild<QCheckBox*>(QStringLiteral("enableCheck"));
 }
 
-// Both hold cards behave alike; each test runs on both.
-std::unique_ptr<KeyBindingCard> make_hold_card(int which, const std::optional<std::string>& key,
-                                               bool enabled) {
-  if (which == 0) return std::make_unique<HoldKeyCard>(key, enabled);
-  return std::make_unique<FocusHoldKeyCard>(key, enabled);
+// The card the window shows for a binding of the table.
+std::unique_ptr<KeyBindingCard> make_card(Binding binding, const std::optional<std::string>& key,
+                                          bool enabled) {
+  switch (binding) {
+    case Binding::toggle:
+      return std::make_unique<HotkeyCard>(key.value_or(std::string()));
+    case Binding::hold:
+      return std::make_unique<HoldKeyCard>(key, enabled);
+    case Binding::focus_hold:
+      return std::make_unique<FocusHoldKeyCard>(key, enabled);
+    case Binding::chat:
+      return std::make_unique<ChatKeyCard>(key, enabled);
+    default:
+      return nullptr;
+  }
 }
+
+// A text of the binding table as the window shows it.
+QString shown(const char* context, const QString& source) { return translated(context, source); }
+QString shown(const char* context, const char* source) { return translated(context, source); }
 
 }  // namespace
 
 class KeyBindingCardsTest : public QObject {
   Q_OBJECT
 
+  // Every row of the table that has a card of its own.
+  static void card_rows() {
+    QTest::addColumn<Binding>("binding");
+    for (const BindingRow& row : binding_table()) {
+      if (*row.header) QTest::newRow(row.header) << row.binding;
+    }
+  }
+  // The hold cards: the rows whose binding has an enable box.
+  static void hold_rows() {
+    QTest::addColumn<Binding>("binding");
+    for (const Binding binding : {Binding::hold, Binding::focus_hold}) {
+      QTest::newRow(binding_row(binding).header) << binding;
+    }
+  }
+
  private Q_SLOTS:
-  void texts_of_each_card() {
-    HotkeyCard toggle;
-    HoldKeyCard hold;
-    FocusHoldKeyCard focus;
-    QCOMPARE(toggle.header_label()->text(), QStringLiteral("Toggle Hotkey"));
-    QCOMPARE(capture_button(&toggle)->text(), QStringLiteral("Change Key"));
-    QVERIFY(!enable_check(&toggle));
-    QVERIFY(!toggle.findChild<QLabel*>(QStringLiteral("descriptionLabel")));
-
-    QCOMPARE(hold.header_label()->text(), QStringLiteral("Hold-to-Spam Key"));
-    QCOMPARE(hold.findChild<QLabel*>(QStringLiteral("descriptionLabel"))->text(),
-             QStringLiteral("Hold key to spam, release to stop"));
-    QCOMPARE(capture_button(&hold)->text(), QStringLiteral("Set Key"));
-
-    QCOMPARE(focus.header_label()->text(), QStringLiteral("Focus Hold Key"));
-    QCOMPARE(focus.findChild<QLabel*>(QStringLiteral("descriptionLabel"))->text(),
-             QStringLiteral("Hold to spam ONLY this key/button itself"));
-    QCOMPARE(capture_button(&focus)->text(), QStringLiteral("Set Key"));
+  void each_card_shows_its_row_data() { card_rows(); }
+  void each_card_shows_its_row() {
+    QFETCH(Binding, binding);
+    const BindingRow& row = binding_row(binding);
+    auto card = make_card(binding, std::string("F2"), false);
+    QVERIFY2(card, "a row with a header has a card");
+    QCOMPARE(card->header_label()->text(), shown("Card", row.header));
+    auto* description = card->findChild<QLabel*>(QStringLiteral("descriptionLabel"));
+    QCOMPARE(description != nullptr, *row.description != '\0');
+    if (description) QCOMPARE(description->text(), shown("KeyBindings", row.description));
+    QCOMPARE(capture_button(card.get())->text(), shown("KeyBindings", row.look.capture_text));
+    QCOMPARE(enable_check(card.get()) != nullptr, row.look.has_enable_check);
+    // What a screen reader says: the capture button's name with the key, the
+    // box's own name.
+    const QString spoken = capture_button(card.get())->accessibleName();
+    QVERIFY2(spoken.startsWith(shown("KeyBindings", row.look.spoken_capture)), qPrintable(spoken));
+    QVERIFY2(spoken.contains(QStringLiteral("F2")), qPrintable(spoken));
+    if (QCheckBox* check = enable_check(card.get())) {
+      QCOMPARE(check->accessibleName(), shown("KeyBindings", row.look.spoken_enable));
+    }
+    QCOMPARE(card->capture_field()->key_name(), std::optional<std::string>("F2"));
   }
 
   void hotkey_card_key_names() {
@@ -64,98 +104,97 @@ class KeyBindingCardsTest : public QObject {
     QCOMPARE(key_label(&default_card)->text(), QStringLiteral("F6"));
     HotkeyCard card(std::string("PAGE_UP"));
     QCOMPARE(key_label(&card)->text(), QStringLiteral("PAGE_UP"));
-    card.set_key(std::string());
+    card.capture_field()->set_key(std::string());
     QCOMPARE(key_label(&card)->text(), QString());  // the toggle card has no "Not Set"
   }
 
-  void hold_cards_show_not_set_for_no_key_data() {
-    QTest::addColumn<int>("which");
-    QTest::newRow("hold") << 0;
-    QTest::newRow("focus hold") << 1;
-  }
+  void hold_cards_show_not_set_for_no_key_data() { hold_rows(); }
   void hold_cards_show_not_set_for_no_key() {
-    QFETCH(int, which);
+    QFETCH(Binding, binding);
+    const QString not_set = shown("KeyBindings", binding_row(binding).look.no_key_text);
     for (const std::optional<std::string>& initial :
          {std::optional<std::string>(), std::optional<std::string>(std::string())}) {
-      auto card = make_hold_card(which, initial, false);
-      QCOMPARE(key_label(card.get())->text(), QStringLiteral("Not Set"));
-      QCOMPARE(card->get_key_name(), std::nullopt);
+      auto card = make_card(binding, initial, false);
+      QCOMPARE(key_label(card.get())->text(), not_set);
+      QCOMPARE(card->capture_field()->key_name(), std::nullopt);
     }
-    auto card = make_hold_card(which, std::string("X"), true);
-    QCOMPARE(card->get_key_name(), std::optional<std::string>("X"));
-    QVERIFY(card->get_enabled());
-    card->set_key(std::string());
-    QCOMPARE(key_label(card.get())->text(), QStringLiteral("Not Set"));
-    QCOMPARE(card->get_key_name(), std::nullopt);
-    card->set_key(std::nullopt);
-    QCOMPARE(key_label(card.get())->text(), QStringLiteral("Not Set"));
+    auto card = make_card(binding, std::string("X"), true);
+    KeyCaptureField* field = card->capture_field();
+    QCOMPARE(field->key_name(), std::optional<std::string>("X"));
+    QVERIFY(enable_check(card.get())->isChecked());
+    field->set_key(std::string());
+    QCOMPARE(key_label(card.get())->text(), not_set);
+    QCOMPARE(field->key_name(), std::nullopt);
+    field->set_key(std::nullopt);
+    QCOMPARE(key_label(card.get())->text(), not_set);
   }
 
-  void capture_shows_the_prompt_until_a_key_arrives_data() {
-    hold_cards_show_not_set_for_no_key_data();
-  }
+  void capture_shows_the_prompt_until_a_key_arrives_data() { hold_rows(); }
   void capture_shows_the_prompt_until_a_key_arrives() {
-    QFETCH(int, which);
-    auto card = make_hold_card(which, std::string("Q"), false);
+    QFETCH(Binding, binding);
+    const QString prompt = shown("KeyBindings", binding_row(binding).look.prompt);
+    auto card = make_card(binding, std::string("Q"), false);
+    KeyCaptureField* field = card->capture_field();
     int starts = 0;
-    QObject::connect(card.get(), &KeyBindingCard::capture_requested, [&] { ++starts; });
+    QObject::connect(field, &KeyCaptureField::capture_requested, [&] { ++starts; });
 
     QTest::mouseClick(capture_button(card.get()), Qt::LeftButton);
     QCOMPARE(starts, 1);
-    QCOMPARE(key_label(card.get())->text(), QStringLiteral("Press key/btn..."));
+    QCOMPARE(key_label(card.get())->text(), prompt);
     QVERIFY(!capture_button(card.get())->isEnabled());
     // Read while capturing: the binding is still the key shown before, never
     // the prompt text.
-    QCOMPARE(card->get_key_name(), std::optional<std::string>("Q"));
+    QCOMPARE(field->key_name(), std::optional<std::string>("Q"));
 
-    card->set_key(std::string("MOUSE_4"));
+    field->set_key(std::string("MOUSE_4"));
     QCOMPARE(key_label(card.get())->text(), QStringLiteral("MOUSE_4"));
-    QCOMPARE(card->get_key_name(), std::optional<std::string>("MOUSE_4"));
+    QCOMPARE(field->key_name(), std::optional<std::string>("MOUSE_4"));
     QVERIFY(capture_button(card.get())->isEnabled());
     QCOMPARE(starts, 1);
   }
 
   void cancel_capture_enables_the_button_and_keeps_the_prompt() {
+    const QString prompt = shown("KeyBindings", binding_row(Binding::toggle).look.prompt);
     HotkeyCard toggle;
     int starts = 0;
-    QObject::connect(&toggle, &KeyBindingCard::capture_requested, [&] { ++starts; });
+    QObject::connect(toggle.capture_field(), &KeyCaptureField::capture_requested,
+                     [&] { ++starts; });
     QTest::mouseClick(capture_button(&toggle), Qt::LeftButton);
     QCOMPARE(starts, 1);
-    QCOMPARE(key_label(&toggle)->text(), QStringLiteral("Press key/btn..."));
-    toggle.cancel_capture();
+    QCOMPARE(key_label(&toggle)->text(), prompt);
+    toggle.capture_field()->cancel_capture();
     QVERIFY(capture_button(&toggle)->isEnabled());
-    QCOMPARE(key_label(&toggle)->text(), QStringLiteral("Press key/btn..."));
+    QCOMPARE(key_label(&toggle)->text(), prompt);
 
     HoldKeyCard hold(std::nullopt, false);
     QTest::mouseClick(capture_button(&hold), Qt::LeftButton);
-    hold.cancel_capture();
-    QCOMPARE(hold.get_key_name(), std::nullopt);  // "Not Set" before the capture
+    hold.capture_field()->cancel_capture();
+    QCOMPARE(hold.capture_field()->key_name(), std::nullopt);  // "Not Set" before the capture
     // A second capture after a cancel still remembers the key shown before both.
     HoldKeyCard named(std::string("F2"), false);
     QTest::mouseClick(capture_button(&named), Qt::LeftButton);
-    named.cancel_capture();
+    named.capture_field()->cancel_capture();
     QTest::mouseClick(capture_button(&named), Qt::LeftButton);
-    QCOMPARE(named.get_key_name(), std::optional<std::string>("F2"));
+    QCOMPARE(named.capture_field()->key_name(), std::optional<std::string>("F2"));
   }
 
-  void only_the_users_toggle_reports_the_enable_box_data() {
-    hold_cards_show_not_set_for_no_key_data();
-  }
+  void only_the_users_toggle_reports_the_enable_box_data() { hold_rows(); }
   void only_the_users_toggle_reports_the_enable_box() {
-    QFETCH(int, which);
-    auto card = make_hold_card(which, std::nullopt, false);
+    QFETCH(Binding, binding);
+    auto card = make_card(binding, std::nullopt, false);
+    QCheckBox* check = enable_check(card.get());
     std::vector<bool> reports;
-    QObject::connect(card.get(), &KeyBindingCard::enabled_changed,
+    QObject::connect(card->capture_field(), &KeyCaptureField::enabled_toggled,
                      [&](bool on) { reports.push_back(on); });
 
-    card->set_enabled(true);
-    QVERIFY(card->get_enabled());
+    card->capture_field()->set_enabled_tick(true);
+    QVERIFY(check->isChecked());
     QVERIFY(reports.empty());
 
-    enable_check(card.get())->click();  // the user unticks
+    check->click();  // the user unticks
     QCOMPARE(reports, std::vector<bool>{false});
-    QVERIFY(!card->get_enabled());
-    enable_check(card.get())->click();
+    QVERIFY(!check->isChecked());
+    check->click();
     QCOMPARE(reports, (std::vector<bool>{false, true}));
   }
 };

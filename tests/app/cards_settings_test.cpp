@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <cstdint>
@@ -31,6 +32,18 @@ T* child(QWidget& card, const char* name) {
 }
 
 using Names = std::vector<std::string>;
+
+// What the focus card sends when the window asks for its entries as they
+// stand (before a start or a save).
+FocusChoice sent_focus(FocusSettingsCard& card) {
+  QSignalSpy spy(&card, &FocusSettingsCard::changed);
+  card.commit();
+  if (spy.count() != 1) {
+    QTest::qFail("commit() did not send the card's choice once", __FILE__, __LINE__);
+    return {};
+  }
+  return spy.takeFirst().at(0).value<FocusChoice>();
+}
 
 // Opens a combo box's list with the mouse and clicks the item with `text`.
 void choose_with_mouse(QComboBox* combo, const QString& text) {
@@ -86,14 +99,17 @@ class SettingsCardsTest : public QObject {
     auto* entry = child<QLineEdit>(card, "windowsEntry");
     QCOMPARE(entry->text(), QStringLiteral("Diablo IV, Path of Exile"));
     QCOMPARE(entry->placeholderText(), QStringLiteral("Diablo IV, Path of Exile"));
-    QCOMPARE(card.get_pause_on_focus(), false);
-    QCOMPARE(card.get_humanize(), true);
-    QVERIFY(card.get_target_windows() == (Names{"Diablo IV", "Path of Exile"}));
+    QCOMPARE(child<QCheckBox>(card, "pauseOnFocusCheck")->isChecked(), false);
+    QCOMPARE(child<QCheckBox>(card, "humanizeCheck")->isChecked(), true);
+    const FocusChoice sent = sent_focus(card);
+    QVERIFY(sent.target_windows == (Names{"Diablo IV", "Path of Exile"}));
+    QCOMPARE(sent.pause_on_focus, false);
+    QCOMPARE(sent.humanize, true);
 
     config.target_windows = {};
     card.set_config(config);
     QCOMPARE(entry->text(), QString());
-    QVERIFY(card.get_target_windows().empty());
+    QVERIFY(sent_focus(card).target_windows.empty());
   }
 
   void target_windows_are_split_at_commas_data() {
@@ -115,7 +131,7 @@ class SettingsCardsTest : public QObject {
     FocusSettingsCard card;
     child<QLineEdit>(card, "windowsEntry")->setText(text);
     QStringList got;
-    for (const auto& w : card.get_target_windows()) got << QString::fromStdString(w);
+    for (const auto& w : sent_focus(card).target_windows) got << QString::fromStdString(w);
     QCOMPARE(got, expected);
   }
 
@@ -128,25 +144,25 @@ class SettingsCardsTest : public QObject {
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window, 5000));
-    int changes = 0;
-    QObject::connect(card, &FocusSettingsCard::changed, [&] { ++changes; });
+    QSignalSpy changed(card, &FocusSettingsCard::changed);
 
     card->set_config(SpamConfig{.pause_on_focus_loss = false, .humanize_timing = false});
-    QCOMPARE(changes, 0);
+    QCOMPARE(changed.count(), 0);
 
     child<QCheckBox>(*card, "pauseOnFocusCheck")->click();
-    QCOMPARE(changes, 1);
+    QCOMPARE(changed.count(), 1);
     child<QCheckBox>(*card, "humanizeCheck")->click();
-    QCOMPARE(changes, 2);
-    QVERIFY(card->get_pause_on_focus() && card->get_humanize());
+    QCOMPARE(changed.count(), 2);
+    const FocusChoice last = changed.at(1).at(0).value<FocusChoice>();
+    QVERIFY(last.pause_on_focus && last.humanize);
 
     auto* entry = child<QLineEdit>(*card, "windowsEntry");
     entry->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(entry->hasFocus(), 5000);
     QTest::keyClick(entry, Qt::Key_Return);
-    QCOMPARE(changes, 3);
+    QCOMPARE(changed.count(), 3);
     other->setFocus();
-    QTRY_COMPARE_WITH_TIMEOUT(changes, 4, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 4, 5000);
   }
 
   // ---- SettingsCard ----
@@ -166,34 +182,27 @@ class SettingsCardsTest : public QObject {
     QVERIFY(box->isEnabled());
     QVERIFY(!child<QLabel>(card, "startupNote"));
     QCOMPARE(box->text(), SettingsCard::startup_text());
-    std::vector<bool> reports;
-    QObject::connect(&card, &SettingsCard::startup_changed,
-                     [&](bool on) { reports.push_back(on); });
 
     box->click();  // write succeeds
-    QVERIFY(card.is_startup_enabled());
+    QVERIFY(box->isChecked());
     QVERIFY(entry);
 
     fail_writes = true;
     box->click();  // unticking fails: the tick goes back
-    QVERIFY(card.is_startup_enabled());
+    QVERIFY(box->isChecked());
     QVERIFY(entry);
     QCOMPARE(writes, (std::vector<bool>{true, false}));
-    QCOMPARE(reports, (std::vector<bool>{true, true}));
 
     entry = false;  // changed by someone else: not shown
-    QVERIFY(card.is_startup_enabled());
+    QVERIFY(box->isChecked());
   }
 
   void startup_box_failing_to_tick_stays_unticked() {
     StartupControl control{true, [] { return false; }, [](bool) { return false; }};
     SettingsCard card(control);
-    std::vector<bool> reports;
-    QObject::connect(&card, &SettingsCard::startup_changed,
-                     [&](bool on) { reports.push_back(on); });
-    child<QCheckBox>(card, "startupCheck")->click();
-    QVERIFY(!card.is_startup_enabled());
-    QCOMPARE(reports, std::vector<bool>{false});
+    auto* box = child<QCheckBox>(card, "startupCheck");
+    box->click();
+    QVERIFY(!box->isChecked());
   }
 
   void startup_box_in_a_development_run() {
@@ -206,7 +215,7 @@ class SettingsCardsTest : public QObject {
     SettingsCard card(control);
     auto* box = child<QCheckBox>(card, "startupCheck");
     QVERIFY(!box->isEnabled());
-    QVERIFY(card.is_startup_enabled());  // shows the entry a packaged run left
+    QVERIFY(box->isChecked());  // shows the entry a packaged run left
     auto* note = child<QLabel>(card, "startupNote");
     QVERIFY(note);
     QCOMPARE(note->text(), SettingsCard::unavailable_note_text());

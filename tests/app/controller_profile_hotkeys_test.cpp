@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "actions_sent.h"
 #include "controller_fixture.h"
 #include "quorvik/app/capture_guard.h"
 #include "quorvik/app/key_capture_field.h"
@@ -111,7 +112,8 @@ class ControllerProfileHotkeysTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(dropdown->currentText(), QString("Default"), WAIT_MS);
     QCOMPARE(*w.config_manager().active_profile(), std::string("Default"));
     QCOMPARE(w.config_manager().config(), w.config_manager().profile("Default")->config);
-    QCOMPARE(h.find<app::ActionsCard>("actionsCard")->get_key_slots().size(), std::size_t{4});
+    QCOMPARE(sent_actions(*h.find<app::ActionsCard>("actionsCard")).key_slots.size(),
+             std::size_t{4});
     QCOMPARE(hotkey_shown(h), QString("F8"));
     QVERIFY(!w.spam_engine().is_running());  // nor did it toggle
 

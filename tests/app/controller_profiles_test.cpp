@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "actions_sent.h"
 #include "controller_fixture.h"
+#include "quorvik/app/key_capture_field.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/pause_detector.h"
@@ -39,13 +41,15 @@ class ControllerProfilesTest : public QObject {
     const SpamConfig fast = w.config_manager().profile("Fast Gaming")->config;
     QCOMPARE(w.config_manager().config(), fast);
     auto* actions = h.find<app::ActionsCard>("actionsCard");
-    QCOMPARE(actions->get_key_slots(), fast.key_slots);
-    QCOMPARE(actions->get_right_click(), false);
+    const app::ActionsChoice shown = sent_actions(*actions);
+    QCOMPARE(shown.key_slots, fast.key_slots);
+    QCOMPARE(shown.right_click, false);
     QCOMPARE(*w.config_manager().active_profile(), std::string("Fast Gaming"));
 
     pick(h, "Clicks Only");
-    QVERIFY(actions->get_key_slots().empty());
-    QCOMPARE(actions->get_spacebar(), false);
+    const app::ActionsChoice clicks_only = sent_actions(*actions);
+    QVERIFY(clicks_only.key_slots.empty());
+    QCOMPARE(clicks_only.spacebar, false);
   }
 
   void a_profile_without_hold_keys_keeps_the_previous_bindings() {
@@ -176,15 +180,19 @@ class ControllerProfilesTest : public QObject {
     h.in_card<QCheckBox>("actionsCard", "spacebarCheck")->setChecked(false);
     h.in_card<QCheckBox>("actionsCard", "leftClickCheck")->setChecked(false);
     h.in_card<QCheckBox>("actionsCard", "rightClickCheck")->setChecked(false);
-    h.find<app::ActionsCard>("actionsCard")->set_right_click_hold_key(std::string("MOUSE_5"));
-    h.find<app::ActionsCard>("actionsCard")->set_right_click_hold_enabled(true);
+    app::KeyCaptureField* right_click_hold =
+        h.find<app::ActionsCard>("actionsCard")->right_click_hold_field();
+    right_click_hold->set_key(std::string("MOUSE_5"));
+    right_click_hold->set_enabled_tick(true);
     h.in_card<QLineEdit>("focusSettingsCard", "windowsEntry")->setText(" A ,, B ,");
     h.in_card<QCheckBox>("focusSettingsCard", "pauseOnFocusCheck")->setChecked(false);
     h.in_card<QCheckBox>("focusSettingsCard", "humanizeCheck")->setChecked(false);
-    h.find<app::HoldKeyCard>("holdKeyCard")->set_key(std::string("F10"));
-    h.find<app::HoldKeyCard>("holdKeyCard")->set_enabled(true);
-    h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->set_key(std::string("MOUSE_4"));
-    h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->set_enabled(true);
+    h.find<app::HoldKeyCard>("holdKeyCard")->capture_field()->set_key(std::string("F10"));
+    h.find<app::HoldKeyCard>("holdKeyCard")->capture_field()->set_enabled_tick(true);
+    h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")
+        ->capture_field()
+        ->set_key(std::string("MOUSE_4"));
+    h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->capture_field()->set_enabled_tick(true);
 
     w.prepare_run();
     const SpamConfig got = w.config_manager().config();

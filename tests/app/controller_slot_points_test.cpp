@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "actions_sent.h"
 #include "controller_fixture.h"
 #include "quorvik/app/cards/mouse_move_stop_field.h"
 #include "quorvik/app/cards/settings_card.h"
@@ -66,7 +67,7 @@ class ControllerSlotPointsTest : public QObject {
       QVERIFY(entry->isReadOnly());
       QVERIFY(!set->isEnabled());
       // While it waits, the slot keeps its key.
-      QCOMPARE(h.app->window().actions_card()->get_keys(), (std::vector<std::string>{"1", "2"}));
+      QCOMPARE(sent_keys(*h.app->window().actions_card()), (std::vector<std::string>{"1", "2"}));
       on_listener_thread([&] {
         if (c.pressed.is_mouse()) {
           h.hook->button(c.pressed.button(), true);
@@ -78,7 +79,7 @@ class ControllerSlotPointsTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(entry->text(), QString::fromStdString(c.stored), WAIT_MS);
       QVERIFY(!entry->isReadOnly());
       QVERIFY(set->isEnabled());
-      QCOMPARE(h.app->window().actions_card()->get_keys(),
+      QCOMPARE(sent_keys(*h.app->window().actions_card()),
                (std::vector<std::string>{"1", c.stored}));
       QVERIFY(!w.spam_engine().is_running());
       w.quit();

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "controller_fixture.h"
+#include "quorvik/app/key_bindings.h"
+#include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/pause_detector.h"
@@ -14,6 +16,8 @@
 
 using namespace quorvik;
 using namespace quorvik::testing;
+
+Q_DECLARE_METATYPE(quorvik::Binding)
 
 namespace {
 // A backend that breaks its promise never to throw (a lost display, say).
@@ -130,33 +134,30 @@ class ControllerWiringTest : public QObject {
     QVERIFY(!w.spam_engine().is_running());
   }
 
+  // Every hold binding of the table, bound to F7 and switched on in the record.
   void hold_bindings_run_while_held_data() {
-    QTest::addColumn<QString>("binding");
-    QTest::newRow("hold") << "hold";
-    QTest::newRow("focus hold") << "focus_hold";
-    QTest::newRow("right-click hold") << "right_click_hold";
+    QTest::addColumn<Binding>("binding");
+    for (const BindingTraits& traits : BINDING_TRAITS) {
+      if (traits.hold) QTest::newRow(std::string(traits.word).c_str()) << traits.binding;
+    }
   }
   void hold_bindings_run_while_held() {
-    QFETCH(QString, binding);
+    QFETCH(Binding, binding);
+    const BindingTraits& traits = *find_binding_traits(binding);
     ControllerHarness h;
     SpamConfig config;
-    if (binding == "hold") {
-      config = SpamConfig{.hold_key_name = "F7", .hold_key_enabled = true};
-    } else if (binding == "focus_hold") {
-      config = SpamConfig{.focus_hold_key_name = "F7", .focus_hold_enabled = true};
-    } else {
-      config = SpamConfig{.right_click_hold_key_name = "F7", .right_click_hold_enabled = true};
-    }
+    traits.set_key_name(config, "F7");
+    config.*traits.enabled = true;
     h.write_settings_with(config);
     app::QuorvikApp& w = h.start();
 
     on_listener_thread([&] { h.hook->press(KeyIdentity::special("f7")); });
     QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().is_running(), WAIT_MS);
-    if (binding == "focus_hold") {
+    if (binding == Binding::focus_hold) {
       QTRY_VERIFY_WITH_TIMEOUT(w.spam_engine().mode() == RunMode::focus_hold, WAIT_MS);
       QVERIFY(saw(h, "press f7"));
     }
-    if (binding == "right_click_hold") {
+    if (binding == Binding::right_click_hold) {
       QVERIFY(w.spam_engine().mode() == RunMode::right_click_hold);
       QVERIFY(saw(h, "click right"));
     }
@@ -165,53 +166,29 @@ class ControllerWiringTest : public QObject {
     QVERIFY(h.synth->keys_down().empty());
   }
 
+  // Every binding the window shows whose key the record keeps.
   void captured_key_updates_the_card_and_the_record_data() {
-    QTest::addColumn<QString>("button_card");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("label_card");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("toggle") << "hotkeyCard"
-                            << "captureButton"
-                            << "hotkeyCard"
-                            << "keyLabel"
-                            << "toggle_key_name";
-    QTest::newRow("hold") << "holdKeyCard"
-                          << "captureButton"
-                          << "holdKeyCard"
-                          << "keyLabel"
-                          << "hold_key_name";
-    QTest::newRow("focus hold") << "focusHoldKeyCard"
-                                << "captureButton"
-                                << "focusHoldKeyCard"
-                                << "keyLabel"
-                                << "focus_hold_key_name";
-    QTest::newRow("right-click hold") << "actionsCard"
-                                      << "rightClickHoldSetButton"
-                                      << "actionsCard"
-                                      << "rightClickHoldKeyLabel"
-                                      << "right_click_hold_key_name";
+    QTest::addColumn<Binding>("binding");
+    for (const app::BindingRow& row : app::binding_table()) {
+      if (row.traits) QTest::newRow(std::string(row.traits->word).c_str()) << row.binding;
+    }
   }
   void captured_key_updates_the_card_and_the_record() {
-    QFETCH(QString, button_card);
-    QFETCH(QString, button);
-    QFETCH(QString, label_card);
-    QFETCH(QString, label);
-    QFETCH(QString, field);
+    QFETCH(Binding, binding);
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
-    auto* capture = h.in_card<QPushButton>(qPrintable(button_card), qPrintable(button));
-    QVERIFY(capture);
+    app::KeyCaptureField* field = w.window().capture_field(binding);
+    QVERIFY(field);
+    QPushButton* capture = field->capture_button();
     QTest::mouseClick(capture, Qt::LeftButton);
     QVERIFY(w.hotkey_manager().is_capturing());
     QVERIFY(!capture->isEnabled());
 
     on_listener_thread([&] { h.hook->tap(KeyIdentity::character(U'g')); });
-    auto* shown = h.in_card<QLabel>(qPrintable(label_card), qPrintable(label));
-    QTRY_COMPARE_WITH_TIMEOUT(text_of(shown), QString("G"), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(text_of(field->key_label()), QString("G"), WAIT_MS);
     QVERIFY(capture->isEnabled());
-    QCOMPARE(w.config_manager().config().to_dict()[field.toStdString()].get<std::string>(),
-             std::string("G"));
+    QCOMPARE(find_binding_traits(binding)->key_name(w.config_manager().config()),
+             std::optional<std::string>("G"));
     // The manager installed the binding itself; nothing was written yet.
     QVERIFY(!w.hotkey_manager().is_capturing());
   }

@@ -201,10 +201,6 @@ void ActionsCard::_build(const SpamConfig& config) {
   for (QCheckBox* box : {_spacebar_check, _left_click_check, _right_click_check}) {
     connect(box, &QCheckBox::clicked, this, [this] { _notify_change(); });
   }
-  connect(_right_click_hold_field, &KeyCaptureField::enabled_toggled, this,
-          &ActionsCard::right_click_hold_enabled_changed);
-  connect(_right_click_hold_field, &KeyCaptureField::capture_requested, this,
-          &ActionsCard::right_click_hold_capture_requested);
 }
 
 void ActionsCard::resizeEvent(QResizeEvent* event) {
@@ -501,8 +497,8 @@ int ActionsCard::slot_grid_row(int position) const {
 
 void ActionsCard::_notify_change() {
   if (_removing_widgets) return;
-  Q_EMIT changed(
-      ActionsChoice{get_key_slots(), get_spacebar(), get_left_click(), get_right_click()});
+  Q_EMIT changed(ActionsChoice{_key_slots(), _spacebar_check->isChecked(),
+                               _left_click_check->isChecked(), _right_click_check->isChecked()});
 }
 
 std::optional<std::int64_t> ActionsCard::_parse_delay(std::string_view text) {
@@ -535,7 +531,7 @@ std::optional<std::int64_t> ActionsCard::_parse_delay(std::string_view text) {
   return -static_cast<std::int64_t>(magnitude);
 }
 
-std::vector<KeySlot> ActionsCard::get_key_slots() const {
+std::vector<KeySlot> ActionsCard::_key_slots() const {
   std::vector<KeySlot> result;
   for (const auto& owned : _slot_rows) {
     const SlotRow& row = *owned;
@@ -550,34 +546,6 @@ std::vector<KeySlot> ActionsCard::get_key_slots() const {
   }
   return result;
 }
-
-std::vector<std::string> ActionsCard::get_keys() const {
-  std::vector<std::string> keys;
-  for (KeySlot& slot : get_key_slots()) keys.push_back(std::move(slot.key));
-  return keys;
-}
-
-bool ActionsCard::get_spacebar() const { return _spacebar_check->isChecked(); }
-bool ActionsCard::get_left_click() const { return _left_click_check->isChecked(); }
-bool ActionsCard::get_right_click() const { return _right_click_check->isChecked(); }
-
-bool ActionsCard::get_right_click_hold_enabled() const {
-  return _right_click_hold_field->enabled_tick();
-}
-
-void ActionsCard::set_right_click_hold_enabled(bool enabled) {
-  _right_click_hold_field->set_enabled_tick(enabled);
-}
-
-std::optional<std::string> ActionsCard::get_right_click_hold_key_name() const {
-  return _right_click_hold_field->key_name();
-}
-
-void ActionsCard::set_right_click_hold_key(const std::optional<std::string>& name) {
-  _right_click_hold_field->set_key(name);
-}
-
-void ActionsCard::cancel_right_click_hold_capture() { _right_click_hold_field->cancel_capture(); }
 
 void ActionsCard::set_config(const SpamConfig& config) {
   _clear_rows();

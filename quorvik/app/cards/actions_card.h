@@ -43,22 +43,8 @@ class ActionsCard : public Card {
   explicit ActionsCard(QWidget* parent = nullptr);
   explicit ActionsCard(const SpamConfig& config, QWidget* parent = nullptr);
 
-  // Slots of the rows in order; rows with an empty key are left out.
-  std::vector<KeySlot> get_key_slots() const;
-  std::vector<std::string> get_keys() const;
-  bool get_spacebar() const;
-  bool get_left_click() const;
-  bool get_right_click() const;
-  bool get_right_click_hold_enabled() const;
-  // Sets the "Hold Key:" tick without calling any callback.
-  void set_right_click_hold_enabled(bool enabled);
-  // The hold key label's text; "Not Set" gives no key. While the capture
-  // prompt shows, the name shown before the capture.
-  std::optional<std::string> get_right_click_hold_key_name() const;
-  // Shows the name ("Not Set" when absent or empty) and enables "Set".
-  void set_right_click_hold_key(const std::optional<std::string>& name);
-  void cancel_right_click_hold_capture();
-  // The right-click hold binding's capture field.
+  // The right-click hold binding's capture field ("Hold Key:", its label and
+  // "Set"); the window shows and captures that binding through it.
   KeyCaptureField* right_click_hold_field() const { return _right_click_hold_field; }
   // Rebuilds the rows and ticks from a record; calls no callback and leaves
   // the "Set" button as it is.
@@ -101,17 +87,10 @@ class ActionsCard : public Card {
   // "MOUSE_LEFT at 25 %, 75 %", "ctrl+F5": what a slot presses, and where.
   static QString slot_summary(const KeySlot& slot);
 
-  static constexpr const char* NOT_SET = NOT_SET_TEXT;
-  static constexpr const char* CAPTURE_PROMPT = SHORT_CAPTURE_PROMPT_TEXT;
-
  Q_SIGNALS:
   // An entry was committed (Return, or leaving it), an action box toggled by
   // the user, a row added or removed: the card's choice as it now stands.
   void changed(const quorvik::app::ActionsChoice& choice);
-  // The user pressed "Set"; the row shows the prompt.
-  void right_click_hold_capture_requested();
-  // The user toggled "Hold Key:".
-  void right_click_hold_enabled_changed(bool enabled);
   // Slot rows came or went (the user's or a record's); the window orders its
   // Tab chain and names the new controls again.
   void slot_rows_changed();
@@ -143,6 +122,9 @@ class ActionsCard : public Card {
   void _clear_rows();
   void _discard_widgets(const SlotRow& row);
   void _notify_change();
+  // Slots of the rows in order; rows with an empty key are left out. While a
+  // slot capture waits, its row gives the key it had.
+  std::vector<KeySlot> _key_slots() const;
   void _fit_right_click_row();
   int _position_of(const SlotRow* row) const;
   SlotRow* _row_at(int position);

@@ -71,7 +71,7 @@ FocusSettingsCard::FocusSettingsCard(const SpamConfig& config, QWidget* parent)
   connect(_humanize_check, &QCheckBox::clicked, this, [this] { _notify_change(); });
 }
 
-std::vector<std::string> FocusSettingsCard::get_target_windows() const {
+std::vector<std::string> FocusSettingsCard::_target_windows() const {
   std::vector<std::string> windows;
   for (const QString& piece : _windows_entry->text().split(QLatin1Char(','))) {
     const QString trimmed = piece.trimmed();
@@ -80,9 +80,6 @@ std::vector<std::string> FocusSettingsCard::get_target_windows() const {
   return windows;
 }
 
-bool FocusSettingsCard::get_pause_on_focus() const { return _pause_on_focus_check->isChecked(); }
-bool FocusSettingsCard::get_humanize() const { return _humanize_check->isChecked(); }
-
 void FocusSettingsCard::set_config(const SpamConfig& config) {
   _windows_entry->setText(joined(config.target_windows));
   _pause_on_focus_check->setChecked(config.pause_on_focus_loss);
@@ -90,7 +87,8 @@ void FocusSettingsCard::set_config(const SpamConfig& config) {
 }
 
 void FocusSettingsCard::_notify_change() {
-  Q_EMIT changed(FocusChoice{get_target_windows(), get_pause_on_focus(), get_humanize()});
+  Q_EMIT changed(FocusChoice{_target_windows(), _pause_on_focus_check->isChecked(),
+                             _humanize_check->isChecked()});
 }
 
 }  // namespace quorvik::app

@@ -27,10 +27,6 @@ class FocusSettingsCard : public Card {
   explicit FocusSettingsCard(QWidget* parent = nullptr);
   explicit FocusSettingsCard(const SpamConfig& config, QWidget* parent = nullptr);
 
-  // The entry split at commas, pieces trimmed, empty pieces dropped.
-  std::vector<std::string> get_target_windows() const;
-  bool get_pause_on_focus() const;
-  bool get_humanize() const;
   // Shows a record's values; calls no callback.
   void set_config(const SpamConfig& config);
   // Sends the entry as it stands now, committed or not.
@@ -42,6 +38,8 @@ class FocusSettingsCard : public Card {
 
  private:
   void _notify_change();
+  // The entry split at commas, pieces trimmed, empty pieces dropped.
+  std::vector<std::string> _target_windows() const;
 
   QLineEdit* _windows_entry = nullptr;         // objectName "windowsEntry"
   QCheckBox* _pause_on_focus_check = nullptr;  // "pauseOnFocusCheck"

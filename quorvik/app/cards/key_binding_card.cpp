@@ -10,7 +10,7 @@ namespace quorvik::app {
 
 KeyBindingCard::KeyBindingCard(Binding binding, const std::optional<std::string>& initial_key,
                                bool enabled, QWidget* parent)
-    : Card(binding_row(binding).header, parent, 5), _binding(binding) {
+    : Card(binding_row(binding).header, parent, 5) {
   const BindingRow& row = binding_row(binding);
   if (row.description && *row.description) {
     auto* description = new QLabel(this);
@@ -29,21 +29,7 @@ KeyBindingCard::KeyBindingCard(Binding binding, const std::optional<std::string>
   _field = new KeyCaptureField(row.look, this);
   _field->set_enabled_tick(enabled);
   _field->set_key(initial_key);
-  connect(_field, &KeyCaptureField::capture_requested, this, &KeyBindingCard::capture_requested);
-  connect(_field, &KeyCaptureField::enabled_toggled, this, &KeyBindingCard::enabled_changed);
   _add_block(_field, 0, 15);
 }
-
-void KeyBindingCard::set_key(const std::optional<std::string>& name) { _field->set_key(name); }
-
-void KeyBindingCard::cancel_capture() { _field->cancel_capture(); }
-
-std::optional<std::string> KeyBindingCard::get_key_name() const { return _field->key_name(); }
-
-bool KeyBindingCard::get_enabled() const { return _field->enabled_tick(); }
-
-void KeyBindingCard::set_enabled(bool enabled) { _field->set_enabled_tick(enabled); }
-
-bool KeyBindingCard::is_capturing() const { return _field->is_capturing(); }
 
 }  // namespace quorvik::app

@@ -83,13 +83,10 @@ SettingsCard::SettingsCard(StartupControl startup, QWidget* parent)
   _add_language_block();
 }
 
-bool SettingsCard::is_startup_enabled() const { return _startup_checkbox->isChecked(); }
-
 void SettingsCard::_on_startup_toggled(bool checked) {
   const bool ok = _startup.set_enabled ? _startup.set_enabled(checked) : false;
   // A failed write puts the tick back to what it showed before the toggle.
   if (!ok) _startup_checkbox->setChecked(!checked);
-  Q_EMIT startup_changed(_startup_checkbox->isChecked());
 }
 
 // ---- Press length ----

@@ -42,9 +42,6 @@ class SettingsCard : public Card {
   explicit SettingsCard(QWidget* parent = nullptr);
   explicit SettingsCard(StartupControl startup, QWidget* parent = nullptr);
 
-  // The current tick (not a query of the entry).
-  bool is_startup_enabled() const;
-
   // Texts of this platform.
   static QString startup_text();
   static QString unavailable_note_text();
@@ -74,8 +71,6 @@ class SettingsCard : public Card {
   void set_language(const std::optional<std::string>& code);
 
  Q_SIGNALS:
-  // After every toggle by the user, with the tick as it then stands.
-  void startup_changed(bool enabled);
   // The user chose a press length in the menu (by mouse or keyboard).
   void press_length_changed(qint64 ms);
   // The user ticked or cleared "Sound cues".
