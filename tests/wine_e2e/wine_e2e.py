@@ -838,6 +838,166 @@ class WindowsProgram(unittest.TestCase):
             self.assertLess(delay, 1.0, f"the {what} tone came late")
             sound.expect_sweep(tone, f"the {what} tone", rising)
 
+    def test_18_click_points_land_on_their_fraction_of_the_client_area_at_96_and_144_dpi(self):
+        points = [(0.25, 0.75), (0.8, 0.2), (0.5, 0.5)]
+        slots = [{"key": "MOUSE_LEFT", "delay_ms": None, "at": {"x": x, "y": y}} for x, y in points]
+        # Where the player puts the game: as it opened, moved, then resized.
+        geometries = [None, ("windowmove", 340, 260), ("windowsize", 900, 620)]
+        self.addCleanup(set_wine_dpi, 96)
+        for dpi in (96, 144):
+            with self.subTest(dpi=dpi):
+                set_wine_dpi(dpi)
+                write_settings(**dict(PLAIN, key_slots=slots, spam_spacebar=False,
+                                      spam_left_click=False, delay_ms=30))
+                # Without the UI dump, which waits for the window at its
+                # 96-DPI size: nothing here is clicked in Quorvik.
+                quorvik = Quorvik(dump=False)
+                self.started.append(quorvik)
+                game = self.start_game()
+                told = next(((c, r) for _, m, c, r in game.events() if m == "dpi"), None)
+                print(f"\n  Wine at {dpi} DPI; the game's window and the system say {told}",
+                      end="", flush=True)
+                try:
+                    game.activate()
+                    xdo("key", "F6")
+                    for geometry in geometries:
+                        if geometry:
+                            mark = game.clock()
+                            xdo(geometry[0], windows_named(GAME_TITLE)[0], *map(str, geometry[1:]))
+                            wait_for(f"the game to hear of {geometry}", lambda: game.count(
+                                "moved" if geometry[0] == "windowmove" else "client", since=mark))
+                        # The clicks from here on: the window has settled.
+                        since = wait_for_geometry_settled(game)
+                        clicks = wait_for(
+                            f"{3 * len(points)} clicks after {geometry or 'the start'}",
+                            lambda: (lambda c: c if len(c) >= 3 * len(points) else None)(
+                                clicks_with_client(game, since)),
+                            detail=lambda: f"{cli_status()}, the game's last lines "
+                                           f"{game.events()[-6:]}")
+                        misses, hit = judge_clicks(clicks, points)
+                        self.assertEqual(misses, [], f"clicks off their point after {geometry}")
+                        self.assertEqual(hit, set(points), "a point was never clicked")
+                        print(f"\n    {geometry or 'as opened'}: {len(clicks)} clicks within 1 px "
+                              f"in a {clicks[-1][2]}x{clicks[-1][3]} client area", end="", flush=True)
+                    xdo("key", "F6")
+                    wait_all_released(game)
+                    self.assertEqual(game.count("lbuttondown"), game.count("lbuttonup"))
+                finally:
+                    # Closed as a user closes it: after the Wine server's
+                    # restart for the next DPI, a new process may carry the
+                    # number of a killed instance that its lock still names.
+                    quorvik.close_by_taskkill()
+                    game.close()
+
+    def test_19_moving_the_mouse_stops_the_run_but_quorviks_own_moves_do_not(self):
+        slots = [{"key": "MOUSE_LEFT", "delay_ms": None, "at": {"x": 0.3, "y": 0.6}},
+                 {"key": "MOUSE_LEFT", "delay_ms": None, "at": {"x": 0.7, "y": 0.3}},
+                 {"key": "1", "delay_ms": None}]
+        write_settings(**dict(PLAIN, key_slots=slots, spam_spacebar=False, spam_left_click=False,
+                              delay_ms=40, stop_on_mouse_move_px=50))
+        quorvik = self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+        xdo("key", "F6")
+        # Quorvik moves the pointer between its two points, each move far
+        # more than 50 px: the run goes on.
+        wait_for("20 clicks on the points", lambda: game.count("click_at") >= 20)
+        self.assertEqual(cli_status()["state"], "running", "Quorvik's own moves stopped the run")
+        self.assertNotIn("Stopped: you moved the mouse", quorvik.texts())
+        # The player takes the mouse: 100 px from where Quorvik left it.
+        moved_at = game.clock()
+        xdo("mousemove_relative", "--", "100", "0")
+        wait_for("the run to stop", lambda: cli_status()["state"] == "stopped")
+        wait_for("the reason on the status card",
+                 lambda: "Stopped: you moved the mouse" in quorvik.texts(), detail=quorvik.texts)
+        game.assert_ends_after("the clicks and keys",
+                               lambda e: e[1] == "lbuttondown" or IS_CYCLE_KEY(e), moved_at)
+        wait_all_released(game)
+        self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
+        self.assertEqual(game.count("lbuttondown"), game.count("lbuttonup"))
+
+    def test_20_a_german_session_shows_the_window_in_german_and_the_command_line_in_english(self):
+        write_settings(**PLAIN)
+        # Wine takes the user's languages from the Unix locale of the process.
+        german = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+        quorvik = self.start_quorvik(**german)
+        texts = set(quorvik.texts("label")) | set(quorvik.texts("button"))
+        for text in ("▶  Spam starten", "📥  In den Infobereich", "Mit Windows starten",
+                     "● INAKTIV"):
+            self.assertIn(text, texts)
+        self.assertNotIn("▶  Start Spam", texts)
+        # The command line speaks to scripts: English in any language.
+        done = subprocess.run([WINE, Quorvik.exe, "--status"], capture_output=True, text=True,
+                              timeout=60, env=dict(os.environ, **german))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertTrue(done.stdout.startswith("stopped, profile Default, keys 0, clicks 0"),
+                        done.stdout)
+
+
+def cli_status():
+    """`quorvik.exe --status --json` of the running program."""
+    done = subprocess.run([WINE, Quorvik.exe, "--status", "--json"], capture_output=True,
+                          text=True, timeout=60)
+    if done.returncode != 0:
+        raise AssertionError(f"--status failed: {done.stderr.strip()}")
+    return json.loads(done.stdout)
+
+
+def set_wine_dpi(dpi):
+    """The prefix's DPI (LogPixels, what winecfg's screen resolution sets).
+    Wine's programs read it when they start: every one of them ends first,
+    and the Wine server starts again, as the stage started it. No pipe of
+    ours reaches a Wine program here: the services that the first one after
+    the restart starts would hold it open."""
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.DEVNULL, timeout=120, check=True)
+    for key in (r"HKCU\Control Panel\Desktop", r"HKCU\Software\Wine\Fonts",
+                r"HKCC\Software\Fonts"):
+        subprocess.run([WINE, "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", str(dpi), "/f"], **quiet)
+    server = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
+    subprocess.run([server, "-k"], **dict(quiet, check=False))
+    subprocess.run([server, "-w"], **quiet)
+    subprocess.run([server, "-p"], **quiet)
+    subprocess.run([WINE, "cmd", "/c", "exit"], **quiet)
+
+
+def wait_for_geometry_settled(game, quiet=0.3):
+    """Waits until the game's window has logged no move or resize for `quiet`
+    s; answers that moment on the game's clock. Clicks placed while the
+    window still moved may land on its old place."""
+    def settled():
+        last = game.last(lambda e: e[1] in ("moved", "client"))
+        return game.clock() - last >= quiet and game.clock()
+    return wait_for("the game's window to settle", settled, timeout=10)
+
+
+def judge_clicks(clicks, points):
+    """Each click against the nearest of `points` (fractions of the client
+    area): ([the clicks more than 1 px off it, described], {points hit})."""
+    misses, hit = [], set()
+    for x, y, width, height in clicks:
+        point = min(points, key=lambda p: abs(p[0] * width - x) + abs(p[1] * height - y))
+        ex, ey = point[0] * width, point[1] * height
+        hit.add(point)
+        if abs(ex - x) > 1 or abs(ey - y) > 1:
+            misses.append(f"({x}, {y}) for {point} of {width}x{height} = ({ex:.1f}, {ey:.1f})")
+    return misses, hit
+
+
+def clicks_with_client(game, since):
+    """[(x, y, client width, client height)] of every click the game logged
+    after `since`: where it landed in the client area and that area's size
+    at that moment, all in the window's own pixels."""
+    width = height = None
+    out = []
+    for t, message, a, b in game.events():
+        if message == "client":
+            width, height = a, b
+        elif message == "click_at" and t >= since and width:
+            out.append((a, b, width, height))
+    return out
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
