@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import wine_e2e as e2e  # noqa: E402
 
 SWITCHES = int(os.environ.get("SWITCHES", "50"))
+DELAY_MS = int(os.environ.get("DELAY_MS", "40"))  # the cycle's delay: shorter sends more often
 
 
 def percentile(values, q):
@@ -32,7 +33,7 @@ def percentile(values, q):
 def ms(values):
     if not values:
         return "none"
-    return (f"median {statistics.median(values) * 1000:.1f} ms, p90 "
+    return (f"min {min(values) * 1000:.1f} ms, median {statistics.median(values) * 1000:.1f} ms, p90 "
             f"{percentile(values, 0.9) * 1000:.1f} ms, max {max(values) * 1000:.1f} ms")
 
 
@@ -44,7 +45,7 @@ def keydowns(game, start, end=float("inf")):
 
 def main():
     e2e.setUpModule()
-    e2e.write_settings(**e2e.PLAIN)
+    e2e.write_settings(**dict(e2e.PLAIN, delay_ms=DELAY_MS))
     quorvik = e2e.Quorvik(dump=False)
     game = e2e.GameWindow(e2e.GAME_TITLE, "game.log")
     other = e2e.GameWindow(e2e.OTHER_TITLE, "other.log")
@@ -73,7 +74,7 @@ def main():
             game.activate()
         e2e.xdo("key", "F6")
         e2e.wait_all_released(game)
-        print(f"{SWITCHES} switches from the game to another window, the cycle at 40 ms:")
+        print(f"{SWITCHES} switches from the game to another window, the cycle at {DELAY_MS} ms:")
         print(f"  Wine's WM_SETFOCUS after the X server's focus change: {ms(wine_late)}"
               f" (negative: before xdotool saw it)")
         print(f"  cycle keys in the game after the X server had moved the focus: "

@@ -83,7 +83,7 @@ class InputSynthesizer {
  protected:
   // The gate's answer; true without a gate. A gate that throws holds the
   // press back.
-  bool send_allowed() const {
+  bool _send_allowed() const {
     std::shared_ptr<const SendGate> gate;
     {
       const std::lock_guard lock(_gate_lock);

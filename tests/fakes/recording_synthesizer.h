@@ -167,7 +167,7 @@ class RecordingSynthesizer : public InputSynthesizer {
   bool _record(SynthCall call) {
     std::function<void(const SynthCall&)> hook;
     // Asked as a backend asks it, last before the press would go out.
-    call.held_back = call.kind != SynthCall::Kind::release && !send_allowed();
+    call.held_back = call.kind != SynthCall::Kind::release && !_send_allowed();
     {
       std::lock_guard lock(_mutex);
       call.time = _now();
