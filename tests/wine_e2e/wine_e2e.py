@@ -923,9 +923,14 @@ class WindowsProgram(unittest.TestCase):
         wait_for("20 clicks on the points", lambda: game.count("click_at") >= 20)
         self.assertEqual(cli_status()["state"], "running", "Quorvik's own moves stopped the run")
         self.assertNotIn("Stopped: you moved the mouse", quorvik.texts())
-        # The player takes the mouse: 100 px from where Quorvik left it.
+        # The player takes the mouse: 100 px from where Quorvik left it, in
+        # steps as a hand moves it (xdotool's one jump is one motion event,
+        # which Wine may take only after our next move has put the pointer
+        # back).
         moved_at = game.clock()
-        xdo("mousemove_relative", "--", "100", "0")
+        for _ in range(10):
+            xdo("mousemove_relative", "--", "10", "0")
+            time.sleep(0.01)
         wait_for("the run to stop", lambda: cli_status()["state"] == "stopped")
         wait_for("the reason on the status card",
                  lambda: "Stopped: you moved the mouse" in quorvik.texts(), detail=quorvik.texts)
