@@ -900,7 +900,10 @@ class WindowsProgram(unittest.TestCase):
                               f"in a {clicks[-1][2]}x{clicks[-1][3]} client area", end="", flush=True)
                     xdo("key", "F6")
                     wait_all_released(game)
-                    self.assertEqual(game.count("lbuttondown"), game.count("lbuttonup"))
+                    wait_for("every click's release in the game",
+                             lambda: game.count("lbuttondown") == game.count("lbuttonup"),
+                             timeout=5, detail=lambda: f"{game.count('lbuttondown')} downs, "
+                                                       f"{game.count('lbuttonup')} ups")
                 finally:
                     # Closed as a user closes it: after the Wine server's
                     # restart for the next DPI, a new process may carry the
@@ -938,7 +941,8 @@ class WindowsProgram(unittest.TestCase):
                                lambda e: e[1] == "lbuttondown" or IS_CYCLE_KEY(e), moved_at)
         wait_all_released(game)
         self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
-        self.assertEqual(game.count("lbuttondown"), game.count("lbuttonup"))
+        wait_for("every click's release in the game",
+                 lambda: game.count("lbuttondown") == game.count("lbuttonup"), timeout=5)
 
     def test_20_a_german_session_shows_the_window_in_german_and_the_command_line_in_english(self):
         write_settings(**PLAIN)
