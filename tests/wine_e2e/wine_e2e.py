@@ -885,6 +885,9 @@ class WindowsProgram(unittest.TestCase):
                             xdo(geometry[0], windows_named(GAME_TITLE)[0], *map(str, geometry[1:]))
                             wait_for(f"the game to hear of {geometry}", lambda: game.count(
                                 "moved" if geometry[0] == "windowmove" else "client", since=mark))
+                            # The window manager may hand the focus on after a
+                            # move: the player clicks back into the game.
+                            game.activate()
                         # The clicks from here on: the window has settled.
                         since = wait_for_geometry_settled(game)
                         clicks = wait_for(
