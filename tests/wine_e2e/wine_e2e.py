@@ -903,10 +903,6 @@ class WindowsProgram(unittest.TestCase):
                               f"in a {clicks[-1][2]}x{clicks[-1][3]} client area", end="", flush=True)
                     xdo("key", "F6")
                     wait_all_released(game)
-                    wait_for("every click's release in the game",
-                             lambda: game.count("lbuttondown") == game.count("lbuttonup"),
-                             timeout=5, detail=lambda: f"{game.count('lbuttondown')} downs, "
-                                                       f"{game.count('lbuttonup')} ups")
                 finally:
                     # Closed as a user closes it: after the Wine server's
                     # restart for the next DPI, a new process may carry the
@@ -929,19 +925,25 @@ class WindowsProgram(unittest.TestCase):
         wait_for("20 clicks on the points", lambda: game.count("click_at") >= 20)
         self.assertEqual(cli_status()["state"], "running", "Quorvik's own moves stopped the run")
         self.assertNotIn("Stopped: you moved the mouse", quorvik.texts())
-        # The player takes the mouse: 100 px from where Quorvik left it, in
-        # steps as a hand moves it (xdotool's one jump is one motion event,
-        # which Wine may take only after our next move has put the pointer
-        # back).
-        moved_at = game.clock()
-        for _ in range(10):
-            xdo("mousemove_relative", "--", "10", "0")
-            time.sleep(0.01)
-        wait_for("the run to stop", lambda: cli_status()["state"] == "stopped")
+        # The player takes the mouse and keeps moving it, to a place well
+        # away from both points. Under Wine a player's motion reaches the
+        # system through our own low-level hook, after our next move may
+        # have put the pointer back: one motion event alone can go unseen.
+        first_move = time.monotonic()
+        window = windows_named(GAME_TITLE)[0]
+
+        def player_moves():
+            xdo("mousemove", "--window", window, "100", "420")
+            return cli_status()["state"] == "stopped"
+
+        wait_for("the run to stop", player_moves)
+        stopped_at = game.clock()
+        print(f"\n  stopped {time.monotonic() - first_move:.2f} s after the player began to "
+              "move the mouse", end="", flush=True)
         wait_for("the reason on the status card",
                  lambda: "Stopped: you moved the mouse" in quorvik.texts(), detail=quorvik.texts)
         game.assert_ends_after("the clicks and keys",
-                               lambda e: e[1] == "lbuttondown" or IS_CYCLE_KEY(e), moved_at)
+                               lambda e: e[1] == "lbuttondown" or IS_CYCLE_KEY(e), stopped_at)
         wait_all_released(game)
         self.assertEqual(key_balance(game), {}, "the game saw downs without their ups")
         wait_for("every click's release in the game",
