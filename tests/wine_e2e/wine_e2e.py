@@ -149,13 +149,16 @@ class GameWindow:
         if late > limit:
             raise AssertionError(f"{what} went on {late:.2f} s after the release")
 
-    def activate(self):
+    def activate(self, pointer=True):
+        """pointer=False leaves the pointer where it is (a run that puts it
+        on click points is going on)."""
         window = windows_named(self.title)[0]
         xdo("windowactivate", "--sync", window, check=False)
         wait_for(f"'{self.title}' to be the active window",
                  lambda: active_window_name() == self.title)
         # Clicks go to where the pointer is: over this window.
-        xdo("mousemove", "--window", window, "300", "240")
+        if pointer:
+            xdo("mousemove", "--window", window, "300", "240")
 
     def close(self):
         if self.process.poll() is None:
@@ -885,15 +888,20 @@ class WindowsProgram(unittest.TestCase):
                             xdo(geometry[0], windows_named(GAME_TITLE)[0], *map(str, geometry[1:]))
                             wait_for(f"the game to hear of {geometry}", lambda: game.count(
                                 "moved" if geometry[0] == "windowmove" else "client", since=mark))
-                            # The window manager may hand the focus on after a
-                            # move: the player clicks back into the game.
-                            game.activate()
                         # The clicks from here on: the window has settled.
                         since = wait_for_geometry_settled(game)
+                        def enough_clicks():
+                            # The window manager may hand the focus on after a
+                            # move: the player clicks back into the game.
+                            if game.last(lambda e: e[1] == "focus" and e[2] == 1) < game.last(
+                                    lambda e: e[1] == "focus" and e[2] == 0):
+                                game.activate(pointer=False)
+                            found = clicks_with_client(game, since)
+                            return found if len(found) >= 3 * len(points) else None
+
                         clicks = wait_for(
                             f"{3 * len(points)} clicks after {geometry or 'the start'}",
-                            lambda: (lambda c: c if len(c) >= 3 * len(points) else None)(
-                                clicks_with_client(game, since)),
+                            enough_clicks,
                             detail=lambda: f"{cli_status()}, the game's last lines "
                                            f"{game.events()[-6:]}")
                         misses, hit = judge_clicks(clicks, points)
@@ -992,7 +1000,8 @@ def set_wine_dpi(dpi):
     subprocess.run([server, "-k"], **dict(quiet, check=False))
     subprocess.run([server, "-w"], **quiet)
     subprocess.run([server, "-p"], **quiet)
-    subprocess.run([WINE, "cmd", "/c", "exit"], **quiet)
+    # Only to start them now; a program that fails to start fails its test.
+    subprocess.run([WINE, "cmd", "/c", "exit"], **dict(quiet, check=False))
 
 
 def wait_for_geometry_settled(game, quiet=0.3):
