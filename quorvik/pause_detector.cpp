@@ -160,7 +160,9 @@ std::optional<PauseCause> PauseDetector::check() {
     if (focus) targets = _match_targets;
   }
 
-  const bool target_in_front = !focus || _is_match_focused(*targets);
+  std::uintptr_t seen = 0;
+  const bool target_in_front = !focus || _is_match_focused(*targets, &seen);
+  _checked_window = seen;
   if (chat && !target_in_front) {
     // The chat belongs to the game: leaving the game for a window that is no
     // target closes it, and the focus pause takes over.
@@ -170,6 +172,18 @@ std::optional<PauseCause> PauseDetector::check() {
   if (chat) return PauseCause::chat;  // chat mode wins over the window in front
   if (!target_in_front) return PauseCause::focus;
   return std::nullopt;
+}
+
+bool PauseDetector::still_as_checked() {
+  if (!check_focus()) return true;
+  const std::uintptr_t checked = _checked_window;
+  if (checked == 0) return true;
+  try {
+    const std::optional<std::uintptr_t> now = _probe->foreground_id();
+    return !now || *now == checked;
+  } catch (...) {
+    return true;  // as a failed query in check(): never holds repetition up
+  }
 }
 
 bool PauseDetector::is_game_in_front() const {
@@ -199,9 +213,11 @@ std::string PauseDetector::_title_match_form(const std::string& title) const {
   return _last_title_match;
 }
 
-bool PauseDetector::_is_match_focused(const std::vector<std::string>& match_targets) const {
+bool PauseDetector::_is_match_focused(const std::vector<std::string>& match_targets,
+                                      std::uintptr_t* seen) const {
   try {
     const ForegroundWindow window = _probe->foreground_window();
+    if (seen != nullptr && window.status == ForegroundWindow::Status::title) *seen = window.id;
     switch (window.status) {
       case ForegroundWindow::Status::failed:
         logger()->debug("Error checking window focus: {}", window.error);

@@ -4,6 +4,7 @@
 // window is in the foreground. The foreground window is read through a
 // WindowProbe on every check; nothing is cached.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,13 @@ class PauseDetector : public PauseCheck {
   // Chat mode ends by itself when the focus check finds no target in front:
   // the game's chat closes when the player leaves the game.
   std::optional<PauseCause> check() override;
+  // With the focus check on: whether the window in front is still the one
+  // the last check() looked at (WindowProbe::foreground_id, one quick query).
+  // A window that came to the front since then, even another target, holds
+  // the input back until the next check has judged it. True while the focus
+  // check is off, before any check, or when either look could not name the
+  // window.
+  bool still_as_checked() override;
   // Whether the game is in front: a target window, or any window while the
   // focus check is off. A failed query answers true, as in check().
   bool is_game_in_front() const;
@@ -85,8 +93,10 @@ class PauseDetector : public PauseCheck {
   bool is_target_focused(const std::vector<std::string>& targets) const;
 
  private:
-  // As is_target_focused, with the targets already in their match form.
-  bool _is_match_focused(const std::vector<std::string>& match_targets) const;
+  // As is_target_focused, with the targets already in their match form;
+  // `seen` (when given) learns which window it looked at (0: none or unknown).
+  bool _is_match_focused(const std::vector<std::string>& match_targets,
+                         std::uintptr_t* seen = nullptr) const;
   // The title's match form; the last one is kept, as the title seldom changes
   // between two checks.
   std::string _title_match_form(const std::string& title) const;
@@ -103,6 +113,9 @@ class PauseDetector : public PauseCheck {
   std::shared_ptr<const std::vector<std::string>> _match_targets;
   bool _check_focus = false;
   bool _chat_mode = false;
+
+  // The window the last check() looked at (0: none or unknown).
+  std::atomic<std::uintptr_t> _checked_window{0};
 
   mutable std::mutex _title_lock;  // guards the two below
   mutable std::string _last_title;

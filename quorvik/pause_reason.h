@@ -33,6 +33,10 @@ class PauseCheck {
   virtual ~PauseCheck() = default;
   // A fresh verdict on every call: why repetition must pause now, or nothing.
   virtual std::optional<PauseCause> check() = 0;
+  // Whether what the last check() looked at still holds: asked right before
+  // input goes out, so that a focus change after the check holds the input
+  // back. True when nothing changed or that cannot be told.
+  virtual bool still_as_checked() { return true; }
 };
 
 }  // namespace quorvik

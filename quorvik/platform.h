@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,20 @@ class PlatformError : public std::runtime_error {
 // Every call returns success or failure and never throws.
 class InputSynthesizer {
  public:
+  // Asked right before input that presses something (a key or button down)
+  // goes out; false holds it back and the call answers false. Releases
+  // always go, so that nothing is left down.
+  using SendGate = std::function<bool()>;
+
   virtual ~InputSynthesizer() = default;
+  // Replaces the gate (empty: every press goes). Backends ask it as late as
+  // their system allows: after everything they look up, just before the
+  // press is handed over. Safe to call while another thread sends.
+  void set_send_gate(SendGate gate) {
+    auto shared = gate ? std::make_shared<const SendGate>(std::move(gate)) : nullptr;
+    const std::lock_guard lock(_gate_lock);
+    _gate = std::move(shared);
+  }
   // Key down / key up of a keyboard identity; a mouse identity presses or
   // releases that button at the pointer.
   virtual bool press(const KeyIdentity& key) = 0;
@@ -65,6 +79,27 @@ class InputSynthesizer {
     result.released = result.pressed && release(key);
     return result;
   }
+
+ protected:
+  // The gate's answer; true without a gate. A gate that throws holds the
+  // press back.
+  bool _send_allowed() const {
+    std::shared_ptr<const SendGate> gate;
+    {
+      const std::lock_guard lock(_gate_lock);
+      gate = _gate;
+    }
+    if (!gate) return true;
+    try {
+      return (*gate)();
+    } catch (...) {
+      return false;
+    }
+  }
+
+ private:
+  mutable std::mutex _gate_lock;
+  std::shared_ptr<const SendGate> _gate;
 };
 
 // A point on the desktop in physical pixels (Windows: the virtual desktop of
@@ -168,12 +203,19 @@ struct ForegroundWindow {
   Status status = Status::no_window;
   std::string title;  // UTF-8, when status is title (may be empty)
   std::string error;  // when status is failed
+  // The window itself (Windows: its HWND), when status is title; 0 when the
+  // backend cannot name it.
+  std::uintptr_t id = 0;
 };
 
 class WindowProbe {
  public:
   virtual ~WindowProbe() = default;
   virtual ForegroundWindow foreground_window() = 0;  // never throws
+  // Only which window is in front (ForegroundWindow::id, 0 for none), with
+  // the least work the system allows: asked right before each press.
+  // Nullopt when the backend cannot tell. Never throws.
+  virtual std::optional<std::uintptr_t> foreground_id() { return std::nullopt; }
 };
 
 // The start-at-logon entry (Windows: HKCU Run value; Linux: XDG autostart file).

@@ -97,6 +97,19 @@ SpamEngine::SpamEngine(std::shared_ptr<InputSynthesizer> synthesizer,
                    ? *options.seed
                    : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   _shared->click_placer = std::make_shared<ClickPlacer>(std::move(options.pointer), _next_seed);
+  // The pause check runs before every action; the synthesiser asks once more,
+  // as late as its system allows, whether the window it looked at is still in
+  // front, so that a focus change in between holds the press back.
+  _shared->synthesizer->set_send_gate([weak = std::weak_ptr<engine_detail::Shared>(_shared)] {
+    const auto shared = weak.lock();
+    if (!shared) return true;
+    std::shared_ptr<PauseCheck> detector;
+    {
+      std::lock_guard lock(shared->lock);
+      detector = shared->pause_detector;
+    }
+    return !detector || detector->still_as_checked();
+  });
 }
 
 SpamEngine::~SpamEngine() {
@@ -121,6 +134,7 @@ SpamEngine::~SpamEngine() {
   // Last chance for anything still down: a release that failed twice, or a
   // key of a worker that had to be left behind.
   for (const auto& h : _shared->held.take_all()) release_guarded(*_shared->synthesizer, h.key);
+  _shared->synthesizer->set_send_gate(nullptr);
 }
 
 // ---------------------------------------------------------------------------

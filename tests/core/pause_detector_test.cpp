@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,47 @@ TEST_F(PauseDetectorTest, FocusVerdictFollowsTheForegroundWindow) {
     c.window(*_probe);
     EXPECT_EQ(detector.check(), c.paused ? FOCUS : ACTIVE);
   }
+}
+
+// The look right before a press: the window the last check saw must still be
+// in front. A window that came forward since (even another target, which
+// the next check will accept) holds the press back; what cannot be told
+// never does.
+TEST_F(PauseDetectorTest, StillAsCheckedWhileTheCheckedWindowStaysInFront) {
+  using Set = std::function<void(FakeWindowProbe&)>;
+  const Set game = [](auto& p) { p.set_title("Diablo IV", 11); };
+  struct Case {
+    const char* what;
+    Set at_check;
+    Set at_send;
+    bool focus_check;
+    bool goes;
+  };
+  const std::vector<Case> cases = {
+      {"same window", game, game, true, true},
+      {"another window came forward", game, [](auto& p) { p.set_title("Terminal", 12); }, true,
+       false},
+      {"another target came forward", game, [](auto& p) { p.set_title("Diablo IV (2)", 13); }, true,
+       false},
+      {"the window went away", game, [](auto& p) { p.set_no_window(); }, true, false},
+      {"same window, new title", game, [](auto& p) { p.set_title("Terminal", 11); }, true, true},
+      {"the quick look failed", game, [](auto& p) { p.set_window_failure("gone"); }, true, true},
+      {"the check could not name it", [](auto& p) { p.set_title("Diablo IV"); },
+       [](auto& p) { p.set_title("Terminal", 12); }, true, true},
+      {"focus check off", game, [](auto& p) { p.set_title("Terminal", 12); }, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto detector = _make({"diablo iv"}, c.focus_check);
+    c.at_check(*_probe);
+    EXPECT_EQ(detector.check(), ACTIVE);
+    c.at_send(*_probe);
+    EXPECT_EQ(detector.still_as_checked(), c.goes);
+  }
+  // Before any check there is nothing to hold to.
+  auto fresh = _make({"diablo iv"});
+  _probe->set_title("Terminal", 12);
+  EXPECT_TRUE(fresh.still_as_checked());
 }
 
 TEST_F(PauseDetectorTest, MatchesTitlesByPieceInAnyCaseOfAnyScript) {

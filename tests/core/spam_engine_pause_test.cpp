@@ -157,6 +157,36 @@ TEST_F(SpamPauseTest, RestartWhileStillPausedAnnouncesThePauseAgain) {
   EXPECT_EQ(_synth->count(), 0u);
 }
 
+// The check before an action and the press are two moments: a window that
+// came to the front in between holds the press back (the synthesiser asks
+// the detector once more, last thing before sending). Releases always go.
+TEST_F(SpamPauseTest, APressIsHeldBackWhenTheWindowInFrontChangedAfterTheCheck) {
+  _make_engine(/*virtual_time=*/true);
+  _detector->set_still_as_checked(false);
+  SpamConfig config = plain_config({{"a"}}, true, true, false, 5);
+  config.press_length_ms = 2;  // a press with its own release
+  ASSERT_TRUE(_engine->start(RunMode::cycle, config));
+  ASSERT_TRUE(_synth->wait_for_count(9));
+  _detector->set_still_as_checked(true);
+  ASSERT_TRUE(_synth->wait_until([](const auto& calls) {
+    return std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.ok; }) >= 3;
+  }));
+  ASSERT_TRUE(_engine->stop());
+
+  const auto calls = _synth->calls();
+  const auto first_ok =
+      std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.ok; });
+  ASSERT_GE(first_ok - calls.begin(), 9);
+  for (auto it = calls.begin(); it != first_ok; ++it) {
+    EXPECT_TRUE(it->held_back) << it->text() << " went out";
+  }
+  EXPECT_TRUE(_synth->keys_down().empty());
+  // The gate belongs to the engine: without one, the synthesiser sends.
+  _engine.reset();
+  EXPECT_TRUE(_synth->press(KeyIdentity::character(U'a')));
+  EXPECT_TRUE(_synth->release(KeyIdentity::character(U'a')));
+}
+
 TEST_F(SpamPauseTest, DetectorCanBeAddedSwappedAndRemovedWhileRunning) {
   _make_engine(/*virtual_time=*/true, /*with_detector=*/false);
   ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 5)));

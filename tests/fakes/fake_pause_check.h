@@ -42,6 +42,16 @@ class FakePauseCheck : public PauseCheck {
     return verdict;
   }
 
+  // What still_as_checked() answers from now on (true at first).
+  void set_still_as_checked(bool still) {
+    std::lock_guard lock(_mutex);
+    _still = still;
+  }
+  bool still_as_checked() override {
+    std::lock_guard lock(_mutex);
+    return _still;
+  }
+
   int calls() const {
     std::lock_guard lock(_mutex);
     return _calls;
@@ -57,6 +67,7 @@ class FakePauseCheck : public PauseCheck {
   Verdict _verdict;
   std::function<std::optional<Verdict>(int)> _script;
   int _calls = 0;
+  bool _still = true;
 };
 
 }  // namespace quorvik::fakes

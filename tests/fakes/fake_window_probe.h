@@ -4,7 +4,9 @@
 // another thread queries.
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "quorvik/platform.h"
@@ -13,17 +15,18 @@ namespace quorvik::fakes {
 
 class FakeWindowProbe : public WindowProbe {
  public:
-  void set_title(std::string title) {
+  // `id` names the window (ForegroundWindow::id); 0: the backend cannot.
+  void set_title(std::string title, std::uintptr_t id = 0) {
     const std::lock_guard lock(_mutex);
-    _window = {ForegroundWindow::Status::title, std::move(title), {}};
+    _window = {ForegroundWindow::Status::title, std::move(title), {}, id};
   }
   void set_no_window() {
     const std::lock_guard lock(_mutex);
-    _window = {ForegroundWindow::Status::no_window, {}, {}};
+    _window = {ForegroundWindow::Status::no_window, {}, {}, 0};
   }
   void set_window_failure(std::string error) {
     const std::lock_guard lock(_mutex);
-    _window = {ForegroundWindow::Status::failed, {}, std::move(error)};
+    _window = {ForegroundWindow::Status::failed, {}, std::move(error), 0};
   }
 
   // How many times foreground_window() was asked.
@@ -33,6 +36,14 @@ class FakeWindowProbe : public WindowProbe {
     ++_window_queries;
     const std::lock_guard lock(_mutex);
     return _window;
+  }
+  // The id of the window set last; nullopt after a failure or when the
+  // titled window has no id (a backend that cannot tell).
+  std::optional<std::uintptr_t> foreground_id() override {
+    const std::lock_guard lock(_mutex);
+    if (_window.status == ForegroundWindow::Status::failed) return std::nullopt;
+    if (_window.status == ForegroundWindow::Status::title && _window.id == 0) return std::nullopt;
+    return _window.id;
   }
 
  private:

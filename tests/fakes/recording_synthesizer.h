@@ -28,6 +28,7 @@ struct SynthCall {
   KeyIdentity key{};     // press, release
   MouseButton button{};  // click
   bool ok = true;
+  bool held_back = false;  // a press or click the send gate kept back (not ok)
   std::chrono::steady_clock::time_point time{};  // on the fake's clock
   std::thread::id thread{};
 
@@ -165,14 +166,16 @@ class RecordingSynthesizer : public InputSynthesizer {
 
   bool _record(SynthCall call) {
     std::function<void(const SynthCall&)> hook;
+    // Asked as a backend asks it, last before the press would go out.
+    call.held_back = call.kind != SynthCall::Kind::release && !_send_allowed();
     {
       std::lock_guard lock(_mutex);
       call.time = _now();
       call.thread = std::this_thread::get_id();
       switch (call.kind) {
         case SynthCall::Kind::press:
-          call.ok =
-              std::find(_fail_press.begin(), _fail_press.end(), call.key) == _fail_press.end();
+          call.ok = !call.held_back && std::find(_fail_press.begin(), _fail_press.end(),
+                                                 call.key) == _fail_press.end();
           if (call.ok) _down.push_back(call.key);
           break;
         case SynthCall::Kind::release: {
@@ -189,8 +192,8 @@ class RecordingSynthesizer : public InputSynthesizer {
           break;
         }
         case SynthCall::Kind::click:
-          call.ok =
-              std::find(_fail_click.begin(), _fail_click.end(), call.button) == _fail_click.end();
+          call.ok = !call.held_back && std::find(_fail_click.begin(), _fail_click.end(),
+                                                 call.button) == _fail_click.end();
           break;
       }
       _calls.push_back(call);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -185,6 +187,49 @@ TEST(Win32Synthesizer, AReleaseSendsTheKeyItsPressSentWhateverTheLayoutIsNow) {
   ASSERT_TRUE(synth.release(KeyIdentity::character(U'y')));
   ASSERT_EQ(recorder.batches.size(), 1u);
   EXPECT_TRUE(stroke(recorder.batches[0][0]).up);
+}
+
+// The gate is the last look before SendInput: after the layout lookup, once
+// per press, and never asked for a release, which always goes.
+TEST(Win32Synthesizer, TheSendGateHoldsPressesBackButNeverAReleaseOrTheLayoutLookup) {
+  Recorder recorder;
+  std::vector<std::string> order;
+  SendInputSynthesizer synth(
+      [&](unsigned count, INPUT* inputs) {
+        order.emplace_back("send");
+        return recorder.send()(count, inputs);
+      },
+      [&] {
+        order.emplace_back("layout");
+        return us_layout();
+      });
+  bool open = true;
+  synth.set_send_gate([&] {
+    order.emplace_back("gate");
+    return open;
+  });
+  const KeyIdentity a = KeyIdentity::character(U'a');
+  ASSERT_TRUE(synth.press(a));
+  EXPECT_EQ(order, (std::vector<std::string>{"layout", "gate", "send"}));
+
+  open = false;
+  order.clear();
+  EXPECT_TRUE(synth.release(a)) << "a closed gate kept a release back";
+  EXPECT_EQ(order, (std::vector<std::string>{"send"}));
+  recorder.batches.clear();
+  EXPECT_FALSE(synth.press(KeyIdentity::special("f6")));
+  EXPECT_FALSE(synth.press(KeyIdentity::mouse(MouseButton::left())));
+  EXPECT_FALSE(synth.click(MouseButton::right()));
+  EXPECT_TRUE(synth.release(KeyIdentity::mouse(MouseButton::left())));
+  ASSERT_EQ(recorder.batches.size(), 1u) << "a press went out through a closed gate";
+  EXPECT_EQ(recorder.batches[0][0].mi.dwFlags, static_cast<DWORD>(MOUSEEVENTF_LEFTUP));
+
+  // A gate that throws holds the press back too; an empty one lets all go.
+  synth.set_send_gate([]() -> bool { throw std::runtime_error("no answer"); });
+  EXPECT_FALSE(synth.press(a));
+  synth.set_send_gate(nullptr);
+  EXPECT_TRUE(synth.press(a));
+  EXPECT_TRUE(synth.release(a));
 }
 
 TEST(Win32Synthesizer, KeysNoKeyCanTypeFailWithoutSendingAnything) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "quorvik/platform/win32/win32_text.h"
 #include "quorvik/platform/win32/win32_window_probe.h"
 #include "test_window.h"
@@ -25,6 +28,9 @@ TEST(Win32WindowProbe, ReadsTheForegroundTitleAsUtf8) {
     seen = probe.foreground_window();
     return seen.status == ForegroundWindow::Status::title && seen.title == title;
   })) << seen.title;
+  // The window is named, and the quick look names the same one.
+  EXPECT_EQ(seen.id, reinterpret_cast<std::uintptr_t>(window.window()));
+  EXPECT_EQ(probe.foreground_id(), std::optional<std::uintptr_t>(seen.id));
 
   // An untitled foreground window reads as an empty title, not as a failure.
   SetWindowTextW(window.window(), L"");

@@ -11,6 +11,12 @@
 // which counts a key down whichever window got it) with the last one and logs
 // each change as "held <vk> 1" or "held <vk> 0": a key left down by anyone
 // shows there even after the focus has moved on.
+// Each button down is followed by "click_at <x> <y>": where it landed in the
+// client area, in the window's own pixels (the message's lParam). Every
+// WM_SIZE logs "client <width> <height>" and every WM_MOVE "moved <x> <y>"
+// (the client area's new size, and its origin on the screen), both in the
+// window's own pixels too; at the start "dpi <the window's> <the system's>"
+// tells what DPI the window believes it has.
 // The log is flushed after every line, so a test can read it while it runs.
 //
 // With a third argument "--readers" it also reads the input the three other
@@ -58,6 +64,30 @@ void log_line(const char* what, unsigned long long code, int repeat) {
 void log_change(const char* way, bool down, unsigned long long code, int extra) {
   const std::string what = std::string(way) + (down ? "_down" : "_up");
   log_line(what.c_str(), code, extra);
+}
+
+// A point of a message's lParam (signed words: left of or above the origin
+// is negative).
+void log_point(const char* what, LPARAM lparam) {
+  const int x = static_cast<short>(LOWORD(lparam));
+  const int y = static_cast<short>(HIWORD(lparam));
+  const std::lock_guard lock(g_log_mutex);
+  std::fprintf(g_log, "%lld %s %d %d\n", now_us(), what, x, y);
+  std::fflush(g_log);
+}
+
+// The DPI of the window and of the system, as this (DPI-unaware) program is
+// told them; the calls are looked up, as older systems lack them.
+void log_dpi(HWND window) {
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  using ForWindow = UINT(WINAPI*)(HWND);
+  using ForSystem = UINT(WINAPI*)();
+  const auto for_window = reinterpret_cast<ForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+  const auto for_system = reinterpret_cast<ForSystem>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForSystem")));
+  log_line("dpi", for_window ? for_window(window) : 0,
+           for_system ? static_cast<int>(for_system()) : 0);
 }
 
 void log_scan_code(LPARAM lparam, bool down) {
@@ -227,12 +257,14 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
       return 0;
     case WM_LBUTTONDOWN:
       log_line("lbuttondown", 0, 0);
+      log_point("click_at", lparam);
       return 0;
     case WM_LBUTTONUP:
       log_line("lbuttonup", 0, 0);
       return 0;
     case WM_RBUTTONDOWN:
       log_line("rbuttondown", 0, 0);
+      log_point("click_at", lparam);
       return 0;
     case WM_RBUTTONUP:
       log_line("rbuttonup", 0, 0);
@@ -242,6 +274,12 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
       return 0;
     case WM_KILLFOCUS:
       log_line("focus", 0, 0);
+      return 0;
+    case WM_SIZE:
+      log_line("client", LOWORD(lparam), HIWORD(lparam));
+      return 0;
+    case WM_MOVE:
+      log_point("moved", lparam);
       return 0;
     case WM_TIMER:
       log_held_changes();
@@ -288,6 +326,7 @@ int wmain(int argc, wchar_t** argv) {
     log_line("reader_rawinput", register_raw_input(window) ? 1 : 0, 0);
     frame_reader.start(window);
   }
+  log_dpi(window);
   log_line("ready", 0, 0);
   SetTimer(window, 1, 20, nullptr);
   MSG message;

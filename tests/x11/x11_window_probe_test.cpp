@@ -7,7 +7,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/x11/x11_test_support.h"
@@ -70,10 +72,14 @@ TEST(X11WindowProbeTest, FollowsTheActiveWindowFromWindowToWindow) {
     TestWindow second("Second window");
     ASSERT_TRUE(second.wait_until_focused());
     EXPECT_TRUE(wait_until([&] { return has_title(probe, "Second window"); }));
+    // The window is named; the quick look before a press names the same.
+    EXPECT_EQ(probe.foreground_window().id, second.id());
+    EXPECT_EQ(probe.foreground_id(), std::optional<std::uintptr_t>(second.id()));
   }
   // The second one closed: the window manager activates the first again.
   EXPECT_TRUE(wait_until([&] { return has_title(probe, "First window"); }))
       << probe.foreground_window().title;
+  EXPECT_EQ(probe.foreground_id(), std::optional<std::uintptr_t>(first.id()));
 }
 
 TEST(X11WindowProbeTest, FallsBackToTheLegacyTitle) {
@@ -138,6 +144,7 @@ TEST_F(X11WindowProbeWithoutWindowManagerTest, FocusInAChildWindowCountsForItsTo
   XSetInputFocus(_display, child, RevertToParent, CurrentTime);
   XSync(_display, False);
   EXPECT_TRUE(has_title(*_probe, "Game"));
+  EXPECT_EQ(_probe->foreground_id(), std::optional<std::uintptr_t>(top));
 }
 
 TEST_F(X11WindowProbeWithoutWindowManagerTest, AWindowWithoutTitleHasAnEmptyTitle) {

@@ -217,6 +217,9 @@ bool SendInputSynthesizer::_key_event(const KeyIdentity& key, bool down) {
       break;
     }
   }
+  // The last look at the window in front, after every lookup above: a
+  // press goes to whatever has the focus when SendInput hands it over.
+  if (down && !_send_allowed()) return false;
   const bool sent = send_all(_send, events);
   if (sent && down && key.kind() != KeyIdentity::Kind::mouse) {
     _remember_held(key, events[main_event]);
@@ -250,6 +253,7 @@ bool SendInputSynthesizer::click(const MouseButton& button) {
   const auto down = mouse_input(button, true);
   if (!down) return false;
   std::vector<INPUT> events{*down, release_of(*down)};
+  if (!_send_allowed()) return false;
   return send_all(_send, events);
 }
 

@@ -23,6 +23,9 @@ namespace quorvik::platform {
 // exactly the key that its press sent, whatever the foreground window or
 // its layout has become meanwhile, so a held key never sticks.
 //
+// A press (a key or button down) goes out only if the send gate allows it,
+// asked after the layout lookups, right before SendInput.
+//
 // SendInput that inserts fewer events than asked (blocked by UIPI, desktop
 // locked, ...) is a failed press: the call answers false and the downs that
 // did go in are released again, so no key or button is left down.

@@ -30,6 +30,14 @@ bool Win32Pointer::move_to(ScreenPoint point) {
   const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
   const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
   if (width <= 1 || height <= 1) return false;
+  // The pointer is put in place first, then the move goes out as input, so
+  // that games reading raw input see it. Where the system already has the
+  // pointer there, this costs nothing; Wine, while a low-level mouse hook
+  // is installed (ours), moves only its own idea of the pointer for
+  // SendInput, not the X server's, and 100 ms later answers GetCursorPos
+  // from the X server again: our own move would read as the player's.
+  // SetCursorPos to a new place moves both.
+  SetCursorPos(point.x, point.y);
   const auto scale = [](int offset, int size) {
     return static_cast<LONG>(std::lround(static_cast<double>(offset) * 65535.0 / (size - 1)));
   };

@@ -1,10 +1,9 @@
 #pragma once
-// The pointer on Windows: its place (GetCursorPos), moves of ours (SendInput
-// with absolute virtual-desktop coordinates, tagged as ours so that our hook
-// and the mouse-move stop leave them out), and the client area of the
-// foreground window (GetClientRect + ClientToScreen). The program is
-// per-monitor DPI aware (its manifest), so all of these are physical pixels,
-// whatever the game's own awareness.
+// The pointer on Windows: its place (GetCursorPos), moves of ours
+// (SetCursorPos, then SendInput with absolute virtual-desktop coordinates,
+// tagged as ours so that our hook and the mouse-move stop leave them out), and the client area of
+// the foreground window (GetClientRect + ClientToScreen). The program is per-monitor DPI aware (its
+// manifest), so all of these are physical pixels, whatever the game's own awareness.
 
 #include <optional>
 

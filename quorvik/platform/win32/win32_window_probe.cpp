@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "quorvik/platform/win32/win32_text.h"
@@ -16,6 +17,7 @@ ForegroundWindow Win32WindowProbe::foreground_window() {
     return result;
   }
   result.status = ForegroundWindow::Status::title;
+  result.id = reinterpret_cast<std::uintptr_t>(window);
   const int length = GetWindowTextLengthW(window);
   if (length <= 0) return result;
   std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
@@ -24,6 +26,10 @@ ForegroundWindow Win32WindowProbe::foreground_window() {
   buffer.resize(buffer.find(L'\0'));
   result.title = to_utf8(buffer);
   return result;
+}
+
+std::optional<std::uintptr_t> Win32WindowProbe::foreground_id() {
+  return reinterpret_cast<std::uintptr_t>(GetForegroundWindow());
 }
 
 bool Win32WindowProbe::foreground_elevated() const {

@@ -1,6 +1,9 @@
 #pragma once
 // The foreground window, from user32.
 
+#include <cstdint>
+#include <optional>
+
 #include "quorvik/platform.h"
 
 namespace quorvik::platform {
@@ -12,6 +15,8 @@ class Win32WindowProbe : public WindowProbe {
   // A title of length 0 (also what GetWindowTextLengthW answers on failure)
   // is reported as an empty title: such a window is never a target.
   ForegroundWindow foreground_window() override;
+  // GetForegroundWindow alone.
+  std::optional<std::uintptr_t> foreground_id() override;
   // See foreground_is_elevated_and_we_are_not().
   bool foreground_elevated() const;
 };

@@ -178,7 +178,7 @@ bool X11InputSynthesizer::press(const KeyIdentity& key) {
     const int number = x11_button_number(key.button());
     if (number <= 0) return false;
     const std::lock_guard lock(_mutex);
-    if (!_connect()) return false;
+    if (!_connect() || !_send_allowed()) return false;
     _queue_button(number, true);
     return _flush();
   }
@@ -201,7 +201,7 @@ bool X11InputSynthesizer::click(const MouseButton& button) {
   const int number = x11_button_number(button);
   if (number <= 0) return false;
   const std::lock_guard lock(_mutex);
-  if (!_connect()) return false;
+  if (!_connect() || !_send_allowed()) return false;
   _queue_button(number, true);
   _queue_button(number, false);
   return _flush();
@@ -213,7 +213,7 @@ InputSynthesizer::TapResult X11InputSynthesizer::tap(const KeyIdentity& key) {
     const int number = x11_button_number(key.button());
     if (number <= 0) return result;
     const std::lock_guard lock(_mutex);
-    if (!_connect()) return result;
+    if (!_connect() || !_send_allowed()) return result;
     _queue_button(number, true);
     _queue_button(number, false);
     result.pressed = result.released = _flush();
@@ -288,6 +288,7 @@ bool X11InputSynthesizer::_queue_press_locked(const KeyIdentity& key) {
   const std::string name = held_key_name(key);
   if (const auto it = _held.find(name); it != _held.end()) {
     // Pressed again while down: the same key once more, as auto-repeat would.
+    if (!_send_allowed()) return false;
     _queue_key(it->second.keycode, true);
     return true;
   }
@@ -312,6 +313,8 @@ std::optional<KeyStroke> X11InputSynthesizer::_stroke_for_press(const KeyIdentit
 }
 
 bool X11InputSynthesizer::_queue_stroke_down(const KeyStroke& stroke) {
+  // The last look at the window in front, after the keymap lookups.
+  if (!_send_allowed()) return false;
   if (stroke.shift) {
     if (_shift_keycode == 0) return false;
     _queue_key(_shift_keycode, true);

@@ -242,7 +242,30 @@ ForegroundWindow X11WindowProbe::foreground_window() {
   }
   result.status = ForegroundStatus::title;
   result.title = title.value_or("");
+  result.id = window;
   return result;
+}
+
+std::optional<std::uintptr_t> X11WindowProbe::foreground_id() {
+  const std::lock_guard lock(_mutex);
+  std::string error;
+  if (!_connect(error)) return std::nullopt;
+  // A fresh look for notices, however recent the last: a change of the
+  // active window since the check must be seen now.
+  _notices_read_at.reset();
+  bool failed = false;
+  X11ErrorTrap trap;
+  Window window = None;
+  if (const auto active = _active_window(failed)) {
+    window = *active;
+  } else if (!failed) {
+    window = _focus_top_level(failed);
+  }
+  if (failed || trap.failed()) {
+    _active_known = false;
+    return std::nullopt;
+  }
+  return window;
 }
 
 }  // namespace quorvik::platform

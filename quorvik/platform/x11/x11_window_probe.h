@@ -13,6 +13,7 @@
 // focus is read afresh every time.
 
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class X11WindowProbe : public WindowProbe {
   ~X11WindowProbe() override;
 
   ForegroundWindow foreground_window() override;
+  // The active window (or the focus's top-level window) after a fresh look
+  // for notices: one system call while nothing changed.
+  std::optional<std::uintptr_t> foreground_id() override;
 
   // Queries closer together than this share one look for notices.
   static constexpr std::chrono::milliseconds NOTICE_LOOK_INTERVAL{1};
