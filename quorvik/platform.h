@@ -148,9 +148,9 @@ struct InputHookCallbacks {
   std::function<void(const KeyIdentity& key)> on_key_press;
   std::function<void(const KeyIdentity& key)> on_key_release;
   std::function<void(const MouseButton& button, bool pressed)> on_button;
-  // Every key and button event with its stamp and flags, our own synthetic
-  // ones included (marked `ours`), before the three callbacks above hear of
-  // it. May be left empty; backends that cannot tell stamps never call it.
+  // Every key and button event with its stamp and flags, before the three
+  // callbacks above hear of it; our own synthetic input is marked `ours` or
+  // left out. May be left empty; backends that cannot tell stamps never call it.
   std::function<void(const InputEvent& event)> on_input;
   // The listening ended by itself, or failed in a way the user should know;
   // the message is meant for the user. May be left empty.

@@ -48,6 +48,7 @@ class KeyCaptureField;
 class MainWindow;
 class RunLimitWatch;
 class MouseMoveWatch;
+class RecordingSession;
 class SoundCueController;
 class TrayIcon;
 class UiPoster;
@@ -99,6 +100,9 @@ struct QuorvikAppDeps : platform::PlatformSeams {
   // with the stored choice before the window is built and again for each
   // choice in the settings card. Empty: the window stays in English (tests).
   std::function<void(const std::optional<std::string>& language)> apply_language;
+  // Whether a key or button went to the program's own window, which a
+  // recording leaves out. Empty: asked of Qt (input_on_own_window).
+  std::function<bool(const InputEvent& event)> is_own_window_input;
 };
 
 class QuorvikApp : public QObject {
@@ -153,6 +157,8 @@ class QuorvikApp : public QObject {
   GameProfileFollower& game_profile_follower() { return *_game_follower; }
   // Stops a run that reached its limit, with the reason (stopped_by_limit).
   RunLimitWatch& run_limit_watch() { return *_run_limits; }
+  // The recording of the player's keys into the slots.
+  RecordingSession& recording() { return *_recording; }
   // The capture field that shows a binding.
   KeyCaptureField* capture_field(Binding binding) const;
 
@@ -238,6 +244,8 @@ class QuorvikApp : public QObject {
   TrayIcon* _tray_icon = nullptr;
   // Gone before the engine and the hotkey manager it listens to.
   std::unique_ptr<SoundCueController> _sound_cues;
+  // Gone before the store, the engine and the hotkey manager it works with.
+  std::unique_ptr<RecordingSession> _recording;
   QTimer* _stats_timer = nullptr;  // the pending statistics update
   // The offer to restart as administrator while a game ignores our input.
   ElevatedRestart* _elevated_restart = nullptr;

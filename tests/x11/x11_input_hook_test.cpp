@@ -10,9 +10,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,8 +197,7 @@ TEST(X11InputHookStampTest, EventsCarryTheServersTimeThePointerAndWhoseTheyAre) 
   quorvik::testing::TestWindow window;
   ASSERT_TRUE(window.wait_until_focused());
   OutsideClient outside;
-  XWarpPointer(outside.display(), None, DefaultRootWindow(outside.display()), 0, 0, 0, 0, 123,
-               45);
+  XWarpPointer(outside.display(), None, DefaultRootWindow(outside.display()), 0, 0, 0, 0, 123, 45);
   outside.tap(XK_q);
   outside.button(1, true);
   outside.button(1, false);

@@ -138,8 +138,8 @@ struct X11InputHook::Listener {
     int win_y = 0;
     unsigned int mask = 0;
     X11ErrorTrap trap;
-    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y,
-                       &win_x, &win_y, &mask)) {
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &win_x,
+                       &win_y, &mask)) {
       return std::nullopt;
     }
     return ScreenPoint{root_x, root_y};
