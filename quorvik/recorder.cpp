@@ -85,6 +85,12 @@ Recorder::Outcome Recorder::feed(const InputEvent& event, const Context& context
   return Outcome::recorded;
 }
 
+void Recorder::forget_clicks_at(std::uint32_t time_ms) {
+  std::erase_if(_presses, [time_ms](const Press& press) {
+    return press.time_ms == time_ms && press.key.find("MOUSE_") != std::string::npos;
+  });
+}
+
 std::vector<KeySlot> Recorder::slots() const {
   std::vector<KeySlot> slots;
   slots.reserve(_presses.size());

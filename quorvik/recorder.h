@@ -47,6 +47,10 @@ class Recorder {
 
   Outcome feed(const InputEvent& event, const Context& context);
 
+  // Leaves out the mouse presses stamped `time_ms` (the click on the
+  // program's own button that ended the recording).
+  void forget_clicks_at(std::uint32_t time_ms);
+
   // The slots recorded so far, delays filled in.
   std::vector<KeySlot> slots() const;
   std::size_t size() const { return _presses.size(); }

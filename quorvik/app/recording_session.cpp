@@ -73,8 +73,9 @@ void RecordingSession::_end() {
   _recorder.reset();
 }
 
-bool RecordingSession::finish() {
+bool RecordingSession::finish(std::optional<std::uint32_t> own_click) {
   if (!_recorder) return false;
+  if (own_click) _recorder->forget_clicks_at(*own_click);
   const std::vector<KeySlot> slots = _recorder->slots();
   _end();
   if (slots.empty()) {
@@ -87,8 +88,8 @@ bool RecordingSession::finish() {
     config.spam_left_click = false;
     config.spam_right_click = false;
     _write(config);
-    _undo = Undo{before.key_slots,        before.spam_spacebar,    before.spam_left_click,
-                 before.spam_right_click, _deps.store.config(),    _deps.store.active_profile()};
+    _undo = Undo{before.key_slots,        before.spam_spacebar, before.spam_left_click,
+                 before.spam_right_click, _deps.store.config(), _deps.store.active_profile()};
     logger()->info("Recording kept: {} slots", slots.size());
   }
   Q_EMIT ended(true);

@@ -64,8 +64,10 @@ class RecordingSession : public QObject {
   // needs does not work, in English, and nothing starts.
   std::optional<std::string> start();
   // Ends the recording and writes its slots into the store (a recording
-  // without a press changes nothing). False when none ran.
-  bool finish();
+  // without a press changes nothing). False when none ran. `own_click`: the
+  // time stamp of the click on the program's own button that ended it, which
+  // the hook may have heard before the window took the focus: left out.
+  bool finish(std::optional<std::uint32_t> own_click = std::nullopt);
   // Ends the recording and throws it away. False when none ran.
   bool cancel();
   // Brings back the slots and boxes from before the last kept recording.

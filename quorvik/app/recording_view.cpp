@@ -1,10 +1,6 @@
 #include "quorvik/app/recording_view.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
 
 #include "quorvik/app/cards/record_bar.h"
 #include "quorvik/app/cards/status_card.h"
@@ -36,9 +32,9 @@ void connect_recording(RecordingSession& session, const RecordingViews& views) {
   QObject::connect(&session, &RecordingSession::record_written, bar,
                    [show = views.show_record] { show(); });
   QObject::connect(bar, &RecordBar::record_clicked, &session,
-                   [s = &session, commit = views.commit_edits, report = views.report] {
+                   [s = &session, bar, commit = views.commit_edits, report = views.report] {
                      if (s->is_recording()) {
-                       s->finish();
+                       s->finish(bar->stop_press_stamp());
                        return;
                      }
                      if (commit) commit();
@@ -53,17 +49,12 @@ void connect_recording(RecordingSession& session, const RecordingViews& views) {
   QObject::connect(bar, &RecordBar::undo_clicked, &session, [s = &session] { s->undo(); });
 }
 
-bool input_on_own_window(const InputEvent& event) {
-  if (!event.key.is_mouse()) return QGuiApplication::focusWindow() != nullptr;
-  if (!event.pointer) return false;
-  // The hook tells physical pixels; Qt places windows in its own units.
-  QPoint at(event.pointer->x, event.pointer->y);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const qreal ratio = screen->devicePixelRatio();
-    if (ratio > 0) at = QPoint(qRound(at.x() / ratio), qRound(at.y() / ratio));
-  }
-  const QWidget* window = QApplication::topLevelAt(at);
-  return window != nullptr && window->isVisible();
+bool input_on_own_window(const InputEvent& /*event*/) {
+  // Keys and clicks go to the window with the focus. Where a window stands
+  // tells nothing: the game may cover ours. The click that gives our window
+  // the focus may be heard before the focus moves; the one that ends the
+  // recording is left out by its stamp (RecordBar::stop_press_stamp).
+  return QGuiApplication::focusWindow() != nullptr;
 }
 
 }  // namespace quorvik::app

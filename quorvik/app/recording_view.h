@@ -33,9 +33,8 @@ struct RecordingViews {
 
 void connect_recording(RecordingSession& session, const RecordingViews& views);
 
-// Whether a key went to one of this program's windows (it has the keyboard
-// focus) or a button was pressed over one: the player works the program
-// itself, which a recording leaves out.
+// Whether the input went to one of this program's windows (one has the
+// focus): the player works the program itself, which a recording leaves out.
 bool input_on_own_window(const InputEvent& event);
 
 }  // namespace quorvik::app

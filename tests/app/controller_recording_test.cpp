@@ -32,7 +32,7 @@ SpamConfig record_of(std::vector<KeySlot> slots) {
 }
 
 InputEvent hook_event(KeyIdentity key, bool pressed, std::uint32_t time_ms,
-                 std::optional<ScreenPoint> pointer = std::nullopt) {
+                      std::optional<ScreenPoint> pointer = std::nullopt) {
   InputEvent e;
   e.key = std::move(key);
   e.pressed = pressed;
@@ -90,9 +90,11 @@ class ControllerRecordingTest : public QObject {
     QCOMPARE(w.status_snapshot().state, std::string("recording"));
 
     tap(h, KeyIdentity::character(U'q'), 1000);
-    on_listener_thread([&] { h.hook->input(hook_event(KeyIdentity::special("ctrl"), true, 1100)); });
+    on_listener_thread(
+        [&] { h.hook->input(hook_event(KeyIdentity::special("ctrl"), true, 1100)); });
     tap(h, KeyIdentity::character(U'c'), 1250);
-    on_listener_thread([&] { h.hook->input(hook_event(KeyIdentity::special("ctrl"), false, 1300)); });
+    on_listener_thread(
+        [&] { h.hook->input(hook_event(KeyIdentity::special("ctrl"), false, 1300)); });
     tap(h, KeyIdentity::mouse(MouseButton::left()), 1400, ScreenPoint{200, 250});
     QTRY_COMPARE_WITH_TIMEOUT(w.recording().recorded(), std::size_t{3}, WAIT_MS);
     tap(h, KeyIdentity::special("f6"), 1900);  // the toggle key
@@ -111,8 +113,8 @@ class ControllerRecordingTest : public QObject {
     QVERIFY(!status_text(h).contains("RECORDING"));
     QCOMPARE(w.tray_icon().menu()->actions().first()->text(), QString("\u25CB Disabled"));
     QTRY_VERIFY_WITH_TIMEOUT(h.sound->cues().size() >= 4, WAIT_MS);
-    QCOMPARE(h.sound->cues(), (std::vector<std::string>{"start@60", "stop@60", "record_start@60",
-                                                        "record_end@60"}));
+    QCOMPARE(h.sound->cues(),
+             (std::vector<std::string>{"start@60", "stop@60", "record_start@60", "record_end@60"}));
 
     // The cards sending what they show change nothing: the undo stays.
     w._prepare_run();

@@ -136,5 +136,18 @@ TEST(Recorder, EscapeAsksToCancelAndDelaysSpanTheStampsWrapAround) {
   EXPECT_EQ(recorder.size(), 2u);
 }
 
+TEST(Recorder, TheClickThatEndedTheRecordingOnOurButtonIsLeftOut) {
+  Recorder recorder;
+  recorder.feed(down(mouse(MouseButton::left()), 100), {});
+  recorder.feed(down(chr(U'e'), 300), {});
+  recorder.feed(down(mouse(MouseButton::left()), 700), {});
+  recorder.forget_clicks_at(300);  // a key of that stamp stays
+  recorder.forget_clicks_at(700);
+  const std::vector<KeySlot> slots = recorder.slots();
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[0], (KeySlot{"MOUSE_LEFT", 200}));
+  EXPECT_EQ(slots[1], (KeySlot{"e", std::nullopt}));
+}
+
 }  // namespace
 }  // namespace quorvik::testing

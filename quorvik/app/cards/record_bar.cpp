@@ -1,6 +1,7 @@
 #include "quorvik/app/cards/record_bar.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -28,6 +29,7 @@ RecordBar::RecordBar(QWidget* parent) : QWidget(parent) {
   _cancel = make_button("cancelRecordingButton", "#3a3a3a", theme::GRAY30);
   _undo = make_button("undoRecordingButton", "#3a3a3a", theme::GRAY30);
   connect(_record, &QPushButton::clicked, this, &RecordBar::record_clicked);
+  _record->installEventFilter(this);
   connect(_cancel, &QPushButton::clicked, this, &RecordBar::cancel_clicked);
   connect(_undo, &QPushButton::clicked, this, &RecordBar::undo_clicked);
 
@@ -40,6 +42,19 @@ RecordBar::RecordBar(QWidget* parent) : QWidget(parent) {
 
   when_language_changes(this, [this] { _retranslate(); });
   show_state(false, false);
+}
+
+bool RecordBar::eventFilter(QObject* watched, QEvent* event) {
+  // Qt stamps a mouse event with the window system's own time (the X
+  // server's, the message time on Windows): the clock of the hook.
+  if (watched == _record) {
+    if (event->type() == QEvent::MouseButtonPress && _recording) {
+      _stop_press_stamp = static_cast<std::uint32_t>(static_cast<QMouseEvent*>(event)->timestamp());
+    } else if (event->type() == QEvent::KeyPress) {
+      _stop_press_stamp.reset();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void RecordBar::_retranslate() {

@@ -6,6 +6,8 @@
 // The bar only shows the state it is given and reports the clicks.
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
 class QPushButton;
 class QShortcut;
@@ -21,6 +23,10 @@ class RecordBar : public QWidget {
   // What the buttons show: a recording under way, and whether one can be undone.
   void show_state(bool recording, bool undo_offered);
   bool recording() const { return _recording; }
+  // The time stamp of the latest mouse press on "Stop Recording" (the
+  // input's own, as the hook tells it); nullopt when the button was not
+  // pressed with the mouse.
+  std::optional<std::uint32_t> stop_press_stamp() const { return _stop_press_stamp; }
 
   QPushButton* record_button() const { return _record; }
   QPushButton* cancel_button() const { return _cancel; }
@@ -35,6 +41,7 @@ class RecordBar : public QWidget {
 
  private:
   void _retranslate();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool _recording = false;
   bool _undo_offered = false;
@@ -42,6 +49,7 @@ class RecordBar : public QWidget {
   QPushButton* _cancel = nullptr;  // "cancelRecordingButton"
   QPushButton* _undo = nullptr;    // "undoRecordingButton"
   QShortcut* _escape = nullptr;    // Escape cancels while recording
+  std::optional<std::uint32_t> _stop_press_stamp;
 };
 
 }  // namespace quorvik::app
