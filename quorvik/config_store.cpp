@@ -341,21 +341,8 @@ std::optional<Profile> ConfigManager::profile(const std::string& name) const {
   return std::nullopt;
 }
 
-ConfigManager::ObserverId ConfigManager::add_observer(Observer callback) {
-  const ObserverId id = _next_observer_id++;
-  _observers.emplace_back(id, std::move(callback));
-  return id;
-}
-
-void ConfigManager::remove_observer(ObserverId id) {
-  const auto it = std::find_if(_observers.begin(), _observers.end(),
-                               [id](const auto& entry) { return entry.first == id; });
-  if (it != _observers.end()) _observers.erase(it);
-}
-
-void ConfigManager::update_config(const SpamConfig::Changes& changes) {
-  _current_config = _current_config.with_updates(changes);
-  _notify_observers();
+Subscription ConfigManager::add_observer(Observer callback) {
+  return _observers.add(std::move(callback));
 }
 
 void ConfigManager::replace_config(SpamConfig config) {
@@ -462,14 +449,9 @@ std::vector<Profile>::iterator ConfigManager::_find(const std::string& name) {
 }
 
 void ConfigManager::_notify_observers() {
-  const auto observers = _observers;  // an observer may add or remove observers
-  for (const auto& [id, callback] : observers) {
-    try {
-      if (callback) callback(_current_config);
-    } catch (...) {
-      // An observer's failure must not stop the others.
-    }
-  }
+  // A copy: an observer may change the record again.
+  const SpamConfig config = _current_config;
+  _observers.notify(config);
 }
 
 void ConfigManager::_load() {

@@ -22,6 +22,7 @@
 
 #include "quorvik/config.h"
 #include "quorvik/platform.h"
+#include "quorvik/subscription.h"
 #include "quorvik/util/atomic_file.h"
 
 namespace quorvik {
@@ -114,7 +115,6 @@ std::string serialize_settings(const SettingsDocument& doc);
 class ConfigManager {
  public:
   using Observer = std::function<void(const SpamConfig&)>;
-  using ObserverId = std::uint64_t;
 
   // Loads the file at config_path (the program passes DEFAULT_CONFIG_PATH).
   // Never throws: a missing or unreadable file yields the built-in profiles,
@@ -140,17 +140,11 @@ class ConfigManager {
   // deliberate write (save_profile, delete_profile) that could keep it aside.
   const std::optional<std::string>& unreadable_file_error() const { return _unreadable_file_error; }
 
-  // Observers run in registration order, on the calling thread; an exception
-  // from one is swallowed and the next still runs. add_observer returns the
-  // handle that remove_observer takes (a std::function cannot be compared);
-  // removing an unknown handle does nothing.
-  ObserverId add_observer(Observer callback);
-  void remove_observer(ObserverId id);
+  // Observers run in registration order, on the thread that changed the
+  // record, for as long as their Subscription lives (see CallbackList); an
+  // exception from one is swallowed and the next still runs.
+  Subscription add_observer(Observer callback);
 
-  // Replaces the current record by config().with_updates(changes) and notifies
-  // the observers. Throws ConfigError (nothing changes) for a bad change. Does
-  // not write the file.
-  void update_config(const SpamConfig::Changes& changes);
   // Replaces the current record by `config` and notifies the observers. Does
   // not write the file.
   void replace_config(SpamConfig config);
@@ -212,8 +206,7 @@ class ConfigManager {
   SoundSettings _sound;
   LanguageSetting _language;
   UnknownMembers _unknown;  // the file's top-level members this version does not know
-  std::vector<std::pair<ObserverId, Observer>> _observers;
-  ObserverId _next_observer_id = 1;
+  CallbackList<SpamConfig> _observers;
   std::optional<std::string> _initial_write_error;
   std::optional<std::string> _unreadable_file_error;
   SettingsFileAccess _access;

@@ -7,6 +7,8 @@
 
 #include "quorvik/logging.h"
 
+#include <spdlog/fmt/fmt.h>
+
 namespace quorvik {
 namespace {
 
@@ -39,10 +41,15 @@ constexpr std::array<Binding, 2> PRESS_PRIORITY = {Binding::toggle, Binding::cha
 
 }  // namespace
 
-std::string_view binding_word(Binding binding) {
+const BindingTraits* find_binding_traits(Binding binding) {
   for (const BindingTraits& traits : BINDING_TRAITS) {
-    if (traits.binding == binding) return traits.word;
+    if (traits.binding == binding) return &traits;
   }
+  return nullptr;
+}
+
+std::string_view binding_word(Binding binding) {
+  if (const BindingTraits* traits = find_binding_traits(binding)) return traits->word;
   return binding == Binding::slot_key ? "slot_key" : "profile";
 }
 
@@ -81,16 +88,47 @@ bool HotkeyManager::active(Binding binding) const {
   return _slots[_index(binding)].active;
 }
 
-void HotkeyManager::set_key(Binding binding, const std::optional<CapturedKey>& key) {
-  if (!holds_key(binding)) return;
-  const std::lock_guard lock(_lock);
-  _slots[_index(binding)].key = key;
+void HotkeyManager::apply(const SpamConfig& record) {
+  std::vector<std::string> unknown;
+  {
+    const std::lock_guard lock(_lock);
+    for (const BindingTraits& traits : BINDING_TRAITS) {
+      Slot& slot = _slots[_index(traits.binding)];
+      slot.enabled = traits.enabled ? record.*traits.enabled : traits.enabled_by_default;
+      const std::optional<std::string> name = traits.key_name(record);
+      if (const auto key = key_from_setting(name)) {
+        slot.key = key;
+      } else if (name && !name->empty()) {
+        unknown.push_back(fmt::format("{} key \"{}\"", traits.word, *name));
+      }
+    }
+  }
+  // Told once while it lasts, not at every change of the record.
+  if (unknown == _unresolved_names) return;
+  for (const std::string& what : unknown) {
+    logger()->warn("The {} names no key; the binding keeps its key", what);
+  }
+  _unresolved_names = std::move(unknown);
 }
 
-void HotkeyManager::set_enabled(Binding binding, bool enabled) {
-  if (!holds_key(binding)) return;
-  const std::lock_guard lock(_lock);
-  _slots[_index(binding)].enabled = enabled;
+std::optional<KeyOwner> HotkeyManager::owner_of(const CapturedKey& key, Binding taker,
+                                                const std::string& taker_profile,
+                                                std::span<const Profile> profiles) const {
+  const bool taker_is_profile = taker == Binding::profile;
+  if (taker_is_profile) {
+    for (const BindingTraits& traits : BINDING_TRAITS) {
+      if (const auto held = this->key(traits.binding); held && held->key == key.key) {
+        return KeyOwner{traits.binding, {}};
+      }
+    }
+  }
+  for (const Profile& profile : profiles) {
+    if (taker_is_profile && profile.name == taker_profile) continue;
+    if (const auto held = key_from_setting(profile.hotkey); held && held->key == key.key) {
+      return KeyOwner{Binding::profile, profile.name};
+    }
+  }
+  return std::nullopt;
 }
 
 void HotkeyManager::set_profile_hotkeys(std::vector<ProfileHotkey> hotkeys) {
@@ -204,7 +242,6 @@ std::optional<HotkeyEvent> HotkeyManager::_dispatch_locked(const KeyIdentity& ev
   if (pressed && _capturing) {
     CapturedKey captured = event.is_mouse() ? CapturedKey::from_mouse_button(event.button())
                                             : CapturedKey::from_keyboard_key(event);
-    if (holds_key(_capture_target)) _slots[_index(_capture_target)].key = captured;
     _capturing = false;
     return HotkeyEvent{HotkeyEvent::Kind::captured, _capture_target, std::move(captured), {}};
   }

@@ -14,11 +14,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "quorvik/config.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/platform.h"
 #include "quorvik/subscription.h"
@@ -40,26 +42,49 @@ constexpr bool holds_key(Binding binding) {
 // key (auto-repeat included); a hold binding starts on the press and ends on
 // the release. A binding reacts only while enabled; while it is, a press of
 // its cancel key (if it has one, and it is not the binding's own key) is
-// reported as that binding's `cancel`.
+// reported as that binding's `cancel`. The record keeps each binding's key
+// by name (and, but for the toggle, whether it is on): the manager follows
+// the record (apply) and nothing else writes a binding's key.
 struct BindingTraits {
   Binding binding;
   std::string_view word;  // for the log: "toggle", "hold", ...
   bool hold;
   bool enabled_by_default;
   const char* default_key;  // nullptr: no key until one is set
-  const char* cancel_key = nullptr;
+  const char* cancel_key;   // nullptr: none
+  // The record's fields behind the binding.
+  std::optional<std::string> (*key_name)(const SpamConfig& record);
+  void (*set_key_name)(SpamConfig& record, const std::string& name);
+  bool SpamConfig::*enabled;  // nullptr: no such field (on whenever it has a key)
 };
 
 inline constexpr std::size_t SINGLE_KEY_BINDING_COUNT = 5;
 // Rows in the order of the enum, one for each binding but `profile`.
 inline constexpr std::array<BindingTraits, SINGLE_KEY_BINDING_COUNT> BINDING_TRAITS = {{
-    {Binding::toggle, "toggle", false, true, DEFAULT_TOGGLE_KEY_NAME},
-    {Binding::hold, "hold", true, false, nullptr},
-    {Binding::focus_hold, "focus_hold", true, false, nullptr},
-    {Binding::right_click_hold, "right_click_hold", true, false, nullptr},
+    {Binding::toggle, "toggle", false, true, DEFAULT_TOGGLE_KEY_NAME, nullptr,
+     [](const SpamConfig& c) -> std::optional<std::string> { return c.toggle_key_name; },
+     [](SpamConfig& c, const std::string& name) { c.toggle_key_name = name; }, nullptr},
+    {Binding::hold, "hold", true, false, nullptr, nullptr,
+     [](const SpamConfig& c) { return c.hold_key_name; },
+     [](SpamConfig& c, const std::string& name) { c.hold_key_name = name; },
+     &SpamConfig::hold_key_enabled},
+    {Binding::focus_hold, "focus_hold", true, false, nullptr, nullptr,
+     [](const SpamConfig& c) { return c.focus_hold_key_name; },
+     [](SpamConfig& c, const std::string& name) { c.focus_hold_key_name = name; },
+     &SpamConfig::focus_hold_enabled},
+    {Binding::right_click_hold, "right_click_hold", true, false, nullptr, nullptr,
+     [](const SpamConfig& c) { return c.right_click_hold_key_name; },
+     [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
+     &SpamConfig::right_click_hold_enabled},
     // Chat opens with Enter in most games and closes with Enter or Escape.
-    {Binding::chat, "chat", false, false, DEFAULT_CHAT_KEY_NAME, "ESC"},
+    {Binding::chat, "chat", false, false, DEFAULT_CHAT_KEY_NAME, "ESC",
+     [](const SpamConfig& c) -> std::optional<std::string> { return c.chat_key_name; },
+     [](SpamConfig& c, const std::string& name) { c.chat_key_name = name; },
+     &SpamConfig::chat_key_enabled},
 }};
+
+// The traits of a single-key binding; nullptr for `profile` and `slot_key`.
+const BindingTraits* find_binding_traits(Binding binding);
 
 // The log word of a binding ("profile" for the profile hotkeys).
 std::string_view binding_word(Binding binding);
@@ -70,14 +95,22 @@ struct ProfileHotkey {
   std::string profile;
 };
 
+// Who holds a key: one of the bindings of the record, or the hotkey of a profile.
+struct KeyOwner {
+  Binding binding;
+  std::string profile;  // for Binding::profile
+
+  bool operator==(const KeyOwner&) const = default;
+};
+
 // One outcome of one input event.
 struct HotkeyEvent {
   enum class Kind { press, hold_start, hold_end, captured, cancel };
   Kind kind = Kind::press;
   Binding binding = Binding::toggle;
   // press and hold_start: the binding's key (for a profile hotkey, that
-  // hotkey's); captured: the new key; hold_end: the key that started the hold;
-  // cancel: the binding's cancel key.
+  // hotkey's); captured: the key just pressed, which nothing has taken yet; hold_end: the key that
+  // started the hold; cancel: the binding's cancel key.
   CapturedKey key;
   std::string profile;  // a profile hotkey's press: whose it is
 
@@ -111,10 +144,27 @@ class HotkeyManager {
   // Whether a hold binding is down now.
   bool active(Binding binding) const;
 
-  // Change only their own field: no active flag is cleared and no event is
-  // sent. nullopt unbinds. Ignored for `Binding::profile`.
-  void set_key(Binding binding, const std::optional<CapturedKey>& key);
-  void set_enabled(Binding binding, bool enabled);
+  // Takes every single-key binding's on-switch from the record, and its key
+  // where the record names one that resolves: a record without a key, or
+  // with a name that names none, leaves the binding's present key in force
+  // (a profile without a hold key keeps the hold key of the one before; a
+  // hand-edited toggle key never unbinds the toggle). No active flag is
+  // cleared and no event is sent: a hold that is down ends on the release of
+  // the key that started it. Meant for one thread (the UI thread).
+  void apply(const SpamConfig& record);
+
+  // The one answer to "may `taker` have `key`": who already has it, or
+  // nullopt. The bindings of the record may share keys with one another (a
+  // toggle key that is also the hold key is a known way of using them); a
+  // profile hotkey shares its key with nobody: not with the single-key
+  // bindings as the manager holds them, and not with another profile's
+  // hotkey among `profiles`. `taker_profile` names the taking profile for
+  // Binding::profile (its own hotkey is no clash). Keys compare as the hook
+  // sees them, so "ESC" and "ESCAPE" are one key; names that name no key
+  // clash with nothing.
+  std::optional<KeyOwner> owner_of(const CapturedKey& key, Binding taker,
+                                   const std::string& taker_profile,
+                                   std::span<const Profile> profiles) const;
 
   // Replaces the whole set of profile hotkeys. The caller hands over a set
   // without clashes; should two entries share a key, the first one answers.
@@ -142,9 +192,10 @@ class HotkeyManager {
   // single-key bindings and every profile hotkey.
   std::vector<KeyIdentity> answered_keys() const;
 
-  // Turns capture mode on (again) for `target`. The next press becomes that
-  // binding's key and is reported as a `captured` event; a profile or slot
-  // capture stores nothing (the event's receiver decides where it goes).
+  // Turns capture mode on (again) for `target`. The next press is reported
+  // as a `captured` event and changes no binding: the receiver decides
+  // whether the key is free (owner_of) and where it goes (the record, which
+  // the manager then applies).
   void start_capture(Binding target);
   // Turns capture mode off; changes no binding and not the target.
   void cancel_capture();
@@ -194,6 +245,8 @@ class HotkeyManager {
 
   const std::shared_ptr<InputHook> _hook;
   bool _listening = false;  // touched only by start() and stop()
+  // The record's key names that name no key, as apply() last logged them.
+  std::vector<std::string> _unresolved_names;
 
   mutable std::mutex _lock;  // guards everything below
   std::array<Slot, SINGLE_KEY_BINDING_COUNT> _slots;

@@ -187,6 +187,21 @@
     </message>
 </context>
 <context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>KeyBindings</name>
     <message>
         <source>Set</source>
@@ -339,6 +354,10 @@
     <message>
         <source>Press a key or mouse button</source>
         <translation>Taste oder Maustaste drücken</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 lässt sich nicht speichern: andere Taste wählen</translation>
     </message>
 </context>
 <context>
@@ -625,14 +644,6 @@ Retry, close without saving, or cancel the end of the session and keep Quorvik r
 %1
 
 Erneut versuchen, ohne Speichern schließen oder das Sitzungsende abbrechen und Quorvik weiterlaufen lassen?</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:

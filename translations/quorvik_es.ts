@@ -187,6 +187,21 @@
     </message>
 </context>
 <context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Cerrar sin guardar</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Ajustes no guardados</translation>
+    </message>
+</context>
+<context>
     <name>KeyBindings</name>
     <message>
         <source>Set</source>
@@ -339,6 +354,10 @@
     <message>
         <source>Press a key or mouse button</source>
         <translation>Pulsa una tecla o botón del ratón</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 no se puede guardar: elige otra tecla</translation>
     </message>
 </context>
 <context>
@@ -625,14 +644,6 @@ Retry, close without saving, or cancel the end of the session and keep Quorvik r
 %1
 
 ¿Reintentar, cerrar sin guardar o cancelar el cierre de sesión y dejar Quorvik abierto?</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Cerrar sin guardar</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:

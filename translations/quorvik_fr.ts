@@ -187,6 +187,21 @@
     </message>
 </context>
 <context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Paramètres non enregistrés</translation>
+    </message>
+</context>
+<context>
     <name>KeyBindings</name>
     <message>
         <source>Set</source>
@@ -339,6 +354,10 @@
     <message>
         <source>Press a key or mouse button</source>
         <translation>Appuyez sur une touche ou un bouton de souris</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 ne peut pas être enregistrée : choisissez une autre touche</translation>
     </message>
 </context>
 <context>
@@ -625,14 +644,6 @@ Retry, close without saving, or cancel the end of the session and keep Quorvik r
 %1
 
 Réessayer, fermer sans enregistrer, ou annuler la fin de session et laisser Quorvik tourner&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:

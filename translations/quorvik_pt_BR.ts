@@ -187,6 +187,21 @@
     </message>
 </context>
 <context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Fechar sem salvar</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Configurações não salvas</translation>
+    </message>
+</context>
+<context>
     <name>KeyBindings</name>
     <message>
         <source>Set</source>
@@ -339,6 +354,10 @@
     <message>
         <source>Press a key or mouse button</source>
         <translation>Aperte uma tecla ou botão do mouse</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 não pode ser salva: escolha outra tecla</translation>
     </message>
 </context>
 <context>
@@ -625,14 +644,6 @@ Retry, close without saving, or cancel the end of the session and keep Quorvik r
 %1
 
 Tentar de novo, fechar sem salvar ou cancelar o fim da sessão e manter o Quorvik rodando?</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Tentar de novo</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Fechar sem salvar</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:

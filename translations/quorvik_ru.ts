@@ -187,6 +187,21 @@
     </message>
 </context>
 <context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>Закрыть без сохранения</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>Настройки не сохранены</translation>
+    </message>
+</context>
+<context>
     <name>KeyBindings</name>
     <message>
         <source>Set</source>
@@ -339,6 +354,10 @@
     <message>
         <source>Press a key or mouse button</source>
         <translation>Нажмите клавишу или кнопку мыши</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 нельзя сохранить: выберите другую клавишу</translation>
     </message>
 </context>
 <context>
@@ -625,14 +644,6 @@ Retry, close without saving, or cancel the end of the session and keep Quorvik r
 %1
 
 Повторить, закрыть без сохранения или отменить завершение сеанса и оставить Quorvik работать?</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>Закрыть без сохранения</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:

@@ -187,6 +187,21 @@
     </message>
 </context>
 <context>
+    <name>DialogPresenter</name>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Close Without Saving</source>
+        <translation>不保存并关闭</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation>设置未保存</translation>
+    </message>
+</context>
+<context>
     <name>KeyBindings</name>
     <message>
         <source>Set</source>
@@ -339,6 +354,10 @@
     <message>
         <source>Press a key or mouse button</source>
         <translation>请按下一个键或鼠标键</translation>
+    </message>
+    <message>
+        <source>%1 cannot be kept: choose another key</source>
+        <translation>%1 无法保存：请选择其他按键</translation>
     </message>
 </context>
 <context>
@@ -625,14 +644,6 @@ Retry, close without saving, or cancel the end of the session and keep Quorvik r
 %1
 
 要重试、不保存直接关闭，还是取消本次注销/关机并让 Quorvik 继续运行？</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Close Without Saving</source>
-        <translation>不保存并关闭</translation>
     </message>
     <message>
         <source>Quorvik could not write its settings file:

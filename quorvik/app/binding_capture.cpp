@@ -7,6 +7,7 @@
 #include "quorvik/app/capture_guard.h"
 #include "quorvik/app/cards/actions_card.h"
 #include "quorvik/app/cards/profile_card.h"
+#include "quorvik/app/dialog_presenter.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/retranslate.h"
@@ -21,12 +22,12 @@ auto logger() { return quorvik::logging::get("quorvik.app"); }
 }  // namespace
 
 BindingCapture::BindingCapture(HotkeyManager& hotkeys, ConfigManager& store, MainWindow& window,
-                               ErrorReport report_error, QObject* parent)
+                               const DialogPresenter& dialogs, QObject* parent)
     : QObject(parent),
       _hotkeys(hotkeys),
       _store(store),
       _window(window),
-      _report_error(std::move(report_error)),
+      _dialogs(dialogs),
       _guard(new CaptureGuard(&window, &window)) {
   connect(_guard, &CaptureGuard::window_press, this,
           [this](const KeyIdentity& key) { window_press(key); });
@@ -37,7 +38,6 @@ void BindingCapture::begin(Binding binding) {
   // its binding again. The manager then captures for the new target only.
   if (_capturing && *_capturing != binding) _end_running_capture();
   _capturing = binding;
-  _key_before_capture = _hotkeys.key(binding);
   if (binding == Binding::profile) _profile_capture_name = _window.profile_card()->get_selected();
   KeyCaptureField* field = _window.capture_field(binding);
   if (!field->is_capturing()) field->begin_capture();
@@ -53,7 +53,6 @@ void BindingCapture::begin_slot(int position) {
   QWidget* field = card.slot_key_capture_widget();
   if (!field) return;  // no such row
   _capturing = Binding::slot_key;
-  _key_before_capture.reset();
   _guard->begin(field, !_hotkeys.is_listening());
   _hotkeys.start_capture(Binding::slot_key);
 }
@@ -75,13 +74,14 @@ void BindingCapture::captured(Binding target, const CapturedKey& key) {
     return;
   }
   const BindingRow* row = find_binding_row(target);
-  if (!row) return;  // a binding the window does not show keeps what the manager stored
+  if (!row) return;  // no binding the window shows
   if (_settle_conflicts(*row, key)) return;
-  _window.capture_field(target)->set_key(key.name);
-  SpamConfig config = _store.config();
-  row->set_key_name(config, key.name);
-  _store.replace_config(std::move(config));
+  // The record takes the key; the manager and the field follow the record.
+  _window.capture_field(target)->end_capture();
   _end_capture_of(target);
+  SpamConfig config = _store.config();
+  row->traits->set_key_name(config, key.name);
+  _store.replace_config(std::move(config));
   rearm_profile_hotkeys();
 }
 
@@ -101,42 +101,36 @@ void BindingCapture::_end_capture_of(Binding binding) {
 bool BindingCapture::_settle_conflicts(const BindingRow& row, const CapturedKey& key) {
   const bool for_profile = row.binding == Binding::profile;
   KeyCaptureField* field = _window.capture_field(row.binding);
+  // The manager changed nothing: a refused key leaves every binding as it was.
   const auto refuse = [&](const QString& reason) {
     logger()->warn("Key capture refused: {}", reason.toStdString());
-    // The manager stored the key already (a profile capture stores nothing):
-    // the binding gets the key it had back. The toggle always keeps a key.
-    if (!for_profile && (_key_before_capture || row.binding != Binding::toggle)) {
-      _hotkeys.set_key(row.binding, _key_before_capture);
-    }
     field->refuse_capture(reason);
     _end_capture_of(row.binding);
     return true;
   };
   if (const auto owner =
-          key_owner(key, row.binding, _profile_capture_name, _hotkeys, _store.all_profiles())) {
+          _hotkeys.owner_of(key, row.binding, _profile_capture_name, _store.all_profiles())) {
     return refuse(key_taken_text(key.name, *owner));
+  }
+  // A key is kept by its name: one that names no key could not come back at
+  // the next start, nor be taken from the record now.
+  if (!CapturedKey::from_name(key.name)) {
+    return refuse(translated("KeyBindings", for_profile ? KEY_NOT_STORABLE_TEXT : KEY_NOT_KEPT_TEXT)
+                      .arg(QString::fromStdString(key.name)));
   }
   if (!for_profile) return false;
 
-  // A profile hotkey is kept by its name: one that names no key could not
-  // come back at the next start.
-  if (!CapturedKey::from_name(key.name)) {
-    return refuse(
-        translated("KeyBindings", KEY_NOT_STORABLE_TEXT).arg(QString::fromStdString(key.name)));
-  }
   _end_capture_of(row.binding);
-  try {
-    if (!_store.set_profile_hotkey(_profile_capture_name, key.name)) {
-      logger()->warn("Profile \"{}\" is gone; its hotkey {} is not kept", _profile_capture_name,
-                     key.name);
-    }
-  } catch (const std::exception& e) {
-    // Kept in memory; it reaches the file at the next write.
-    _report_error(
-        tr("Profile Hotkey"),
-        tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
-            .arg(QString::fromStdString(_profile_capture_name), QString::fromUtf8(e.what())));
-  }
+  const std::string& name = _profile_capture_name;
+  _dialogs.write_settings(
+      "The hotkey of profile \"" + name + "\"", tr("Profile Hotkey"),
+      tr("The hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+          .arg(QString::fromStdString(name)),
+      [&] {
+        if (!_store.set_profile_hotkey(name, key.name)) {
+          logger()->warn("Profile \"{}\" is gone; its hotkey {} is not kept", name, key.name);
+        }
+      });
   show_profile_hotkey();
   rearm_profile_hotkeys();
   return true;
@@ -144,14 +138,11 @@ bool BindingCapture::_settle_conflicts(const BindingRow& row, const CapturedKey&
 
 void BindingCapture::clear_profile_hotkey() {
   const std::string name = _window.profile_card()->get_selected();
-  try {
-    _store.set_profile_hotkey(name, std::nullopt);
-  } catch (const std::exception& e) {
-    _report_error(tr("Profile Hotkey"),
-                  tr("Clearing the hotkey of profile \"%1\" could not be written to the settings "
-                     "file:\n%2")
-                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())));
-  }
+  _dialogs.write_settings(
+      "Clearing the hotkey of profile \"" + name + "\"", tr("Profile Hotkey"),
+      tr("Clearing the hotkey of profile \"%1\" could not be written to the settings file:\n%2")
+          .arg(QString::fromStdString(name)),
+      [&] { _store.set_profile_hotkey(name, std::nullopt); });
   show_profile_hotkey();
   rearm_profile_hotkeys();
 }

@@ -23,17 +23,15 @@ class ConfigManager;
 namespace quorvik::app {
 
 class CaptureGuard;
+class DialogPresenter;
 class MainWindow;
 
 class BindingCapture : public QObject {
   Q_OBJECT
 
  public:
-  // Shows a failure that the user must know of (title, message).
-  using ErrorReport = std::function<void(const QString& title, const QString& message)>;
-
   BindingCapture(HotkeyManager& hotkeys, ConfigManager& store, MainWindow& window,
-                 ErrorReport report_error, QObject* parent = nullptr);
+                 const DialogPresenter& dialogs, QObject* parent = nullptr);
 
   // A binding's capture button: a second capture ends the first.
   void begin(Binding binding);
@@ -56,9 +54,9 @@ class BindingCapture : public QObject {
   void show_profile_hotkey();
 
  private:
-  // A captured key that another binding has is refused (the binding keeps
-  // its key and the field says who has it); a profile hotkey that is free is
-  // stored with its profile. True when the capture is dealt with here.
+  // A captured key that another binding has, or that no name can keep, is
+  // refused (the field says why; nothing was stored); a profile hotkey that
+  // is free is stored with its profile. True when the capture is dealt with here.
   bool _settle_conflicts(const BindingRow& row, const CapturedKey& key);
   void _end_capture_of(Binding binding);
   // Ends the capture under way, whichever it is, showing its key again.
@@ -67,11 +65,10 @@ class BindingCapture : public QObject {
   HotkeyManager& _hotkeys;
   ConfigManager& _store;
   MainWindow& _window;
-  ErrorReport _report_error;
+  const DialogPresenter& _dialogs;
   CaptureGuard* _guard = nullptr;  // a child of the window
 
   std::optional<Binding> _capturing;                   // the binding whose capture runs
-  std::optional<CapturedKey> _key_before_capture;      // the manager's key when it began
   std::string _profile_capture_name;                   // whose hotkey the capture sets
   std::vector<std::string> _profile_hotkeys_left_out;  // clashes logged already
 };

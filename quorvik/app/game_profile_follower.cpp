@@ -1,5 +1,7 @@
 #include "quorvik/app/game_profile_follower.h"
 
+#include "quorvik/app/dialog_presenter.h"
+
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -92,20 +94,17 @@ void GameProfileFollower::_arm_look_timer() {
 
 void GameProfileFollower::_on_toggled(bool checked) {
   const std::string name = _deps.profile_card.get_selected();
-  try {
-    if (!_deps.store.set_profile_load_with_game(name, checked)) {
-      logger()->warn("Profile \"{}\" is gone; whether it loads with its game is not kept", name);
-    }
-  } catch (const std::exception& e) {
-    // Kept in memory; it reaches the file at the next write.
-    logger()->error("Writing whether profile \"{}\" loads with its game failed: {}", name,
-                    e.what());
-    _deps.report_error(
-        tr("Profile"),
-        tr("Whether the profile \"%1\" loads with its game could not be written to the settings "
-           "file:\n%2")
-            .arg(QString::fromStdString(name), QString::fromUtf8(e.what())));
-  }
+  _deps.dialogs.write_settings(
+      "Whether profile \"" + name + "\" loads with its game", tr("Profile"),
+      tr("Whether the profile \"%1\" loads with its game could not be written to the settings "
+         "file:\n%2")
+          .arg(QString::fromStdString(name)),
+      [&] {
+        if (!_deps.store.set_profile_load_with_game(name, checked)) {
+          logger()->warn("Profile \"{}\" is gone; whether it loads with its game is not kept",
+                         name);
+        }
+      });
   show_on_card();
   // A game already in front loads its profile at the next look.
   _last_match.reset();

@@ -26,6 +26,7 @@ class PauseDetector;
 
 namespace quorvik::app {
 
+class DialogPresenter;
 class ProfileCard;
 class StatusCard;
 
@@ -43,7 +44,7 @@ class GameProfileFollower : public QObject {
     // Loads a profile as its hotkey does; false when that did not happen.
     std::function<bool(const std::string&)> load_profile;
     // Tells the user of a failure (title, message).
-    std::function<void(const QString&, const QString&)> report_error;
+    const DialogPresenter& dialogs;
   };
 
   GameProfileFollower(Deps deps, QObject* parent);

@@ -84,23 +84,18 @@ CaptureFieldLook profile_hotkey_look() {
   return look;
 }
 
-bool same_key(const CapturedKey& a, const CapturedKey& b) { return a.key == b.key; }
-
 std::array<BindingRow, 6> make_table() {
   const QString not_set = QString::fromLatin1(NOT_SET_TEXT);
   return {{
-      {Binding::toggle,
-       [](const SpamConfig& c) -> std::optional<std::string> { return c.toggle_key_name; },
-       [](SpamConfig& c, const std::string& name) { c.toggle_key_name = name; }, nullptr,
+      {Binding::toggle, find_binding_traits(Binding::toggle),
        QT_TRANSLATE_NOOP("KeyBindings", "the toggle key"),
        QT_TRANSLATE_NOOP("Card", "Toggle Hotkey"), "",
        // The toggle key is never "Not Set": an empty name shows an empty label.
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Change Key"), 120, false, QString()),
               QT_TRANSLATE_NOOP("KeyBindings", "Change toggle key"), "",
               QT_TRANSLATE_NOOP("KeyBindings", "Starts and stops repetition from anywhere"))},
-      {Binding::hold, [](const SpamConfig& c) { return c.hold_key_name; },
-       [](SpamConfig& c, const std::string& name) { c.hold_key_name = name; },
-       &SpamConfig::hold_key_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the hold key"),
+      {Binding::hold, find_binding_traits(Binding::hold),
+       QT_TRANSLATE_NOOP("KeyBindings", "the hold key"),
        QT_TRANSLATE_NOOP("Card", "Hold-to-Spam Key"),
        QT_TRANSLATE_NOOP("KeyBindings", "Hold key to spam, release to stop"),
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
@@ -108,9 +103,8 @@ std::array<BindingRow, 6> make_table() {
               QT_TRANSLATE_NOOP("KeyBindings", "Hold key"),
               QT_TRANSLATE_NOOP("KeyBindings",
                                 "While this key or button is held, the whole cycle repeats"))},
-      {Binding::focus_hold, [](const SpamConfig& c) { return c.focus_hold_key_name; },
-       [](SpamConfig& c, const std::string& name) { c.focus_hold_key_name = name; },
-       &SpamConfig::focus_hold_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the focus hold key"),
+      {Binding::focus_hold, find_binding_traits(Binding::focus_hold),
+       QT_TRANSLATE_NOOP("KeyBindings", "the focus hold key"),
        QT_TRANSLATE_NOOP("Card", "Focus Hold Key"),
        QT_TRANSLATE_NOOP("KeyBindings", "Hold to spam ONLY this key/button itself"),
        spoken(
@@ -118,16 +112,11 @@ std::array<BindingRow, 6> make_table() {
            QT_TRANSLATE_NOOP("KeyBindings", "Set focus hold key"),
            QT_TRANSLATE_NOOP("KeyBindings", "Focus hold key"),
            QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, only it repeats"))},
-      {Binding::right_click_hold, [](const SpamConfig& c) { return c.right_click_hold_key_name; },
-       [](SpamConfig& c, const std::string& name) { c.right_click_hold_key_name = name; },
-       &SpamConfig::right_click_hold_enabled,
+      {Binding::right_click_hold, find_binding_traits(Binding::right_click_hold),
        QT_TRANSLATE_NOOP("KeyBindings", "the right-click hold key"), "", "",
        right_click_hold_look()},
-      {Binding::chat,
-       [](const SpamConfig& c) -> std::optional<std::string> { return c.chat_key_name; },
-       [](SpamConfig& c, const std::string& name) { c.chat_key_name = name; },
-       &SpamConfig::chat_key_enabled, QT_TRANSLATE_NOOP("KeyBindings", "the chat key"),
-       QT_TRANSLATE_NOOP("Card", "Chat Key"),
+      {Binding::chat, find_binding_traits(Binding::chat),
+       QT_TRANSLATE_NOOP("KeyBindings", "the chat key"), QT_TRANSLATE_NOOP("Card", "Chat Key"),
        QT_TRANSLATE_NOOP("KeyBindings",
                          "Pause while the game's chat is open (Escape closes it too)"),
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
@@ -137,11 +126,8 @@ std::array<BindingRow, 6> make_table() {
                   "KeyBindings",
                   "While repetition runs with the game in front, this key pauses it until it is "
                   "pressed again or Escape is pressed"))},
-      {Binding::profile,
-       [](const SpamConfig&) -> std::optional<std::string> { return std::nullopt; },
-       [](SpamConfig&, const std::string&) {}, nullptr,
-       QT_TRANSLATE_NOOP("KeyBindings", "the hotkey of profile \"%1\""), "", "",
-       profile_hotkey_look()},
+      {Binding::profile, nullptr, QT_TRANSLATE_NOOP("KeyBindings", "the hotkey of profile \"%1\""),
+       "", "", profile_hotkey_look()},
   }};
 }
 
@@ -168,26 +154,6 @@ const BindingRow& binding_row(Binding binding) {
 
 namespace quorvik::app {
 
-std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
-                                  const std::string& taker_profile, const HotkeyManager& manager,
-                                  std::span<const Profile> profiles) {
-  const bool taker_is_profile = taker == Binding::profile;
-  if (taker_is_profile) {
-    for (const BindingRow& row : binding_table()) {
-      if (const auto held = manager.key(row.binding); held && same_key(*held, key)) {
-        return KeyOwner{row.binding, {}};
-      }
-    }
-  }
-  for (const Profile& profile : profiles) {
-    if (taker_is_profile && profile.name == taker_profile) continue;
-    if (const auto held = key_from_setting(profile.hotkey); held && same_key(*held, key)) {
-      return KeyOwner{Binding::profile, profile.name};
-    }
-  }
-  return std::nullopt;
-}
-
 QString key_taken_text(const std::string& key_name, const KeyOwner& owner) {
   QString owner_text = translated("KeyBindings", binding_row(owner.binding).owner_text);
   if (owner.binding == Binding::profile)
@@ -209,7 +175,7 @@ ArmedProfileHotkeys armed_profile_hotkeys(const HotkeyManager& manager,
       continue;
     }
     const std::span<const Profile> earlier(profiles.data(), i);
-    if (const auto owner = key_owner(*key, Binding::profile, profile.name, manager, earlier)) {
+    if (const auto owner = manager.owner_of(*key, Binding::profile, profile.name, earlier)) {
       out.left_out.push_back(fmt::format("Profile \"{}\": {}", profile.name,
                                          key_taken_text(*profile.hotkey, *owner).toStdString()));
       continue;

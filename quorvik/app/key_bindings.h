@@ -1,9 +1,9 @@
 #pragma once
 // The window's side of the bindings, one row for each binding the window
-// shows: its configuration fields, how the window names its owner of a key,
-// and how its capture field looks. The hotkey manager keeps the keys
-// themselves under the same Binding; the controller and the cards read this
-// table, so a binding the window shows means a row here.
+// shows: how the window names its owner of a key and how its capture field
+// looks. Where the record keeps a binding's key is the core's BindingTraits;
+// the hotkey manager follows the record. The controller and the cards read
+// this table, so a binding the window shows means a row here.
 
 #include <QString>
 #include <QtGlobal>
@@ -21,11 +21,9 @@ namespace quorvik::app {
 
 struct BindingRow {
   Binding binding;
-  // The configuration fields behind the binding. The record holds no profile
-  // hotkey: for that row key_name answers none and set_key_name does nothing.
-  std::optional<std::string> (*key_name)(const SpamConfig& config);
-  void (*set_key_name)(SpamConfig& config, const std::string& name);
-  bool SpamConfig::*enabled;  // nullptr: no enabled flag (armed whenever set)
+  // The record's fields behind the binding; nullptr for the profile row
+  // (profile hotkeys live with their profiles).
+  const BindingTraits* traits;
   // How the window names the binding's owner of a key: "the toggle key";
   // for the profile row %1 stands for the profile's name. The texts are
   // source texts, shown through translated(): owner_text in the
@@ -43,26 +41,6 @@ std::span<const BindingRow> binding_table();
 const BindingRow& binding_row(Binding binding);
 // The same, or nullptr for a binding the window does not show.
 const BindingRow* find_binding_row(Binding binding);
-
-// Who holds a key: one of the bindings of the record, or the hotkey of a profile.
-struct KeyOwner {
-  Binding binding;
-  std::string profile;  // for Binding::profile
-
-  bool operator==(const KeyOwner&) const = default;
-};
-
-// The one answer to "may `taker` have `key`": the binding that already has
-// it, or nullopt. The bindings of the record may share keys with one
-// another (a toggle key that is also the hold key is a known way of using
-// them); a profile hotkey shares its key with nobody: not with the bindings
-// the window shows (as the manager holds them) and not with another profile's hotkey among
-// `profiles`. `taker_profile` names the taking profile for Binding::profile
-// (its own hotkey is no clash). Keys compare as the hook does, so "ESC" and
-// "ESCAPE" are one key; names that name no key clash with nothing.
-std::optional<KeyOwner> key_owner(const CapturedKey& key, Binding taker,
-                                  const std::string& taker_profile, const HotkeyManager& manager,
-                                  std::span<const Profile> profiles);
 
 // "F8 is already the toggle key", "F8 is already the hotkey of profile "Boss"".
 QString key_taken_text(const std::string& key_name, const KeyOwner& owner);
@@ -88,5 +66,8 @@ inline constexpr const char* SHORT_CAPTURE_PROMPT_TEXT =
 // Shown for a captured key that no name can bring back at the next start.
 inline constexpr const char* KEY_NOT_STORABLE_TEXT =
     QT_TRANSLATE_NOOP("KeyBindings", "%1 cannot be kept as a profile hotkey");
+// The same for the other bindings, whose keys the record keeps by name.
+inline constexpr const char* KEY_NOT_KEPT_TEXT =
+    QT_TRANSLATE_NOOP("KeyBindings", "%1 cannot be kept: choose another key");
 
 }  // namespace quorvik::app

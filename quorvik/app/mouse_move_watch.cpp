@@ -26,7 +26,7 @@ MouseMoveWatch::MouseMoveWatch(Deps deps, QObject* parent)
     // A run going on watches with the new distance at once.
     if (_deps.engine.is_running()) _on_state(EngineState::RUNNING);
   });
-  _deps.store.add_observer(
+  _store_subscription = _deps.store.add_observer(
       [this](const SpamConfig& config) { _deps.field.set_distance(config.stop_on_mouse_move_px); });
   _deps.field.set_distance(_deps.store.config().stop_on_mouse_move_px);
 }

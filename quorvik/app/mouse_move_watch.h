@@ -55,6 +55,7 @@ class MouseMoveWatch : public QObject {
   Deps _deps;
   QTimer* _timer = nullptr;
   Subscription _state_subscription;  // gone first
+  Subscription _store_subscription;
 };
 
 }  // namespace quorvik::app

@@ -1,8 +1,6 @@
 #include "quorvik/app/quorvik_app.h"
 
-#include <QMessageBox>
 #include <QMetaObject>
-#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -23,12 +21,14 @@
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/mouse_move_watch.h"
+#include "quorvik/app/record_view.h"
 #include "quorvik/app/recording_session.h"
 #include "quorvik/app/recording_view.h"
 #include "quorvik/app/run_limit_watch.h"
 #include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
 #include "quorvik/app/ui_post.h"
+#include "quorvik/chat_pause.h"
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
@@ -80,6 +80,8 @@ class UiPoster {
 QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
     : QObject(parent), _deps(std::move(deps)), _poster(std::make_shared<UiPoster>(this)) {
   _window = std::make_unique<MainWindow>();
+  _dialogs =
+      std::make_unique<DialogPresenter>(_window.get(), _deps.show_error, _deps.ask_save_failure);
   if (_deps.autostart_store && _deps.run_environment) {
     _startup_manager =
         std::make_unique<StartupManager>(*_deps.autostart_store, *_deps.run_environment);
@@ -96,8 +98,9 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   _pointer_tracker = std::make_shared<PointerTracker>(_deps.pointer);
   engine_options.pointer = _deps.pointer ? _pointer_tracker : nullptr;
   _spam_engine = std::make_unique<SpamEngine>(_deps.synthesizer, _pause_detector, engine_options);
+  _chat_pause = std::make_unique<ChatPause>(*_spam_engine, *_pause_detector);
   _hotkey_manager = std::make_unique<HotkeyManager>(_deps.hook);
-  _install_bindings_from_config();
+  _hotkey_manager->apply(config);
 
   // Hidden until the first "Minimize to Tray".
   _tray_icon = new TrayIcon(
@@ -124,10 +127,10 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
     };
   }
   _window->build(content);
-  _capture = std::make_unique<BindingCapture>(*_hotkey_manager, *_config_manager, *_window,
-                                              [this](const QString& title, const QString& message) {
-                                                _report_error(title, message, false);
-                                              });
+  _record_view =
+      new RecordView({*_config_manager, *_window, *_hotkey_manager, *_pause_detector}, this);
+  _capture =
+      std::make_unique<BindingCapture>(*_hotkey_manager, *_config_manager, *_window, *_dialogs);
   _connect_window();
   _elevated_restart = new ElevatedRestart({_deps.start_elevated,
                                            [this] {
@@ -147,13 +150,12 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
       [poster = _poster](std::function<void()> work) { poster->post("recording", work); },
       _deps.is_own_window_input ? _deps.is_own_window_input : input_on_own_window,
       [this] { return _hotkeys_unavailable; }});
-  connect_recording(
-      *_recording,
-      {*_window->actions_card()->record_bar(), *_window->status_card(), *_tray_icon,
-       _sound_cues.get(), [this] { _window->commit_edits(); }, [this] { _update_ui_from_config(); },
-       [this](const QString& title, const QString& message) {
-         _report_error(title, message, false);
-       }});
+  connect_recording(*_recording,
+                    {*_window->actions_card()->record_bar(), *_window->status_card(), *_tray_icon,
+                     _sound_cues.get(), [this] { _window->commit_edits(); },
+                     [this](const QString& title, const QString& message) {
+                       _dialogs->report_error(title, message);
+                     }});
   // The language applies at once; the file keeps it from the next save on.
   _window->settings_card()->set_language(_config_manager->language().code);
   connect(_window->settings_card(), &SettingsCard::language_changed, this,
@@ -179,19 +181,21 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
     const QString message = QString::fromStdString(*error);
     const QString path = QString::fromStdString(util::path_to_utf8(_config_manager->config_path()));
     QTimer::singleShot(0, this, [this, message, path] {
-      _report_error(tr("Settings Not Loaded"),
-                    tr("Quorvik could not read its settings file %1:\n%2\n\nIt runs on the "
-                       "built-in profiles and leaves the file as it is. Saving a profile keeps "
-                       "the old file beside it and starts a new one.")
-                        .arg(path, message),
-                    false);
+      _dialogs->report_error(
+          tr("Settings Not Loaded"),
+          tr("Quorvik could not read its settings file %1:\n%2\n\nIt runs on the "
+             "built-in profiles and leaves the file as it is. Saving a profile keeps "
+             "the old file beside it and starts a new one.")
+              .arg(path, message),
+          false);
     });
   }
   if (const auto& error = _config_manager->initial_write_error()) {
     const QString message = QString::fromStdString(*error);
     QTimer::singleShot(0, this, [this, message] {
-      _report_error(tr("Settings Not Saved"),
-                    tr("Quorvik could not create its settings file:\n%1").arg(message), false);
+      _dialogs->report_error(tr("Settings Not Saved"),
+                             tr("Quorvik could not create its settings file:\n%1").arg(message),
+                             false);
     });
   }
 }
@@ -205,16 +209,6 @@ QuorvikApp::~QuorvikApp() {
   if (_spam_engine) _spam_engine->stop();
   if (_hotkey_manager) _hotkey_manager->stop();
   if (_deps.picker) _deps.picker->cancel();
-}
-
-void QuorvikApp::_install_bindings_from_config() {
-  const SpamConfig config = _config_manager->config();
-  // A name that does not resolve leaves the manager's own key in force.
-  for (const BindingRow& row : binding_table()) {
-    if (auto key = key_from_setting(row.key_name(config)))
-      _hotkey_manager->set_key(row.binding, key);
-    if (row.enabled) _hotkey_manager->set_enabled(row.binding, config.*row.enabled);
-  }
 }
 
 void QuorvikApp::_register_handlers() {
@@ -252,12 +246,6 @@ void QuorvikApp::_connect_window() {
   connect(&w, &MainWindow::toggle_clicked, this, [this] { _toggle_spam(); });
   connect(&w, &MainWindow::tray_clicked, this, [this] { _minimize_to_tray(); });
   connect(&w, &MainWindow::close_requested, this, [this] { _on_close(); });
-  connect(w.actions_card(), &ActionsCard::changed, this,
-          [this](const ActionsChoice& choice) { _on_actions_change(choice); });
-  connect(w.focus_card(), &FocusSettingsCard::changed, this,
-          [this](const FocusChoice& choice) { _on_focus_settings_change(choice); });
-  connect(w.settings_card(), &SettingsCard::press_length_changed, this,
-          [this](qint64 ms) { _on_press_length_change(ms); });
   connect(w.profile_card(), &ProfileCard::profile_selected, this,
           [this](const std::string& name) { _on_profile_select(name); });
   connect(w.profile_card(), &ProfileCard::save_requested, this,
@@ -271,16 +259,12 @@ void QuorvikApp::_connect_window() {
   connect(w.actions_card(), &ActionsCard::slot_point_pick_requested, this,
           [this](int position) { _pick_slot_point(position); });
 
-  // Every binding's capture field reports to the same two handlers.
+  // Every binding's capture button starts the same capture.
   for (const BindingRow& row : binding_table()) {
-    KeyCaptureField* field = capture_field(row.binding);
     const Binding binding = row.binding;
-    connect(field, &KeyCaptureField::capture_requested, _capture.get(),
+    connect(capture_field(binding), &KeyCaptureField::capture_requested, _capture.get(),
             [this, binding] { _capture->begin(binding); });
-    connect(field, &KeyCaptureField::enabled_toggled, this,
-            [this, binding](bool enabled) { _on_binding_enabled_change(binding, enabled); });
   }
-  _show_press_length(_config_manager->config());
   _update_ui_state(_spam_engine->state());
 }
 
@@ -325,7 +309,7 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
     return;
   }
   if (event.kind == Kind::cancel) {
-    if (event.binding == Binding::chat) _end_chat_mode("Escape");
+    if (event.binding == Binding::chat) _chat_pause->escape();
     return;
   }
   // A hold that ends is always let go, also during the shutdown.
@@ -368,34 +352,14 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
       if (_switch_to_profile(event.profile)) _game_follower->user_picked();
       break;
     case Binding::chat:
-      _on_chat_key();
+      _chat_pause->chat_key();
       break;
     case Binding::slot_key:  // a capture target only: never pressed
       break;
   }
 }
 
-void QuorvikApp::_on_chat_key() {
-  // The key reaches the game either way: our hook only listens.
-  if (_pause_detector->chat_mode()) {
-    _end_chat_mode("the chat key");
-    return;
-  }
-  // Chat is the game's: only a run with the game in front pauses for it.
-  if (!_spam_engine->is_running() || !_pause_detector->is_game_in_front()) return;
-  _pause_detector->set_chat_mode(true);
-  logger()->info("Chat mode on: repetition pauses until the chat key or Escape");
-}
-
-void QuorvikApp::_end_chat_mode(const char* by) {
-  if (!_pause_detector->chat_mode()) return;
-  _pause_detector->set_chat_mode(false);
-  logger()->info("Chat mode ended by {}", by);
-}
-
 void QuorvikApp::_on_engine_state_change(EngineState state) {
-  // A stop ends chat mode, so that no later run starts paused for a chat.
-  if (state == EngineState::STOPPED) _pause_detector->set_chat_mode(false);
   _poster->post("state update", [this, state] { _update_ui_state(state); });
 }
 
@@ -456,83 +420,11 @@ void QuorvikApp::_update_stats() {
 
 void QuorvikApp::_minimize_to_tray() { _tray_icon->hide_window(); }
 
-void QuorvikApp::_update_ui_from_config() {
-  const SpamConfig config = _config_manager->config();
-  // The cards that show a whole record.
-  _window->actions_card()->set_config(config);
-  _window->focus_card()->set_config(config);
-  _show_press_length(config);
-  // Targets first: setting them switches focus checking on for a non-empty
-  // list; the flag then applies the user's choice.
-  _pause_detector->set_target_windows(config.target_windows);
-  _pause_detector->set_check_focus(config.pause_on_focus_loss);
-  // A binding changes only for a key that resolves; the toggle field follows
-  // its binding, the hold fields show the profile's values (the right-click
-  // row was set with the actions card).
-  for (const BindingRow& row : binding_table()) {
-    const std::optional<std::string> name = row.key_name(config);
-    const std::optional<CapturedKey> key = key_from_setting(name);
-    if (!row.enabled) {
-      if (key) {
-        _hotkey_manager->set_key(row.binding, key);
-        capture_field(row.binding)->set_key(name);
-      }
-      continue;
-    }
-    if (row.binding != Binding::right_click_hold) {
-      capture_field(row.binding)->set_key(name);
-      capture_field(row.binding)->set_enabled_tick(config.*row.enabled);
-    }
-    if (key) _hotkey_manager->set_key(row.binding, key);
-    _hotkey_manager->set_enabled(row.binding, config.*row.enabled);
-  }
-}
-
 // --- typed changes from the cards ---
 
 void QuorvikApp::_prepare_run() {
   _show_engine_error("");
   _window->commit_edits();
-}
-
-void QuorvikApp::_on_actions_change(const ActionsChoice& choice) {
-  SpamConfig config = _config_manager->config();
-  config.key_slots = choice.key_slots;
-  config.spam_spacebar = choice.spacebar;
-  config.spam_left_click = choice.left_click;
-  config.spam_right_click = choice.right_click;
-  _config_manager->replace_config(std::move(config));
-}
-
-void QuorvikApp::_on_focus_settings_change(const FocusChoice& choice) {
-  SpamConfig config = _config_manager->config();
-  config.target_windows = choice.target_windows;
-  config.pause_on_focus_loss = choice.pause_on_focus;
-  config.humanize_timing = choice.humanize;
-  _config_manager->replace_config(config);
-  _pause_detector->set_target_windows(config.target_windows);
-  _pause_detector->set_check_focus(config.pause_on_focus_loss);
-  _show_press_length(config);
-}
-
-void QuorvikApp::_on_binding_enabled_change(Binding binding, bool enabled) {
-  const BindingRow& row = binding_row(binding);
-  if (!row.enabled) return;
-  _hotkey_manager->set_enabled(binding, enabled);
-  SpamConfig config = _config_manager->config();
-  config.*row.enabled = enabled;
-  _config_manager->replace_config(std::move(config));
-}
-
-void QuorvikApp::_on_press_length_change(std::int64_t ms) {
-  SpamConfig config = _config_manager->config();
-  config.press_length_ms = ms;
-  _config_manager->replace_config(std::move(config));
-}
-
-void QuorvikApp::_show_press_length(const SpamConfig& config) {
-  _window->settings_card()->set_press_length_ms(config.press_length_ms);
-  _window->settings_card()->set_press_length_in_use(!config.humanize_timing);
 }
 
 void QuorvikApp::_on_profile_select(const std::string& name) {
@@ -545,27 +437,19 @@ void QuorvikApp::_on_profile_select(const std::string& name) {
 
 void QuorvikApp::_on_profile_save(const std::string& name) {
   _window->commit_edits();
-  try {
-    _config_manager->save_profile(name);
-  } catch (const std::exception& e) {
-    // The profile is kept in memory and reaches the file at the next write.
-    _report_error(tr("Save Profile"),
-                  tr("The profile \"%1\" could not be written to the settings file:\n%2")
-                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())),
-                  false);
-  }
+  _dialogs->write_settings("Profile \"" + name + "\"", tr("Save Profile"),
+                           tr("The profile \"%1\" could not be written to the settings file:\n%2")
+                               .arg(QString::fromStdString(name)),
+                           [&] { _config_manager->save_profile(name); });
   _refresh_profile_card();
 }
 
 void QuorvikApp::_on_profile_delete(const std::string& name) {
-  try {
-    _config_manager->delete_profile(name);
-  } catch (const std::exception& e) {
-    _report_error(tr("Delete Profile"),
-                  tr("Deleting the profile \"%1\" could not be written to the settings file:\n%2")
-                      .arg(QString::fromStdString(name), QString::fromUtf8(e.what())),
-                  false);
-  }
+  _dialogs->write_settings(
+      "Deleting profile \"" + name + "\"", tr("Delete Profile"),
+      tr("Deleting the profile \"%1\" could not be written to the settings file:\n%2")
+          .arg(QString::fromStdString(name)),
+      [&] { _config_manager->delete_profile(name); });
   _refresh_profile_card();
 }
 
@@ -583,9 +467,7 @@ void QuorvikApp::_set_up_followers() {
   _game_follower = new GameProfileFollower(
       {*_config_manager, *_pause_detector, *_window->profile_card(), *_window->status_card(), post,
        [this](const std::string& name) { return !_shut_down && _switch_to_profile(name); },
-       [this](const QString& title, const QString& message) {
-         _report_error(title, message, false);
-       }},
+       *_dialogs},
       this);
   _run_limits = new RunLimitWatch({*_spam_engine, *_config_manager, *_window->status_card(),
                                    *_window->settings_card()->run_limit_fields(), post},
@@ -600,8 +482,8 @@ void QuorvikApp::_set_up_followers() {
 void QuorvikApp::_pick_slot_point(int position) {
   ActionsCard& card = *_window->actions_card();
   if (!_deps.picker) {
-    _report_error(tr("Pick a Point"), tr("Picking a point is not available on this desktop."),
-                  false);
+    _dialogs->report_error(tr("Pick a Point"),
+                           tr("Picking a point is not available on this desktop."), false);
     return;
   }
   card.begin_slot_point_pick(position);
@@ -614,15 +496,14 @@ void QuorvikApp::_pick_slot_point(int position) {
     });
   } catch (const std::exception& e) {
     card.finish_slot_point_pick(std::nullopt);
-    _report_error(tr("Pick a Point"),
-                  tr("Picking a point could not start:\n%1").arg(QString::fromUtf8(e.what())),
-                  false);
+    _dialogs->report_error(
+        tr("Pick a Point"),
+        tr("Picking a point could not start:\n%1").arg(QString::fromUtf8(e.what())), false);
   }
 }
 
 bool QuorvikApp::_switch_to_profile(const std::string& name) {
   if (!_config_manager->load_profile(name)) return false;
-  _update_ui_from_config();
   // A running engine, toggled or held, goes on with the profile's record from
   // its next cycle; each key of a cycle is released within that cycle, so the
   // switch leaves none down.
@@ -687,7 +568,7 @@ void QuorvikApp::_on_session_end(SessionEnd& session) {
         logger()->error("The session manager allows no question; the settings are not saved");
         break;
       }
-      const SaveChoice choice = _ask_save_failure(
+      const SaveChoice choice = _dialogs->ask_save_failure(
           tr("Quorvik could not write its settings file:\n%1\n\nRetry, close without saving, "
              "or cancel the end of the session and keep Quorvik running?")
               .arg(QString::fromUtf8(e.what())),
@@ -737,20 +618,6 @@ bool QuorvikApp::select_profile(const std::string& name) {
   return true;
 }
 
-SaveChoice QuorvikApp::_ask_save_failure(const QString& message, bool offer_keep_running) {
-  if (_deps.ask_save_failure) return _deps.ask_save_failure(message, offer_keep_running);
-  QMessageBox box(QMessageBox::Warning, tr("Settings Not Saved"), message, QMessageBox::NoButton,
-                  _window.get());
-  QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
-  box.addButton(tr("Close Without Saving"), QMessageBox::DestructiveRole);
-  QPushButton* keep = offer_keep_running ? box.addButton(QMessageBox::Cancel) : nullptr;
-  box.setDefaultButton(retry);
-  box.exec();
-  if (box.clickedButton() == retry) return SaveChoice::retry;
-  if (keep && box.clickedButton() == keep) return SaveChoice::keep_running;
-  return SaveChoice::close_without_saving;
-}
-
 bool QuorvikApp::_save_settings_interactively() {
   for (;;) {
     try {
@@ -758,7 +625,7 @@ bool QuorvikApp::_save_settings_interactively() {
       return true;
     } catch (const std::exception& e) {
       logger()->error("Failed to write the settings: {}", e.what());
-      const bool retry = _report_error(
+      const bool retry = _dialogs->report_error(
           tr("Settings Not Saved"),
           tr("Quorvik could not write its settings file:\n%1\n\nRetry, or close without saving?")
               .arg(QString::fromUtf8(e.what())),
@@ -766,21 +633,6 @@ bool QuorvikApp::_save_settings_interactively() {
       if (!retry) return false;
     }
   }
-}
-
-bool QuorvikApp::_report_error(const QString& title, const QString& message, bool offer_retry) {
-  if (_deps.show_error) return _deps.show_error(title, message, offer_retry);
-  QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, _window.get());
-  if (!offer_retry) {
-    box.addButton(QMessageBox::Ok);
-    box.exec();
-    return false;
-  }
-  QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
-  box.addButton(tr("Close Without Saving"), QMessageBox::DestructiveRole);
-  box.setDefaultButton(retry);
-  box.exec();
-  return box.clickedButton() == retry;
 }
 
 }  // namespace quorvik::app

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "quorvik/app/control_protocol.h"
+#include "quorvik/app/dialog_presenter.h"
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
@@ -31,6 +32,7 @@
 class QTimer;
 
 namespace quorvik {
+class ChatPause;
 class ConfigManager;
 class HotkeyManager;
 class PauseDetector;
@@ -39,33 +41,18 @@ class StartupManager;
 
 namespace quorvik::app {
 
-struct ActionsChoice;
 class BindingCapture;
 class ElevatedRestart;
-struct FocusChoice;
 class GameProfileFollower;
 class KeyCaptureField;
 class MainWindow;
 class RunLimitWatch;
 class MouseMoveWatch;
+class RecordView;
 class RecordingSession;
 class SoundCueController;
 class TrayIcon;
 class UiPoster;
-
-// Shows a failure to the user. With offer_retry the user may choose to try
-// again (result true) or to go on without (false); without it the result is
-// false. The default is a modal message box.
-using ErrorPresenter =
-    std::function<bool(const QString& title, const QString& message, bool offer_retry)>;
-
-// What the user chose when the settings could not be written at the end of
-// the desktop session.
-enum class SaveChoice { retry, close_without_saving, keep_running };
-// Asks that question; keep_running is offered only when the session end can
-// be cancelled. The default is a modal message box.
-using SaveFailurePresenter =
-    std::function<SaveChoice(const QString& message, bool offer_keep_running)>;
 
 // The end of the desktop session as the controller sees it: Qt's
 // QSessionManager in the program, a fake in tests.
@@ -173,8 +160,6 @@ class QuorvikApp : public QObject {
   // reports the new run (a worker that fails at once may report before its
   // run's state change arrives).
   void _prepare_run();
-  // Writes the store's record into the cards, the detector and the bindings.
-  void _update_ui_from_config();
 
  Q_SIGNALS:
   // The shutdown has finished (settings written or given up by the user);
@@ -184,26 +169,14 @@ class QuorvikApp : public QObject {
  private:
   // A hotkey event, on the UI thread.
   void _apply_hotkey_event(const HotkeyEvent& event);
-  // The chat key's press: ends chat mode, or starts it while a run goes on
-  // with the game in front. `by` says in the log what ended it.
-  void _on_chat_key();
-  void _end_chat_mode(const char* by);
   void _on_engine_state_change(EngineState state);
   void _on_pause_change(bool paused, const std::string& reason);
   void _show_engine_error(const std::string& message);
 
-  // Typed changes from the cards, on the UI thread.
-  void _on_actions_change(const ActionsChoice& choice);
-  void _on_focus_settings_change(const FocusChoice& choice);
-  void _on_binding_enabled_change(Binding binding, bool enabled);
-  void _on_press_length_change(std::int64_t ms);
+  // The profile card's choices, on the UI thread.
   void _on_profile_select(const std::string& name);
   void _on_profile_save(const std::string& name);
   void _on_profile_delete(const std::string& name);
-  // The press length and whether it is used (not while humanized timing is on).
-  void _show_press_length(const SpamConfig& config);
-
-  void _install_bindings_from_config();
   void _register_handlers();
   void _connect_window();
   void _start_listeners();
@@ -227,11 +200,10 @@ class QuorvikApp : public QObject {
   // settings are the caller's.
   void _stop_everything();
   void _finish_shutdown();
-  SaveChoice _ask_save_failure(const QString& message, bool offer_keep_running);
-  bool _report_error(const QString& title, const QString& message, bool offer_retry);
 
   QuorvikAppDeps _deps;
   std::shared_ptr<UiPoster> _poster;
+  std::unique_ptr<DialogPresenter> _dialogs;
   std::unique_ptr<StartupManager> _startup_manager;  // only with an autostart store
 
   // The window owns the cards; the tray icon and the capture guard are its children.
@@ -240,7 +212,9 @@ class QuorvikApp : public QObject {
   std::shared_ptr<PauseDetector> _pause_detector;
   std::unique_ptr<SpamEngine> _spam_engine;
   std::unique_ptr<HotkeyManager> _hotkey_manager;
+  std::unique_ptr<ChatPause> _chat_pause;
   std::unique_ptr<BindingCapture> _capture;
+  RecordView* _record_view = nullptr;  // the record on the window
   TrayIcon* _tray_icon = nullptr;
   // Gone before the engine and the hotkey manager it listens to.
   std::unique_ptr<SoundCueController> _sound_cues;

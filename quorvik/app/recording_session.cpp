@@ -17,13 +17,13 @@ auto logger() { return logging::get("quorvik.recording"); }
 
 RecordingSession::RecordingSession(RecordingSessionDeps deps, QObject* parent)
     : QObject(parent), _deps(std::move(deps)) {
-  _store_observer =
+  _store_subscription =
       _deps.store.add_observer([this](const SpamConfig& config) { _on_store_change(config); });
 }
 
 RecordingSession::~RecordingSession() {
   _input.reset();
-  _deps.store.remove_observer(_store_observer);
+  _store_subscription.reset();
 }
 
 std::optional<std::string> RecordingSession::start() {
@@ -125,7 +125,6 @@ void RecordingSession::_write(const SpamConfig& config) {
   _writing = true;
   _deps.store.replace_config(config);
   _writing = false;
-  Q_EMIT record_written();
 }
 
 void RecordingSession::_on_store_change(const SpamConfig& config) {

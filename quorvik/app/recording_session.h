@@ -85,9 +85,6 @@ class RecordingSession : public QObject {
   void started();
   // kept: finished (true) or cancelled (false).
   void ended(bool kept);
-  // The store's record was changed by a kept recording or an undo: the
-  // window shows it again.
-  void record_written();
 
  private:
   // On the UI thread: one stamped event of the hook.
@@ -110,7 +107,7 @@ class RecordingSession : public QObject {
   std::optional<Recorder> _recorder;
   std::optional<Undo> _undo;
   bool _writing = false;
-  ConfigManager::ObserverId _store_observer = 0;
+  Subscription _store_subscription;
   // Alive while a recording listens; the generation tells events posted for
   // an earlier recording apart.
   Subscription _input;

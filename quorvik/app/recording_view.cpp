@@ -29,8 +29,6 @@ void connect_recording(RecordingSession& session, const RecordingViews& views) {
     QObject::connect(&session, &RecordingSession::ended, bar,
                      [cues](bool) { cues->play(SoundCue::record_end); });
   }
-  QObject::connect(&session, &RecordingSession::record_written, bar,
-                   [show = views.show_record] { show(); });
   QObject::connect(bar, &RecordBar::record_clicked, &session,
                    [s = &session, bar, commit = views.commit_edits, report = views.report] {
                      if (s->is_recording()) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the window shows of a recording into the slots and what its controls
 // do: the keys card's record bar starts, keeps, cancels and undoes; the status
-// card and the tray say "Recording"; sound cues mark its start and end; a kept
-// recording or an undo shows the record again.
+// card and the tray say "Recording"; sound cues mark its start and end. The
+// cards follow the record that a kept recording or an undo writes as they
+// follow every change of the store (RecordView).
 
 #include <QString>
 #include <functional>
@@ -25,8 +26,6 @@ struct RecordingViews {
   // Before a start: the cards send what their entries hold, so that an undo
   // brings back what the player saw.
   std::function<void()> commit_edits;
-  // The store's record changed: the cards show it again.
-  std::function<void()> show_record;
   // A recording could not start: the user hears why.
   std::function<void(const QString& title, const QString& message)> report;
 };

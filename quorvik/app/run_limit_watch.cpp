@@ -47,10 +47,10 @@ RunLimitWatch::RunLimitWatch(Deps deps, QObject* parent) : QObject(parent), _dep
   connect(&_deps.fields, &RunLimitFields::minutes_changed, this, [this] { _on_limits_edited(); });
   // The fields show the current record, whatever changed it (a profile, a
   // capture, the fields themselves).
-  _deps.store.add_observer([this](const SpamConfig& config) {
+  _subscriptions.push_back(_deps.store.add_observer([this](const SpamConfig& config) {
     _deps.fields.set_limits(config.stop_after_rounds, config.stop_after_minutes);
     if (_run_start) _refresh();
-  });
+  }));
   const SpamConfig config = _deps.store.config();
   _deps.fields.set_limits(config.stop_after_rounds, config.stop_after_minutes);
 }

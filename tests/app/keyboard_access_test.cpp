@@ -214,6 +214,49 @@ class KeyboardAccessTest : public QObject {
   }
 
   // One control of each kind, operated with the keys a keyboard user has.
+  // The store is the model: a card's own edit is not pushed back into it
+  // (rebuilt rows would drop the focus), while a change from anywhere else
+  // shows in every card at once.
+  void an_edit_keeps_the_focus_and_other_changes_show_at_once() {
+    ControllerHarness h;
+    write_two_profiles(h);
+    app::QuorvikApp& w = h.start();
+    show_and_activate(w.window());
+
+    auto* key = h.find<QLineEdit>("keyEntry_0");
+    key->setFocus(Qt::TabFocusReason);
+    key->selectAll();
+    QTest::keyClicks(key, "x");
+    QTest::keyClick(key, Qt::Key_Tab);  // commits the entry
+    QCOMPARE(w.config_manager().config().key_slots.at(0).key, std::string("x"));
+    QCOMPARE(focus_path(), QString("actionsCard/setKeyButton_0"));
+    QVERIFY2(h.find<QLineEdit>("keyEntry_0") == key, "the row was not built anew");
+    auto* delay = h.find<QLineEdit>("delayEntry_0");
+    QTest::mouseClick(delay, Qt::LeftButton);
+    delay->selectAll();
+    QTest::keyClicks(delay, "40");
+    QTest::keyClick(delay, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != delay);
+    QCOMPARE(w.config_manager().config().key_slots.at(0).delay_ms, std::optional<std::int64_t>(40));
+
+    // A change made elsewhere (the command line, a game's profile, a capture).
+    SpamConfig record = w.config_manager().config();
+    record.key_slots = {{"k", 5}};
+    record.target_windows = {"Elsewhere"};
+    record.hold_key_name = "F10";
+    record.hold_key_enabled = true;
+    record.humanize_timing = true;
+    w.config_manager().replace_config(record);
+    QCOMPARE(h.find<app::ActionsCard>("actionsCard")->slot_row_count(), 1);
+    QCOMPARE(h.find<QLineEdit>("keyEntry_0")->text(), QString("k"));
+    QCOMPARE(h.find<QLineEdit>("windowsEntry")->text(), QString("Elsewhere"));
+    QCOMPARE(h.in_card<QLabel>("holdKeyCard", "keyLabel")->text(), QString("F10"));
+    QVERIFY(h.in_card<QCheckBox>("holdKeyCard", "enableCheck")->isChecked());
+    QCOMPARE(w.hotkey_manager().key_name(Binding::hold), std::string("F10"));
+    QVERIFY(w.hotkey_manager().enabled(Binding::hold));
+    QVERIFY2(!h.find<QComboBox>("pressLengthCombo")->isEnabled(), "humanized: no press length");
+  }
+
   void each_kind_of_control_works_from_the_keyboard() {
     ControllerHarness h;
     write_two_profiles(h);

@@ -31,6 +31,11 @@ void spit(const fs::path& p, const std::string& bytes) {
   out << bytes;
 }
 
+// A change of some fields of the current record, as the window makes one.
+void update(ConfigManager& store, const SpamConfig::Changes& changes) {
+  store.replace_config(store.config().with_updates(changes));
+}
+
 std::string fixture(const std::string& name) {
   const std::string bytes = slurp(fs::path(QUORVIK_CONFIG_FIXTURES_DIR) / name);
   EXPECT_FALSE(bytes.empty()) << name;
@@ -168,7 +173,7 @@ TEST_F(ConfigStoreTest, DuplicateNamesKeepTheFirstPlaceAndAreWrittenOnce) {
 
 TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
   ConfigManager store(_file);
-  store.update_config({{"delay_ms", 99}});
+  update(store, {{"delay_ms", 99}});
   store.save_profile("Default");
   EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
   EXPECT_FALSE(store.profile("Default")->is_default);
@@ -182,7 +187,7 @@ TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
   EXPECT_EQ(store.profiles().size(), 4u);
 
   // A profile keeps the record it was saved with.
-  store.update_config({{"delay_ms", 1}});
+  update(store, {{"delay_ms", 1}});
   EXPECT_EQ(store.profile("Mine")->config.delay_ms, 99);
 
   ConfigManager reread(_file);
@@ -193,7 +198,7 @@ TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
 
 TEST_F(ConfigStoreTest, DeletingTheActiveProfileWritesNullAndKeepsTheRecord) {
   ConfigManager store(_file);
-  store.update_config({{"delay_ms", 7}});
+  update(store, {{"delay_ms", 7}});
   EXPECT_TRUE(store.delete_profile("Default"));
   EXPECT_FALSE(store.active_profile());
   EXPECT_EQ(store.config().delay_ms, 7);
@@ -216,38 +221,37 @@ TEST_F(ConfigStoreTest, UpdateAndLoadNotifyObserversButNeverWrite) {
   ConfigManager store(_file);
   fs::remove(_file);
   std::vector<std::string> calls;
-  store.add_observer([&](const SpamConfig&) {
+  const Subscription throwing = store.add_observer([&](const SpamConfig&) {
     calls.push_back("throws");
     throw std::runtime_error("observer failure");
   });
-  const auto id = store.add_observer(
+  Subscription seeing = store.add_observer(
       [&](const SpamConfig& c) { calls.push_back("sees " + std::to_string(c.delay_ms)); });
 
-  store.update_config({{"delay_ms", 33}});
+  update(store, {{"delay_ms", 33}});
   EXPECT_TRUE(store.load_profile("Fast Gaming"));
   EXPECT_EQ(store.active_profile(), "Fast Gaming");
   EXPECT_EQ(store.config().delay_ms, 20);
   EXPECT_EQ(calls, (std::vector<std::string>{"throws", "sees 33", "throws", "sees 20"}));
 
-  store.remove_observer(id);
-  store.remove_observer(id);  // unknown now: nothing happens
+  seeing.reset();
+  seeing.reset();  // gone already: nothing happens
   calls.clear();
-  store.update_config({{"delay_ms", 1}});
+  update(store, {{"delay_ms", 1}});
   EXPECT_EQ(calls, std::vector<std::string>{"throws"});
   EXPECT_FALSE(fs::exists(_file));
 
-  EXPECT_THROW(store.update_config({{"not_a_field", 1}}), ConfigError);
+  EXPECT_THROW(update(store, {{"not_a_field", 1}}), ConfigError);
   EXPECT_EQ(store.config().delay_ms, 1);
 }
 
 TEST_F(ConfigStoreTest, NonAsciiTextIsEscapedAndReadsBack) {
   ConfigManager store(_file);
-  store.update_config(
-      {{"key_slots", std::vector<KeySlot>{{"é", 0}, {"ж", 120}, {"🎮", std::nullopt}}},
-       {"target_windows", std::vector<std::string>{"Diablo IV", "魔兽世界", ""}},
-       {"hold_key_name", "F7"},
-       {"hold_key_enabled", true},
-       {"timing_variance", 0.1}});
+  update(store, {{"key_slots", std::vector<KeySlot>{{"é", 0}, {"ж", 120}, {"🎮", std::nullopt}}},
+                 {"target_windows", std::vector<std::string>{"Diablo IV", "魔兽世界", ""}},
+                 {"hold_key_name", "F7"},
+                 {"hold_key_enabled", true},
+                 {"timing_variance", 0.1}});
   store.save_profile("Été 🎮 Ω");
   EXPECT_EQ(slurp(_file), fixture("non_ascii_profile.json"));
 
@@ -382,7 +386,7 @@ TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
   EXPECT_NE(store.unreadable_file_error()->find("cannot read"), std::string::npos);
 
   // The exit save writes nothing.
-  store.update_config({{"delay_ms", 7}});
+  update(store, {{"delay_ms", 7}});
   EXPECT_FALSE(store.save());
   EXPECT_EQ(slurp(_file), users);
 
@@ -561,7 +565,7 @@ TEST_F(ConfigStoreTest, ProfileHotkeysFollowSavingDeletingAndClearing) {
   EXPECT_EQ(store.profile("Fast Gaming")->hotkey, "F8");
 
   // Saving over a profile keeps its hotkey; a new profile starts without one.
-  store.update_config({{"delay_ms", 99}});
+  update(store, {{"delay_ms", 99}});
   store.save_profile("Fast Gaming");
   store.save_profile("Copy");
   EXPECT_EQ(store.profile("Fast Gaming")->hotkey, "F8");
@@ -616,7 +620,7 @@ TEST_F(ConfigStoreTest, LoadWithGameFollowsSavingAndTheSetter) {
   }
   ConfigManager store(_file);  // written at once, read back
   EXPECT_TRUE(store.profile("Fast Gaming")->load_with_game);
-  store.update_config({{"stop_after_rounds", 500}});
+  update(store, {{"stop_after_rounds", 500}});
   store.save_profile("Fast Gaming");
   store.save_profile("Copy");
   EXPECT_TRUE(store.profile("Fast Gaming")->load_with_game);

@@ -26,6 +26,31 @@ CapturedKey named(const std::string& name) {
   return *key;
 }
 
+// The record that the manager follows now, as the window holds it.
+SpamConfig record_of(const HotkeyManager& manager) {
+  SpamConfig record;
+  for (const BindingTraits& traits : BINDING_TRAITS) {
+    const auto key = manager.key(traits.binding);
+    traits.set_key_name(record, key ? key->name : "");
+    if (traits.enabled) record.*traits.enabled = manager.enabled(traits.binding);
+  }
+  return record;
+}
+
+// One binding changed as the window changes it: in the record, which the
+// manager then applies.
+void set_key(HotkeyManager& manager, Binding binding, const std::optional<CapturedKey>& key) {
+  SpamConfig record = record_of(manager);
+  find_binding_traits(binding)->set_key_name(record, key ? key->name : "");
+  manager.apply(record);
+}
+
+void set_enabled(HotkeyManager& manager, Binding binding, bool enabled) {
+  SpamConfig record = record_of(manager);
+  record.*find_binding_traits(binding)->enabled = enabled;
+  manager.apply(record);
+}
+
 // Registrations that listen for one kind of event of one binding.
 template <typename F>
 Subscription on_kind(HotkeyManager& manager, HotkeyEvent::Kind kind, Binding binding, F callback) {
@@ -143,24 +168,24 @@ struct DispatchCase {
 TEST_F(HotkeyManagerTest, DispatchTable) {
   const auto hold = [](const std::string& name) {
     return [name](HotkeyManager& m) {
-      m.set_key(Binding::hold, named(name));
-      m.set_enabled(Binding::hold, true);
+      set_key(m, Binding::hold, named(name));
+      set_enabled(m, Binding::hold, true);
     };
   };
   const auto focus_hold = [](const std::string& name) {
     return [name](HotkeyManager& m) {
-      m.set_key(Binding::focus_hold, named(name));
-      m.set_enabled(Binding::focus_hold, true);
+      set_key(m, Binding::focus_hold, named(name));
+      set_enabled(m, Binding::focus_hold, true);
     };
   };
   const auto rclick_hold = [](const std::string& name) {
     return [name](HotkeyManager& m) {
-      m.set_key(Binding::right_click_hold, named(name));
-      m.set_enabled(Binding::right_click_hold, true);
+      set_key(m, Binding::right_click_hold, named(name));
+      set_enabled(m, Binding::right_click_hold, true);
     };
   };
   const auto nothing = [](HotkeyManager&) {};
-  const auto chat = [](HotkeyManager& m) { m.set_enabled(Binding::chat, true); };
+  const auto chat = [](HotkeyManager& m) { set_enabled(m, Binding::chat, true); };
 
   const std::vector<DispatchCase> cases = {
       {"toggle fires on every press, never on release",
@@ -178,51 +203,51 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
        {"focus+ ESCAPE", "focus-"}},
       {"right-click hold", rclick_hold("Q"), {"+Q", "-Q"}, {"rclick+", "rclick-"}},
       {"a disabled hold binding does nothing",
-       [](HotkeyManager& m) { m.set_key(Binding::hold, named("H")); },
+       [](HotkeyManager& m) { set_key(m, Binding::hold, named("H")); },
        {"+H", "-H"},
        {}},
       {"a release never seen pressed sends nothing", hold("H"), {"-H"}, {}},
       {"mouse hold binding", hold("MOUSE_4"), {"+MOUSE_4", "-MOUSE_4"}, {"hold+", "hold-"}},
       {"mouse toggle fires on the press only",
-       [](HotkeyManager& m) { m.set_key(Binding::toggle, named("MOUSE_5")); },
+       [](HotkeyManager& m) { set_key(m, Binding::toggle, named("MOUSE_5")); },
        {"+MOUSE_5", "-MOUSE_5"},
        {"toggle"}},
       {"a keyboard binding never answers a button",
-       [](HotkeyManager& m) { m.set_key(Binding::toggle, named("LEFT")); },
+       [](HotkeyManager& m) { set_key(m, Binding::toggle, named("LEFT")); },
        {"+MOUSE_LEFT", "-MOUSE_LEFT", "+LEFT"},
        {"toggle"}},
       {"a mouse binding never answers a key",
        [](HotkeyManager& m) {
-         m.set_key(Binding::toggle, named("MOUSE_4"));
-         m.set_key(Binding::hold, named("MOUSE_RIGHT"));
-         m.set_enabled(Binding::hold, true);
+         set_key(m, Binding::toggle, named("MOUSE_4"));
+         set_key(m, Binding::hold, named("MOUSE_RIGHT"));
+         set_enabled(m, Binding::hold, true);
        },
        {"+4", "+RIGHT", "-RIGHT", "+F6"},
        {}},
       {"toggle and hold on one key: hold start, a toggle per repeat, hold end",
        [](HotkeyManager& m) {
-         m.set_key(Binding::toggle, named("H"));
-         m.set_key(Binding::hold, named("H"));
-         m.set_enabled(Binding::hold, true);
+         set_key(m, Binding::toggle, named("H"));
+         set_key(m, Binding::hold, named("H"));
+         set_enabled(m, Binding::hold, true);
        },
        {"+H", "+H", "+H", "-H"},
        {"hold+", "toggle", "toggle", "hold-"}},
       {"toggle and hold on one button: no toggle, no repeat",
        [](HotkeyManager& m) {
-         m.set_key(Binding::toggle, named("MOUSE_MIDDLE"));
-         m.set_key(Binding::hold, named("MOUSE_MIDDLE"));
-         m.set_enabled(Binding::hold, true);
+         set_key(m, Binding::toggle, named("MOUSE_MIDDLE"));
+         set_key(m, Binding::hold, named("MOUSE_MIDDLE"));
+         set_enabled(m, Binding::hold, true);
        },
        {"+MOUSE_MIDDLE", "-MOUSE_MIDDLE"},
        {"hold+", "hold-"}},
       {"two holds on one key: right-click hold first, then the next; release ends the highest",
        [](HotkeyManager& m) {
-         m.set_key(Binding::right_click_hold, named("H"));
-         m.set_enabled(Binding::right_click_hold, true);
-         m.set_key(Binding::focus_hold, named("H"));
-         m.set_enabled(Binding::focus_hold, true);
-         m.set_key(Binding::hold, named("H"));
-         m.set_enabled(Binding::hold, true);
+         set_key(m, Binding::right_click_hold, named("H"));
+         set_enabled(m, Binding::right_click_hold, true);
+         set_key(m, Binding::focus_hold, named("H"));
+         set_enabled(m, Binding::focus_hold, true);
+         set_key(m, Binding::hold, named("H"));
+         set_enabled(m, Binding::hold, true);
        },
        {"+H", "+H", "+H", "-H", "-H", "-H"},
        {"rclick+", "focus+ H", "hold+", "rclick-", "focus-", "hold-"}},
@@ -245,8 +270,8 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
        {"chat", "chat", "toggle"}},
       {"chat and toggle on one key: the toggle answers",
        [](HotkeyManager& m) {
-         m.set_enabled(Binding::chat, true);
-         m.set_key(Binding::chat, named("F6"));
+         set_enabled(m, Binding::chat, true);
+         set_key(m, Binding::chat, named("F6"));
        },
        {"+F6"},
        {"toggle"}},
@@ -256,14 +281,14 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
        {"chat cancel"}},
       {"Escape as the chat key is a chat press, not a cancel",
        [](HotkeyManager& m) {
-         m.set_enabled(Binding::chat, true);
-         m.set_key(Binding::chat, named("ESCAPE"));
+         set_enabled(m, Binding::chat, true);
+         set_key(m, Binding::chat, named("ESCAPE"));
        },
        {"+ESC"},
        {"chat"}},
       {"a profile hotkey on Escape wins over the cancel",
        [](HotkeyManager& m) {
-         m.set_enabled(Binding::chat, true);
+         set_enabled(m, Binding::chat, true);
          m.set_profile_hotkeys({{named("ESCAPE"), "Boss"}});
        },
        {"+ESC"},
@@ -291,7 +316,7 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
         continue;
       }
       if (step.rfind("disable:", 0) == 0) {
-        manager.set_enabled(binding_named(step.substr(8)), false);
+        set_enabled(manager, binding_named(step.substr(8)), false);
         continue;
       }
       const CapturedKey key = named(step.substr(1));
@@ -309,10 +334,10 @@ TEST_F(HotkeyManagerTest, DispatchTable) {
 }
 
 TEST_F(HotkeyManagerTest, LowerHoldStaysActiveUntilTheHigherOneLetsGo) {
-  _manager.set_key(Binding::right_click_hold, named("H"));
-  _manager.set_enabled(Binding::right_click_hold, true);
-  _manager.set_key(Binding::hold, named("H"));
-  _manager.set_enabled(Binding::hold, true);
+  set_key(_manager, Binding::right_click_hold, named("H"));
+  set_enabled(_manager, Binding::right_click_hold, true);
+  set_key(_manager, Binding::hold, named("H"));
+  set_enabled(_manager, Binding::hold, true);
   _press("H");
   _press("H");  // auto-repeat starts the lower binding too
   _release("H");
@@ -321,45 +346,78 @@ TEST_F(HotkeyManagerTest, LowerHoldStaysActiveUntilTheHigherOneLetsGo) {
   _press("H");  // starts the right-click hold again
   _release("H");
   EXPECT_TRUE(_manager.active(Binding::hold));
-  _manager.set_enabled(Binding::right_click_hold, false);
+  set_enabled(_manager, Binding::right_click_hold, false);
   _release("H");
   EXPECT_FALSE(_manager.active(Binding::hold));
   EXPECT_EQ(_recorder.log(), (Log{"rclick+", "hold+", "rclick-", "rclick+", "rclick-", "hold-"}));
 }
 
 TEST_F(HotkeyManagerTest, DisablingAnActiveHoldKeepsItActiveUntilEnabledAndReleased) {
-  _manager.set_key(Binding::toggle, named("H"));
-  _manager.set_key(Binding::hold, named("H"));
-  _manager.set_enabled(Binding::hold, true);
+  set_key(_manager, Binding::toggle, named("H"));
+  set_key(_manager, Binding::hold, named("H"));
+  set_enabled(_manager, Binding::hold, true);
   _press("H");
-  _manager.set_enabled(Binding::hold, false);
+  set_enabled(_manager, Binding::hold, false);
   EXPECT_TRUE(_manager.active(Binding::hold)) << "a setter sends no end event";
   _release("H");
   EXPECT_TRUE(_manager.active(Binding::hold)) << "a disabled binding ignores its release";
-  _manager.set_enabled(Binding::hold, true);
+  set_enabled(_manager, Binding::hold, true);
   _press("H");  // still active: falls through to the toggle
   _release("H");
   EXPECT_FALSE(_manager.active(Binding::hold));
   EXPECT_EQ(_recorder.log(), (Log{"hold+", "toggle", "hold-"}));
 
-  // Unbinding does not clear the flag either.
+  // Moving the key does not clear the flag either.
   _press("H");
-  _manager.set_key(Binding::hold, std::nullopt);
+  set_key(_manager, Binding::hold, named("J"));
   EXPECT_TRUE(_manager.active(Binding::hold));
-  EXPECT_EQ(_manager.key_name(Binding::hold), "None");
+  EXPECT_EQ(_manager.key_name(Binding::hold), "J");
 }
 
-TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTarget) {
+// The record is the bindings' one source: what it names and resolves, the
+// manager takes; what it leaves out or misnames, the manager keeps.
+TEST_F(HotkeyManagerTest, ApplyTakesTheRecordsKeysThatResolveAndEveryFlag) {
+  SpamConfig record;
+  record.toggle_key_name = "F9";
+  record.hold_key_name = "F7";
+  record.hold_key_enabled = true;
+  record.chat_key_name = "T";
+  record.chat_key_enabled = true;
+  _manager.apply(record);
+  EXPECT_EQ(_manager.key_name(Binding::toggle), "F9");
+  EXPECT_EQ(_manager.key_name(Binding::hold), "F7");
+  EXPECT_TRUE(_manager.enabled(Binding::hold));
+  EXPECT_EQ(_manager.key_name(Binding::chat), "T");
+
+  testing::LogCapture log("quorvik.hotkey_manager");
+  SpamConfig bare;
+  bare.toggle_key_name = "BOGUS";
+  bare.hold_key_name = std::nullopt;
+  bare.chat_key_name = "";
+  _manager.apply(bare);
+  _manager.apply(bare);
+  EXPECT_EQ(_manager.key_name(Binding::toggle), "F9");
+  EXPECT_EQ(_manager.key_name(Binding::hold), "F7");
+  EXPECT_FALSE(_manager.enabled(Binding::hold)) << "the flag is the record's";
+  EXPECT_EQ(_manager.key_name(Binding::chat), "T");
+  EXPECT_TRUE(_manager.enabled(Binding::toggle)) << "the toggle has no flag: always on";
+  EXPECT_EQ(log.lines(),
+            (Log{"warning The toggle key \"BOGUS\" names no key; the binding keeps its key"}))
+      << "told once while it lasts";
+}
+
+TEST_F(HotkeyManagerTest, CaptureReportsTheKeyAndChangesNoBinding) {
   for (const BindingTraits& traits : BINDING_TRAITS) {
     SCOPED_TRACE(traits.word);
     auto hook = std::make_shared<FakeInputHook>();
     HotkeyManager manager(hook);
     manager.start();
     std::optional<HotkeyEvent> seen;
-    std::optional<CapturedKey> stored_when_told;
+    const std::optional<CapturedKey> before = manager.key(traits.binding);
+    std::optional<CapturedKey> held_when_told;
     auto kept1 = manager.on_event([&](const HotkeyEvent& event) {
       seen = event;
-      stored_when_told = manager.key(traits.binding);  // already stored when we are told
+      held_when_told = manager.key(traits.binding);  // the receiver decides where it goes
       EXPECT_FALSE(manager.is_capturing());
     });
     manager.start_capture(traits.binding);
@@ -367,7 +425,8 @@ TEST_F(HotkeyManagerTest, CaptureStoresIntoTheBindingOfItsTarget) {
     hook->button(MouseButton::x1(), true);
     EXPECT_EQ(seen,
               (HotkeyEvent{HotkeyEvent::Kind::captured, traits.binding, named("MOUSE_4"), {}}));
-    EXPECT_EQ(stored_when_told, named("MOUSE_4"));
+    EXPECT_EQ(held_when_told, before);
+    EXPECT_EQ(manager.key(traits.binding), before);
     EXPECT_EQ(manager.capture_target(), traits.binding) << "the target outlives the capture";
     EXPECT_FALSE(manager.is_capturing());
   }
@@ -377,7 +436,8 @@ TEST_F(HotkeyManagerTest, CaptureNamesKeysAndCanBeRetargetedOrCancelled) {
   _manager.start_capture(Binding::hold);
   _manager.start_capture(Binding::focus_hold);  // replaces the target
   ASSERT_TRUE(_hook->press(KeyIdentity::character(U'a')));
-  EXPECT_EQ(_manager.key(Binding::focus_hold), named("A"));
+  EXPECT_EQ(_manager.capture_target(), Binding::focus_hold);
+  EXPECT_EQ(_manager.key(Binding::focus_hold), std::nullopt);
   EXPECT_EQ(_manager.key(Binding::hold), std::nullopt);
 
   _manager.start_capture(Binding::hold);
@@ -410,8 +470,7 @@ TEST_F(HotkeyManagerTest, CallbacksRunInOrderPastOneThatThrows) {
 
   _manager.start_capture(Binding::hold);
   _press("H");
-  EXPECT_EQ(_manager.key(Binding::hold), named("H"))
-      << "the change made before the callbacks stands";
+  EXPECT_FALSE(_manager.is_capturing()) << "the capture ended before the callbacks ran";
   EXPECT_EQ(_recorder.log(), (Log{"toggle", "captured H"}));
   EXPECT_TRUE(log.lines().empty()) << "a callback's failure is skipped without a log line";
 }
@@ -463,23 +522,24 @@ TEST_F(HotkeyManagerTest, RemovingCallbacksByTheirRegistration) {
   _manager.start_capture(Binding::toggle);
   _press("F7");
   EXPECT_EQ(captures, 0);
-  EXPECT_EQ(_manager.key_name(Binding::toggle), "F7");
+  EXPECT_FALSE(_manager.is_capturing()) << "the capture ended all the same";
 }
 
 TEST_F(HotkeyManagerTest, CallbacksMayCallAnyOperationOfTheManager) {
   auto kept10 = on_press(_manager, Binding::toggle, [this] {
     // Rebind, read back, register and start a capture from inside a callback.
-    _manager.set_key(Binding::toggle, named("F8"));
+    set_key(_manager, Binding::toggle, named("F8"));
     EXPECT_EQ(_manager.key_name(Binding::toggle), "F8");
-    _manager.set_key(Binding::hold, named("H"));
-    _manager.set_enabled(Binding::hold, !_manager.enabled(Binding::hold));
+    set_key(_manager, Binding::hold, named("H"));
+    set_enabled(_manager, Binding::hold, !_manager.enabled(Binding::hold));
     auto inner = on_press(_manager, Binding::toggle, [] {});
     inner.reset();
     _manager.start_capture(Binding::right_click_hold);
   });
   auto kept11 = on_captured(_manager, [this](const CapturedKey& key) {
-    EXPECT_EQ(_manager.key(Binding::right_click_hold), key);
-    _manager.set_enabled(Binding::right_click_hold, true);
+    // The receiver keeps the key, as the window does.
+    set_key(_manager, Binding::right_click_hold, key);
+    set_enabled(_manager, Binding::right_click_hold, true);
   });
   auto kept12 = on_kind(_manager, HotkeyEvent::Kind::hold_start, Binding::right_click_hold,
                         [this] { _manager.cancel_capture(); });
@@ -514,8 +574,8 @@ TEST_F(HotkeyManagerTest, StartAndStopAreIdempotent) {
     EXPECT_FALSE(manager.is_listening());
     EXPECT_FALSE(hook->press(KeyIdentity::special("f6"))) << "nothing flows after stop";
 
-    manager.set_key(Binding::hold, named("H"));
-    manager.set_enabled(Binding::hold, true);
+    set_key(manager, Binding::hold, named("H"));
+    set_enabled(manager, Binding::hold, true);
     manager.start();  // fresh listeners; bindings survive
     EXPECT_EQ(hook->start_calls(), 2);
     hook->press(KeyIdentity::special("f6"));
@@ -568,10 +628,10 @@ TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
     (void)_manager.key_name(Binding::toggle);  // re-entry from a listener thread
   });
   auto kept19 = on_press(_manager, Binding::toggle, [&] { ++toggles; });
-  _manager.set_key(Binding::hold, named("H"));
-  _manager.set_enabled(Binding::hold, true);
-  _manager.set_key(Binding::right_click_hold, named("MOUSE_RIGHT"));
-  _manager.set_enabled(Binding::right_click_hold, true);
+  set_key(_manager, Binding::hold, named("H"));
+  set_enabled(_manager, Binding::hold, true);
+  set_key(_manager, Binding::right_click_hold, named("MOUSE_RIGHT"));
+  set_enabled(_manager, Binding::right_click_hold, true);
 
   std::atomic<int> finished{0};
   std::thread keyboard([&] {
@@ -588,10 +648,10 @@ TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int i = 0; finished < 2 && std::chrono::steady_clock::now() < deadline; ++i) {
-    _manager.set_key(Binding::toggle, named(i % 2 ? "F6" : "F7"));
-    _manager.set_key(Binding::focus_hold, named("E"));
-    _manager.set_enabled(Binding::focus_hold, i % 2 == 0);
-    _manager.set_key(Binding::right_click_hold, named("MOUSE_RIGHT"));
+    set_key(_manager, Binding::toggle, named(i % 2 ? "F6" : "F7"));
+    set_key(_manager, Binding::focus_hold, named("E"));
+    set_enabled(_manager, Binding::focus_hold, i % 2 == 0);
+    set_key(_manager, Binding::right_click_hold, named("MOUSE_RIGHT"));
     (void)_manager.key_name(Binding::hold);
     (void)_manager.active(Binding::hold);
     (void)_manager.active(Binding::right_click_hold);
@@ -611,8 +671,8 @@ TEST_F(HotkeyManagerTest, ListenerThreadsAndUiThreadTogether) {
 }
 
 TEST_F(HotkeyManagerTest, AProfileHotkeyReportsItsProfileAndNothingElse) {
-  _manager.set_key(Binding::hold, named("F7"));
-  _manager.set_enabled(Binding::hold, true);
+  set_key(_manager, Binding::hold, named("F7"));
+  set_enabled(_manager, Binding::hold, true);
   _manager.set_profile_hotkeys({{named("F8"), "Boss"}, {named("MOUSE_5"), "Clicks"}});
   ASSERT_EQ(_manager.profile_hotkeys().size(), 2u);
 
@@ -661,14 +721,14 @@ TEST_F(HotkeyManagerTest, ProfileCaptureReportsTheKeyAndStoresNothing) {
 TEST_F(HotkeyManagerTest, AHoldEndsOnTheReleaseOfTheKeyThatStartedIt) {
   // A profile chosen while a hold key is down may move the binding to
   // another key; the release of the key held must still end the hold.
-  _manager.set_key(Binding::hold, named("F7"));
-  _manager.set_enabled(Binding::hold, true);
-  _manager.set_key(Binding::focus_hold, named("MOUSE_4"));
-  _manager.set_enabled(Binding::focus_hold, true);
+  set_key(_manager, Binding::hold, named("F7"));
+  set_enabled(_manager, Binding::hold, true);
+  set_key(_manager, Binding::focus_hold, named("MOUSE_4"));
+  set_enabled(_manager, Binding::focus_hold, true);
   _press("F7");
   _press("MOUSE_4");
-  _manager.set_key(Binding::hold, named("F9"));
-  _manager.set_key(Binding::focus_hold, named("MOUSE_5"));
+  set_key(_manager, Binding::hold, named("F9"));
+  set_key(_manager, Binding::focus_hold, named("MOUSE_5"));
   _release("F9");  // not the key that is down
   _release("F7");
   _release("MOUSE_4");

@@ -170,9 +170,11 @@ TEST_F(Win32InputHookTest, AStopFromInsideACallbackDoesNotHang) {
 // engine would press it) never does.
 TEST_F(Win32InputHookTest, HotkeyManagerTogglesOnForeignInputOnly) {
   HotkeyManager manager(std::make_shared<LowLevelInputHook>());
-  manager.set_key(Binding::toggle, *CapturedKey::from_name("F8"));
-  manager.set_key(Binding::right_click_hold, CapturedKey::from_name("MOUSE_4"));
-  manager.set_enabled(Binding::right_click_hold, true);
+  SpamConfig record;
+  record.toggle_key_name = "F8";
+  record.right_click_hold_key_name = "MOUSE_4";
+  record.right_click_hold_enabled = true;
+  manager.apply(record);
   std::atomic<int> toggles{0};
   std::atomic<int> hold_starts{0};
   auto kept15 = manager.on_event([&](const HotkeyEvent& event) {

@@ -111,8 +111,10 @@ class HoldBindingTest : public ::testing::Test {
 };
 
 TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
-  _manager->set_key(Binding::focus_hold, CapturedKey::from_name("a"));
-  _manager->set_enabled(Binding::focus_hold, true);
+  SpamConfig record;
+  record.focus_hold_key_name = "a";
+  record.focus_hold_enabled = true;
+  _manager->apply(record);
   auto kept1 = _manager->on_event([&](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::hold_start) {
       _engine->start(RunMode::focus_hold, _config, event.key);
@@ -145,8 +147,10 @@ TEST_F(HoldBindingTest, FocusHoldRepeatsTheHeldKeyUntilTheOutsideRelease) {
 }
 
 TEST_F(HoldBindingTest, RightClickHoldRepeatsUntilTheOutsideButtonRelease) {
-  _manager->set_key(Binding::right_click_hold, CapturedKey::from_name("MOUSE_RIGHT"));
-  _manager->set_enabled(Binding::right_click_hold, true);
+  SpamConfig record;
+  record.right_click_hold_key_name = "MOUSE_RIGHT";
+  record.right_click_hold_enabled = true;
+  _manager->apply(record);
   auto kept2 = _manager->on_event([&](const HotkeyEvent& event) {
     if (event.kind == HotkeyEvent::Kind::hold_start) {
       _engine->start(RunMode::right_click_hold, _config);
