@@ -12,10 +12,8 @@ stopped from the command line.
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import gi
@@ -25,7 +23,7 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_session import DEADLINE_S, Failure, Session, check  # noqa: E402
+from e2e_session import DEADLINE_S, Failure, Session, check, run_driver  # noqa: E402
 
 # Roles a user operates; each must have a name of its own.
 CONTROL_ROLES = {
@@ -211,34 +209,31 @@ def test_status_changes_are_announced(s, events):
                 lambda n: n == "Stopped", mark)
 
 
+def drive(s):
+    s.start_x()
+    s.xdotool = lambda *args: subprocess.run(["xdotool", *args], env=s.display_env(),
+                                             check=True, timeout=30)
+    s.start_window_manager()
+    s.start_app()
+    app = wait_for("the program on the accessibility bus", find_app)
+    test_every_control_is_named(app)
+    events = Events()
+    listen_until_delivered(app, events)
+    test_capture_is_announced(s, app, events)
+    test_status_changes_are_announced(s, events)
+    s.quit_app()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session (run under dbus-run-session)")
-    scratch = tempfile.mkdtemp(prefix="quorvik-a11y-e2e-")
-    s = Session(binary, scratch, user="a11y-e2e",
-                # The English window, whatever the machine's language.
-                extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANGUAGE": "en"})
-    try:
-        s.start_x()
-        s.xdotool = lambda *args: subprocess.run(["xdotool", *args], env=s.display_env(),
-                                                 check=True, timeout=30)
-        s.start_window_manager()
-        s.start_app()
-        app = wait_for("the program on the accessibility bus", find_app)
-        test_every_control_is_named(app)
-        events = Events()
-        listen_until_delivered(app, events)
-        test_capture_is_announced(s, app, events)
-        test_status_changes_are_announced(s, events)
-        s.quit_app()
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        return 1
-    finally:
-        s.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    print("accessibility end to end: ok")
-    return 0
+    return run_driver(
+        "accessibility",
+        lambda scratch: Session(binary, scratch, user="a11y-e2e",
+                                # The English window, whatever the machine's language.
+                                extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                                           "LANGUAGE": "en"}),
+        drive)
 
 
 if __name__ == "__main__":

@@ -10,13 +10,11 @@ scratch folder, and a second quorvik process drives it with --status, --start,
 import contextlib
 import json
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_session import DEADLINE_S, Failure, Session, check, wait_for  # noqa: E402,F401
+from e2e_session import DEADLINE_S, Failure, Session, check, run_driver, wait_for  # noqa: E402,F401
 
 
 @contextlib.contextmanager
@@ -293,26 +291,20 @@ class LockHolder:
         wait_for("the end of %d" % self.pid, lambda: self.poll() is not None)
 
 
+def drive(s):
+    test_without_display_or_instance(s)
+    s.start_x()
+    test_doctor(s)
+    test_control_of_a_running_instance(s)
+    test_profile_follows_its_game(s)
+    test_chat_pause(s)
+    test_launch(s)
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
-    scratch = tempfile.mkdtemp(prefix="quorvik-cli-e2e-")
-    s = Session(binary, scratch, user="cli-e2e")
-    try:
-        test_without_display_or_instance(s)
-        s.start_x()
-        test_doctor(s)
-        test_control_of_a_running_instance(s)
-        test_profile_follows_its_game(s)
-        test_chat_pause(s)
-        test_launch(s)
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        return 1
-    finally:
-        s.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    print("cli control end to end: ok")
-    return 0
+    return run_driver("cli control", lambda scratch: Session(binary, scratch, user="cli-e2e"),
+                      drive)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@ import json
 import os
 import shutil
 import subprocess
+import sys
+import tempfile
 import time
 
 DEADLINE_S = 20.0
@@ -35,6 +37,26 @@ def wait_for(what, probe, deadline_s=DEADLINE_S, interval_s=0.05):
         if time.monotonic() > end:
             raise Failure("timed out waiting for " + what)
         time.sleep(interval_s)
+
+
+def run_driver(name, make_session, body):
+    """The frame of every driver: a scratch folder, the session that
+    make_session(scratch) makes, then body(session). A Failure is printed and
+    gives exit code 1; the session and the scratch folder go in every case."""
+    scratch = tempfile.mkdtemp(prefix="quorvik-%s-e2e-" % name.replace(" ", "-"))
+    session = None
+    try:
+        session = make_session(scratch)
+        body(session)
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        return 1
+    finally:
+        if session:
+            session.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("%s end to end: ok" % name)
+    return 0
 
 
 class Session:

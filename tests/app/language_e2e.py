@@ -10,14 +10,12 @@ Every expected text comes from translations/quorvik_<code>.ts.
 
 import json
 import os
-import shutil
 import sys
-import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_e2e import find_app, walk, wait_for  # noqa: E402
-from e2e_session import Failure, Session, check  # noqa: E402
+from e2e_session import Session, check, run_driver  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -54,50 +52,45 @@ def expect_language(s, code):
     check("Start Spam" not in names, "the toggle button is still English")
 
 
+def drive(s):
+    s.start_x()
+    s.start_window_manager()
+
+    # The system's language.
+    s.start_app()
+    expect_language(s, "de")
+    code, out, _ = s.run("--help")
+    check(code == 0 and "Usage: quorvik" in out and "English" in out,
+          "--help under German: %r" % out)
+    # No game window: a start pauses at once, and says why in English.
+    check(s.run("--start")[0] == 0, "--start")
+    wait_for("the English pause reason",
+             lambda: s.run("--status")[1].startswith("paused (game window not focused), profile "))
+    check(s.run("--stop")[0] == 0, "--stop")
+    s.quit_app()
+    with open(s.config, encoding="utf-8") as f:
+        check("language" not in json.load(f), "a language was written without a choice")
+
+    # The player's choice wins over the system's.
+    with open(s.config, encoding="utf-8") as f:
+        document = json.load(f)
+    document["language"] = "fr"
+    with open(s.config, "w", encoding="utf-8") as f:
+        json.dump(document, f)
+    s.start_app()
+    expect_language(s, "fr")
+    s.quit_app()
+    with open(s.config, encoding="utf-8") as f:
+        check(json.load(f).get("language") == "fr", "the choice of French was not kept")
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session (run under dbus-run-session)")
-    scratch = tempfile.mkdtemp(prefix="quorvik-language-e2e-")
     env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **GERMAN_SYSTEM}
-    s = Session(binary, scratch, user="language-e2e", extra_env=env)
-    try:
-        s.start_x()
-        s.start_window_manager()
-
-        # The system's language.
-        s.start_app()
-        expect_language(s, "de")
-        code, out, _ = s.run("--help")
-        check(code == 0 and "Usage: quorvik" in out and "English" in out,
-              "--help under German: %r" % out)
-        # No game window: a start pauses at once, and says why in English.
-        check(s.run("--start")[0] == 0, "--start")
-        wait_for("the English pause reason",
-                 lambda: s.run("--status")[1].startswith("paused (game window not focused), profile "))
-        check(s.run("--stop")[0] == 0, "--stop")
-        s.quit_app()
-        with open(s.config, encoding="utf-8") as f:
-            check("language" not in json.load(f), "a language was written without a choice")
-
-        # The player's choice wins over the system's.
-        with open(s.config, encoding="utf-8") as f:
-            document = json.load(f)
-        document["language"] = "fr"
-        with open(s.config, "w", encoding="utf-8") as f:
-            json.dump(document, f)
-        s.start_app()
-        expect_language(s, "fr")
-        s.quit_app()
-        with open(s.config, encoding="utf-8") as f:
-            check(json.load(f).get("language") == "fr", "the choice of French was not kept")
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        return 1
-    finally:
-        s.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    print("language end to end: ok")
-    return 0
+    return run_driver(
+        "language", lambda scratch: Session(binary, scratch, user="language-e2e", extra_env=env),
+        drive)
 
 
 if __name__ == "__main__":

@@ -23,12 +23,11 @@ import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_session import DEADLINE_S, Failure, Session, check, wait_for  # noqa: E402,F401
+from e2e_session import DEADLINE_S, Failure, Session, check, run_driver, wait_for  # noqa: E402,F401
 
 RATE = 48000
 BLOCK = RATE // 500          # 2 ms
@@ -284,13 +283,7 @@ def expect_sweep(tone, what, rising, length_ms=(100, 135)):
         what, first, second, "rise" if rising else "fall"))
 
 
-def main():
-    binary = sys.argv[1]
-    for tool in ("pulseaudio", "parec", "pactl", "Xvfb", "xdotool", "xev",
-                 "matchbox-window-manager"):
-        check(shutil.which(tool), "%s is missing (scripts/install-deps.sh installs it)" % tool)
-    scratch = tempfile.mkdtemp(prefix="quorvik-sound-e2e-")
-    s = SoundSession(binary, scratch)
+def drive(s):
     rec = None
     try:
         s.start_sound_server()
@@ -335,16 +328,17 @@ def main():
         check(s.run("--quit")[0] == 0, "--quit failed")
         app.wait(timeout=DEADLINE_S)
         check(app.returncode == 0, "quorvik ended with %s" % app.returncode)
-    except Failure as failure:
-        print("FAIL: %s" % failure)
-        return 1
     finally:
         if rec:
             rec.close()
-        s.close()
-        shutil.rmtree(scratch, ignore_errors=True)
-    print("PASS")
-    return 0
+
+
+def main():
+    binary = sys.argv[1]
+    for tool in ("pulseaudio", "parec", "pactl", "Xvfb", "xdotool", "xev",
+                 "matchbox-window-manager"):
+        check(shutil.which(tool), "%s is missing (scripts/install-deps.sh installs it)" % tool)
+    return run_driver("sound cues", lambda scratch: SoundSession(binary, scratch), drive)
 
 
 if __name__ == "__main__":
