@@ -13,13 +13,13 @@ recording is played back into the game.
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_session import DEADLINE_S, Failure, Session, check, wait_for  # noqa: E402
+from e2e_session import Session, check, run_driver, wait_for  # noqa: E402
 
 GAME = "Event Tester"  # xev's window title
 
@@ -194,21 +194,17 @@ def test_record_and_play_back(s):
         [played[i + 1][1] - played[i][1] for i in range(3)]))
 
 
+def drive(s):
+    s.start_x()
+    test_record_and_play_back(s)
+
+
 def main():
     binary = sys.argv[1]
-    with tempfile.TemporaryDirectory(prefix="quorvik-record-") as scratch:
-        s = Session(binary, scratch)
-        try:
-            s.start_x()
-            test_record_and_play_back(s)
-        finally:
-            s.close()
-    print("recording_e2e: passed")
+    for tool in ("Xvfb", "xdotool", "xev", "stdbuf", "matchbox-window-manager"):
+        check(shutil.which(tool), "%s is missing (scripts/install-deps.sh installs it)" % tool)
+    return run_driver("recording", lambda scratch: Session(binary, scratch), drive)
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    sys.exit(main())
