@@ -148,16 +148,17 @@ struct InputHookCallbacks {
   std::function<void(const KeyIdentity& key)> on_key_press;
   std::function<void(const KeyIdentity& key)> on_key_release;
   std::function<void(const MouseButton& button, bool pressed)> on_button;
-  // Every key and button event with its stamp and flags, before the three
-  // callbacks above hear of it; our own synthetic input is marked `ours` or
-  // left out. May be left empty; backends that cannot tell stamps never call it.
-  std::function<void(const InputEvent& event)> on_input;
   // The listening ended by itself, or failed in a way the user should know;
   // the message is meant for the user. May be left empty.
   std::function<void(const std::string& message)> on_error;
   // Listening that had failed after the start works again (the hook could be
   // installed once more). May be left empty.
   std::function<void()> on_restored;
+  // Every key and button event with its stamp and flags, before the press,
+  // release and button callbacks hear of it; our own synthetic input is
+  // marked `ours` or left out. May be left empty; backends that cannot tell
+  // stamps never call it.
+  std::function<void(const InputEvent& event)> on_input;
 };
 
 // Global, observe-only keyboard and mouse listener.
