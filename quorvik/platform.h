@@ -247,6 +247,21 @@ class SilentSoundPlayer final : public SoundPlayer {
   void play(std::shared_ptr<const PcmSound> /*sound*/) override {}
 };
 
+// The operating system's requests to end the program: Ctrl+C, kill, the end
+// of the terminal or of the desktop session (Linux: SIGINT, SIGTERM and
+// SIGHUP; Windows: console control events).
+class TerminationRequests {
+ public:
+  using Request = std::function<void(int code)>;
+  virtual ~TerminationRequests() = default;
+  // Installs the handlers; `request` then runs once per request, with the
+  // signal number or the control event, on a thread of the backend's. Only
+  // one may listen in a process at a time. Throws PlatformError.
+  virtual void start(Request request) = 0;
+  // Removes the handlers; once it returns, `request` runs no more. Idempotent.
+  virtual void stop() = 0;
+};
+
 // One run's stop signal: a manual-reset event with precise timed waits.
 class StopSignal {
  public:

@@ -47,10 +47,6 @@ void append_segment(const ToneSegment& segment, double gain, std::vector<std::in
   }
 }
 
-void put_le(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 }  // namespace
 
 const char* to_string(SoundCue cue) {
@@ -93,29 +89,6 @@ PcmSound render_cue(SoundCue cue, int volume) {
     append_segment(segment, gain, sound.samples);
   }
   return sound;
-}
-
-std::string to_wav(const PcmSound& sound) {
-  const auto data_bytes = static_cast<std::uint32_t>(sound.samples.size() * 2);
-  const auto rate = static_cast<std::uint32_t>(sound.sample_rate);
-  std::string out;
-  out.reserve(44 + data_bytes);
-  out += "RIFF";
-  put_le(out, 36 + data_bytes, 4);
-  out += "WAVEfmt ";
-  put_le(out, 16, 4);        // the format chunk's size
-  put_le(out, 1, 2);         // PCM
-  put_le(out, 1, 2);         // mono
-  put_le(out, rate, 4);      // samples per second
-  put_le(out, rate * 2, 4);  // bytes per second
-  put_le(out, 2, 2);         // bytes per frame
-  put_le(out, 16, 2);        // bits per sample
-  out += "data";
-  put_le(out, data_bytes, 4);
-  for (const std::int16_t sample : sound.samples) {
-    put_le(out, static_cast<std::uint16_t>(sample), 2);
-  }
-  return out;
 }
 
 std::optional<SoundCue> CueSelector::state_changed(bool running, bool hold_run) {

@@ -51,10 +51,6 @@ std::chrono::milliseconds cue_length(SoundCue cue);
 // so that it does not click.
 PcmSound render_cue(SoundCue cue, int volume);
 
-// The sound as a WAV file's bytes (RIFF, PCM, 16 bit, mono), for players
-// that take a file in memory.
-std::string to_wav(const PcmSound& sound);
-
 // Decides which cue a change of the engine calls for. Cues belong to a run
 // started by the toggle (the hotkey, the button, the tray or the command
 // line); a hold binding's run is heard by the finger that holds it and stays

@@ -63,7 +63,7 @@ void take_screenshot_and_close(QuorvikApp& app, const QString& path) {
       const bool ok = app.window().grab().save(path, "PNG");
       std::fprintf(stderr, "%s %s\n", ok ? "Screenshot written to" : "Could not write screenshot",
                    path.toLocal8Bit().constData());
-      app._on_close();
+      app.quit();
     });
   });
 }
@@ -190,7 +190,7 @@ int run_window(int& argc, char** argv, bool wait_for_previous) {
   try {
     termination = std::make_unique<SignalWatcher>();
     QObject::connect(termination.get(), &SignalWatcher::termination_requested, &app,
-                     [&app](int) { app._on_close(); });
+                     [&app](int) { app.quit(); });
   } catch (const std::exception& e) {
     logger()->warn("Termination signals are not handled: {}", e.what());
   }
@@ -200,7 +200,7 @@ int run_window(int& argc, char** argv, bool wait_for_previous) {
       &application, &QGuiApplication::commitDataRequest, &app,
       [&app](QSessionManager& manager) {
         QtSessionEnd session(manager);
-        app._on_session_end(session);
+        app.end_session(session);
       },
       Qt::DirectConnection);
 

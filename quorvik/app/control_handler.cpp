@@ -46,12 +46,12 @@ control::Handled ControlHandler::handle(const control::Request& request) {
       _app.bring_to_front();
       break;
     case Command::toggle:
-      _app._toggle_spam();
+      _app.toggle_spam();
       break;
     case Command::start:
       // The toggle's path, taken only while nothing runs.
       if (!engine.is_running()) {
-        _app._toggle_spam();
+        _app.toggle_spam();
         if (!engine.is_running()) {
           const QString why = QString::fromStdString(_app.engine_error());
           return failure(ErrorCode::failed, why.isEmpty()
@@ -61,7 +61,7 @@ control::Handled ControlHandler::handle(const control::Request& request) {
       }
       break;
     case Command::stop:
-      if (engine.is_running()) _app._toggle_spam();
+      if (engine.is_running()) _app.toggle_spam();
       break;
     case Command::profile:
       if (!_app.select_profile(request.profile)) {
@@ -94,7 +94,7 @@ control::Handled ControlHandler::handle(const control::Request& request) {
       break;
     case Command::quit:
       // After the reply has left: the shutdown may end the process.
-      handled.after_reply = [&app = _app] { app._on_close(); };
+      handled.after_reply = [&app = _app] { app.quit(); };
       break;
   }
   handled.reply.status = _app.status_snapshot();

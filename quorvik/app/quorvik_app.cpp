@@ -104,7 +104,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
 
   // Hidden until the first "Minimize to Tray".
   _tray_icon = new TrayIcon(
-      _window.get(), [this] { _toggle_spam(); }, [this] { _on_close(); }, _window.get(),
+      _window.get(), [this] { toggle_spam(); }, [this] { quit(); }, _window.get(),
       _deps.tray_available);
 
   _register_handlers();
@@ -137,7 +137,7 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
                                              _window->commit_edits();
                                              return _save_settings_interactively();
                                            },
-                                           [this] { _on_close(); }},
+                                           [this] { quit(); }},
                                           _window->status_card(), _tray_icon, this);
   _set_up_followers();
   _capture->rearm_profile_hotkeys();
@@ -243,9 +243,9 @@ void QuorvikApp::_register_handlers() {
 
 void QuorvikApp::_connect_window() {
   MainWindow& w = *_window;
-  connect(&w, &MainWindow::toggle_clicked, this, [this] { _toggle_spam(); });
+  connect(&w, &MainWindow::toggle_clicked, this, [this] { toggle_spam(); });
   connect(&w, &MainWindow::tray_clicked, this, [this] { _minimize_to_tray(); });
-  connect(&w, &MainWindow::close_requested, this, [this] { _on_close(); });
+  connect(&w, &MainWindow::close_requested, this, [this] { quit(); });
   connect(w.profile_card(), &ProfileCard::profile_selected, this,
           [this](const std::string& name) { _on_profile_select(name); });
   connect(w.profile_card(), &ProfileCard::save_requested, this,
@@ -334,18 +334,18 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
   if (_recording && _recording->is_recording() && event.binding != Binding::toggle) return;
   switch (event.binding) {
     case Binding::toggle:
-      _toggle_spam();
+      toggle_spam();
       break;
     case Binding::hold:
-      _prepare_run();
+      prepare_run();
       _spam_engine->start(RunMode::hold, _config_manager->config());
       break;
     case Binding::focus_hold:
-      _prepare_run();
+      prepare_run();
       _spam_engine->start(RunMode::focus_hold, _config_manager->config(), event.key);
       break;
     case Binding::right_click_hold:
-      _prepare_run();
+      prepare_run();
       _spam_engine->start(RunMode::right_click_hold, _config_manager->config());
       break;
     case Binding::profile:
@@ -377,14 +377,14 @@ void QuorvikApp::_show_engine_error(const std::string& message) {
 
 // --- work on the UI thread ---
 
-void QuorvikApp::_toggle_spam() {
+void QuorvikApp::toggle_spam() {
   if (_shut_down) return;
   // The toggle ends a recording and keeps it; it starts no run.
   if (_recording && _recording->finish()) return;
   if (_spam_engine->is_running()) {
     _spam_engine->stop();
   } else {
-    _prepare_run();
+    prepare_run();
     _spam_engine->start(RunMode::cycle, _config_manager->config());
   }
 }
@@ -422,7 +422,7 @@ void QuorvikApp::_minimize_to_tray() { _tray_icon->hide_window(); }
 
 // --- typed changes from the cards ---
 
-void QuorvikApp::_prepare_run() {
+void QuorvikApp::prepare_run() {
   _show_engine_error("");
   _window->commit_edits();
 }
@@ -525,7 +525,7 @@ void QuorvikApp::bring_to_front() {
   if (!_shut_down) _window->bring_to_front();
 }
 
-void QuorvikApp::_on_close() {
+void QuorvikApp::quit() {
   if (_shut_down) return;
   _stop_everything();
   run_guarded("taking the cards' edits", [this] { _window->commit_edits(); });
@@ -550,7 +550,7 @@ void QuorvikApp::_finish_shutdown() {
   Q_EMIT shut_down();
 }
 
-void QuorvikApp::_on_session_end(SessionEnd& session) {
+void QuorvikApp::end_session(SessionEnd& session) {
   if (_shut_down) return;
   // The settings first, while everything still runs: the user may yet
   // choose to keep the program (and the session) going.

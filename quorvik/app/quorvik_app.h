@@ -109,13 +109,13 @@ class QuorvikApp : public QObject {
 
   // The orderly shutdown; also the tray menu's "Quit", SIGINT/SIGTERM and
   // the end of the session. Runs once; later calls do nothing.
-  void _on_close();
+  void quit();
   bool is_shut_down() const { return _shut_down; }
   // The desktop session ends: the cards send what they hold and the settings
   // are written; when that fails the user is asked (only if the session
   // manager allows it) and may keep the program running, which asks the
   // session manager to cancel. Otherwise the orderly shutdown follows.
-  void _on_session_end(SessionEnd& session);
+  void end_session(SessionEnd& session);
 
   // Why the global hotkeys could not be started; empty when they run.
   const std::string& hotkeys_unavailable_reason() const { return _hotkeys_unavailable; }
@@ -149,17 +149,14 @@ class QuorvikApp : public QObject {
   // The capture field that shows a binding.
   KeyCaptureField* capture_field(Binding binding) const;
 
-  // Work on the UI thread (posted by the hotkey events, called by the
-  // buttons and by the tray icon).
-  void _toggle_spam();
-  void _update_ui_state(EngineState state);
-  void _update_stats();
-  void _minimize_to_tray();
+  // Starts or stops the toggled run (the toggle key, the button, the tray
+  // and the command line), on the UI thread.
+  void toggle_spam();
   // Before a start or a save: the cards send what their entries hold, and the
   // failure of the last run is cleared here rather than when the engine
   // reports the new run (a worker that fails at once may report before its
   // run's state change arrives).
-  void _prepare_run();
+  void prepare_run();
 
  Q_SIGNALS:
   // The shutdown has finished (settings written or given up by the user);
@@ -167,6 +164,9 @@ class QuorvikApp : public QObject {
   void shut_down();
 
  private:
+  void _update_ui_state(EngineState state);
+  void _update_stats();
+  void _minimize_to_tray();
   // A hotkey event, on the UI thread.
   void _apply_hotkey_event(const HotkeyEvent& event);
   void _on_engine_state_change(EngineState state);

@@ -2,17 +2,13 @@
 // Delivers the operating system's requests to end the program (Ctrl+C, kill,
 // the end of the terminal or desktop session) to the UI thread as a Qt signal,
 // so that they run the same orderly shutdown as the window's close button.
-// Linux: SIGINT, SIGTERM and SIGHUP through a self-pipe (platform/linux).
-// Windows: console control events.
+// Linux: SIGINT, SIGTERM and SIGHUP; Windows: console control events (the
+// platform's TerminationRequests).
 
 #include <QObject>
 #include <memory>
 
-class QSocketNotifier;
-
-namespace quorvik::platform {
-class SignalPipe;
-}
+#include "quorvik/platform.h"
 
 namespace quorvik::app {
 
@@ -31,11 +27,7 @@ class SignalWatcher : public QObject {
   void termination_requested(int code);
 
  private:
-  void _drain();
-#ifndef _WIN32
-  std::unique_ptr<platform::SignalPipe> _pipe;
-  QSocketNotifier* _notifier = nullptr;
-#endif
+  std::unique_ptr<TerminationRequests> _requests;
 };
 
 }  // namespace quorvik::app

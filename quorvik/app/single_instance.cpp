@@ -12,9 +12,7 @@
 #include <exception>
 
 #include "quorvik/logging.h"
-#ifdef _WIN32
-#include "quorvik/platform/win32/win32_foreground.h"
-#endif
+#include "quorvik/platform/platform_seams.h"
 
 namespace quorvik::app {
 namespace {
@@ -228,10 +226,8 @@ bool SingleInstance::wait_until_gone(int timeout_ms) const {
 }
 
 SingleInstance::Sent SingleInstance::send(const control::Request& request) {
-#ifdef _WIN32
   // The running instance may then raise its window over ours.
-  if (request.command == Command::show) platform::allow_any_process_to_take_the_foreground();
-#endif
+  if (request.command == Command::show) platform::let_running_instance_take_foreground();
   const std::string message = control::encode_request(request);
   const QDeadlineTimer deadline(REACH_DEADLINE_MS);
   for (;;) {

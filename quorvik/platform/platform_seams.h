@@ -50,6 +50,14 @@ PlatformSeams make_platform_seams();
 // make_platform_seams() makes its backends from this same answer.
 SessionFacts probe_session();
 
+// The listener for the system's requests to end the program.
+std::unique_ptr<TerminationRequests> make_termination_requests();
+
+// Before a second start asks the running instance to show its window: lets
+// that instance bring its window to the front (Windows gives the foreground
+// only to the process the user just started). Nothing elsewhere.
+void let_running_instance_take_foreground();
+
 // Before a run without a window prints its answer: Windows attaches the
 // console the program was started from; elsewhere stdout is already there.
 void attach_output_console();

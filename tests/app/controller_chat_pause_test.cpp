@@ -75,7 +75,7 @@ class ControllerChatPauseTest : public QObject {
     press(h, "esc");  // Escape outside the chat does nothing
     QVERIFY(!w.pause_detector().chat_mode());
     QVERIFY(presses_go_on(h));
-    w._toggle_spam();
+    w.toggle_spam();
   }
 
   void nothing_pauses_while_stopped_disabled_or_out_of_the_game() {
@@ -83,11 +83,11 @@ class ControllerChatPauseTest : public QObject {
       ControllerHarness h;  // the chat key is off by default
       h.write_settings_with(record(false));
       app::QuorvikApp& w = h.start();
-      w._toggle_spam();
+      w.toggle_spam();
       press(h, "enter");
       QVERIFY(presses_go_on(h));
       QVERIFY(!w.pause_detector().chat_mode());
-      w._toggle_spam();
+      w.toggle_spam();
     }
     ControllerHarness h;
     h.write_settings_with(record(true));
@@ -97,19 +97,19 @@ class ControllerChatPauseTest : public QObject {
     QVERIFY(!w.pause_detector().chat_mode());
 
     h.probe->set_title("Notepad");
-    w._toggle_spam();
+    w.toggle_spam();
     QTRY_COMPARE_WITH_TIMEOUT(pause_line(h), FOCUS_LINE, WAIT_MS);
     press(h, "enter");  // typed into another window: not the game's chat
     QCoreApplication::processEvents();
     QVERIFY(!w.pause_detector().chat_mode());
-    w._toggle_spam();
+    w.toggle_spam();
   }
 
   void leaving_the_game_or_a_stop_ends_the_chat() {
     ControllerHarness h;
     h.write_settings_with(record(true, "T"));
     app::QuorvikApp& w = h.start();
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(presses_go_on(h));
     on_listener_thread([&] { h.hook->tap(KeyIdentity::character(U't')); });
     QTRY_COMPARE_WITH_TIMEOUT(pause_line(h), CHAT_LINE, WAIT_MS);
@@ -123,11 +123,11 @@ class ControllerChatPauseTest : public QObject {
 
     on_listener_thread([&] { h.hook->tap(KeyIdentity::character(U't')); });
     QTRY_COMPARE_WITH_TIMEOUT(pause_line(h), CHAT_LINE, WAIT_MS);
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(!w.pause_detector().chat_mode());
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(presses_go_on(h));
-    w._toggle_spam();
+    w.toggle_spam();
   }
 
   void the_card_captures_the_chat_key_and_its_box_turns_it_on() {
@@ -147,7 +147,7 @@ class ControllerChatPauseTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(text_of(h.in_card<QLabel>("chatKeyCard", "keyLabel")), QString("Y"),
                               WAIT_MS);
     QCOMPARE(w.config_manager().config().chat_key_name, std::string("Y"));
-    w._on_close();
+    w.quit();
     const Json saved = h.read_settings()["current_config"];
     QCOMPARE(saved["chat_key_name"], Json("Y"));
     QCOMPARE(saved["chat_key_enabled"], Json(true));

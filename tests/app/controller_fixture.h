@@ -61,7 +61,7 @@ class ControllerHarness {
     probe->set_title("Diablo IV - Sanctuary");
   }
   ~ControllerHarness() {
-    if (app && !app->is_shut_down()) app->_on_close();
+    if (app && !app->is_shut_down()) app->quit();
     app.reset();
   }
 

@@ -77,10 +77,10 @@ class ControllerPressLengthTest : public QObject {
     QCOMPARE(w.config_manager().config().press_length_ms, std::int64_t{33});
 
     // The engine gets it at its start: keys stay down 33 ms.
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(h.synth->wait_until(
         [](const fakes::RecordingSynthesizer::Calls& calls) { return calls.size() >= 2; }));
-    w._toggle_spam();
+    w.toggle_spam();
     const auto calls = h.synth->calls();
     QCOMPARE(QString::fromStdString(calls[0].text()), QString("press 1"));
     QCOMPARE(QString::fromStdString(calls[1].text()), QString("release 1"));
@@ -97,7 +97,7 @@ class ControllerPressLengthTest : public QObject {
     QVERIFY(combo->isEnabled());
     // Other edits leave it as it was; the file gets it back at the end.
     QTest::mouseClick(h.in_card<QCheckBox>("actionsCard", "spacebarCheck"), Qt::LeftButton);
-    w._on_close();
+    w.quit();
     QCOMPARE(h.read_settings()["current_config"]["press_length_ms"].get<std::int64_t>(),
              std::int64_t{25});
     QCOMPARE(h.read_settings()["current_config"]["spam_spacebar"].get<bool>(), false);

@@ -186,7 +186,7 @@ class ControllerProfilesTest : public QObject {
     h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->set_key(std::string("MOUSE_4"));
     h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->set_enabled(true);
 
-    w._prepare_run();
+    w.prepare_run();
     const SpamConfig got = w.config_manager().config();
     SpamConfig want = start;
     want.key_slots = {{"a", 25}, {"3", std::nullopt}, {"4", std::nullopt}};

@@ -37,7 +37,7 @@ class ControllerRestartAdminTest : public QObject {
     QVERIFY(!button->isVisibleTo(&w.window()));
     QVERIFY(!tray_offers_restart(w));
 
-    w._toggle_spam();
+    w.toggle_spam();
     QTRY_VERIFY_WITH_TIMEOUT(button->isVisibleTo(&w.window()), WAIT_MS);
     QVERIFY(tray_offers_restart(w));
     QVERIFY(w.status_snapshot().input_blocked);
@@ -46,7 +46,7 @@ class ControllerRestartAdminTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!button->isVisibleTo(&w.window()), WAIT_MS);
     QVERIFY(!tray_offers_restart(w));
     QVERIFY(!w.status_snapshot().input_blocked);
-    w._toggle_spam();
+    w.toggle_spam();
   }
 
   void without_an_elevated_start_nothing_is_offered() {
@@ -55,10 +55,10 @@ class ControllerRestartAdminTest : public QObject {
     app::QuorvikApp& w = h.start();
     auto* notice = h.in_card<QLabel>("statusCard", "inputNoticeLabel");
     auto* button = h.in_card<QPushButton>("statusCard", "restartAdminButton");
-    w._toggle_spam();
+    w.toggle_spam();
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisibleTo(&w.window()), WAIT_MS);
     QVERIFY(!button->isVisibleTo(&w.window()));
-    w._toggle_spam();
+    w.toggle_spam();
   }
 
   void the_restart_saves_starts_the_elevated_instance_and_ends() {
@@ -77,7 +77,7 @@ class ControllerRestartAdminTest : public QObject {
     QVERIFY(spacebar && spacebar->isChecked());
     QTest::mouseClick(spacebar, Qt::LeftButton, {}, QPoint(5, spacebar->height() / 2));
     QVERIFY(!spacebar->isChecked());
-    w._toggle_spam();
+    w.toggle_spam();
     auto* button = h.in_card<QPushButton>("statusCard", "restartAdminButton");
     QTRY_VERIFY_WITH_TIMEOUT(button->isVisibleTo(&w.window()), WAIT_MS);
 
@@ -110,7 +110,7 @@ class ControllerRestartAdminTest : public QObject {
     };
     app::QuorvikApp& w = h.start();
     QSignalSpy ended(&w, &app::QuorvikApp::shut_down);
-    w._toggle_spam();
+    w.toggle_spam();
     auto* button = h.in_card<QPushButton>("statusCard", "restartAdminButton");
     QTRY_VERIFY_WITH_TIMEOUT(button->isVisibleTo(&w.window()), WAIT_MS);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -122,7 +122,7 @@ class ControllerRestartAdminTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(ended.count(), 0);
     QVERIFY(!w.is_shut_down());
-    w._toggle_spam();
+    w.toggle_spam();
   }
 };
 

@@ -105,7 +105,7 @@ class ControllerRunLimitTest : public QObject {
     QCOMPARE(w.status_snapshot().remaining, std::optional<app::control::RunRemaining>());
     // Saved with the profile, in the file.
     QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
-    h.app->_on_close();
+    h.app->quit();
     const Json saved = h.read_settings()["current_config"];
     QCOMPARE(saved["stop_after_rounds"], Json(100000));
     QCOMPARE(saved["stop_after_minutes"], Json(30));

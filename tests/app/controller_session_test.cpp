@@ -48,7 +48,7 @@ class ControllerSessionTest : public QObject {
     QSignalSpy finished(&w, &app::QuorvikApp::shut_down);
     h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("k");
     FakeSessionEnd session(true);
-    w._on_session_end(session);
+    w.end_session(session);
     QCOMPARE(session.interaction_requests, 0);
     QCOMPARE(session.cancels, 0);
     QVERIFY(w.is_shut_down());
@@ -63,7 +63,7 @@ class ControllerSessionTest : public QObject {
     app::QuorvikApp& w = h.start();
     block_folder(h.settings_path.parent_path());
     FakeSessionEnd session(false);
-    w._on_session_end(session);
+    w.end_session(session);
     QCOMPARE(session.interaction_requests, 1);
     QVERIFY(h.save_questions.empty());
     QVERIFY(h.errors.empty());
@@ -75,12 +75,12 @@ class ControllerSessionTest : public QObject {
     ControllerHarness h;
     h.settings_path = h.settings_path.parent_path() / "sub" / "config.json";
     app::QuorvikApp& w = h.start();
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(w.spam_engine().is_running());
     block_folder(h.settings_path.parent_path());
     h.on_save_failure = [](const ShownError&) { return app::SaveChoice::keep_running; };
     FakeSessionEnd session(true);
-    w._on_session_end(session);
+    w.end_session(session);
     QCOMPARE(h.save_questions.size(), std::size_t{1});
     QVERIFY(h.save_questions[0].offer_retry);  // "keep running" was offered
     QVERIFY(h.errors.empty());                 // no other dialog
@@ -89,7 +89,7 @@ class ControllerSessionTest : public QObject {
     QVERIFY(!w.is_shut_down());
     QVERIFY(w.spam_engine().is_running());
     QVERIFY(h.hook->running());
-    w._toggle_spam();
+    w.toggle_spam();
   }
 
   void close_without_saving_ends_and_retry_tries_again() {
@@ -102,7 +102,7 @@ class ControllerSessionTest : public QObject {
                                           : app::SaveChoice::close_without_saving;
     };
     FakeSessionEnd session(true);
-    w._on_session_end(session);
+    w.end_session(session);
     QCOMPARE(h.save_questions.size(), std::size_t{2});
     QCOMPARE(session.interaction_requests, 1);
     QCOMPARE(session.releases, 1);

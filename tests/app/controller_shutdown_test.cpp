@@ -42,7 +42,7 @@ class ControllerShutdownTest : public QObject {
     app::QuorvikApp& w = h.start();
     w.window().show();
     QSignalSpy finished(&w, &app::QuorvikApp::shut_down);
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(h.synth->wait_for_count(1));
     h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("k");
 
@@ -57,11 +57,11 @@ class ControllerShutdownTest : public QObject {
              std::string("k"));
     // Events after the shutdown reach nothing.
     const auto calls = h.synth->count();
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(!w.spam_engine().is_running());
     QCOMPARE(h.synth->count(), calls);
     // A second request does not run the shutdown again.
-    w._on_close();
+    w.quit();
     QCOMPARE(finished.count(), 1);
   }
 
@@ -81,7 +81,7 @@ class ControllerShutdownTest : public QObject {
     QVERIFY(h.errors[0].message.contains("Input/output error"));
     QCOMPARE(h.find<QComboBox>("profileDropdown")->currentText(), QString("Default"));
     h.in_card<QLineEdit>("actionsCard", "keyEntry_0")->setText("k");
-    w._on_close();  // the exit save leaves the user's file alone
+    w.quit();  // the exit save leaves the user's file alone
     QCOMPARE(h.errors.size(), std::size_t{1});
     std::ifstream in(h.settings_path);
     const std::string on_disk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -99,7 +99,7 @@ class ControllerShutdownTest : public QObject {
       if (h.errors.size() == 2) blocked.unblock();  // the user frees the folder
       return true;                                  // and presses "Retry"
     };
-    w._on_close();
+    w.quit();
     QCOMPARE(h.errors.size(), std::size_t{2});
     QVERIFY(h.errors[0].offer_retry);
     QVERIFY(h.errors[0].message.contains("could not write its settings file"));
@@ -114,7 +114,7 @@ class ControllerShutdownTest : public QObject {
     app::QuorvikApp& w = h.start();
     BlockedFolder blocked(h.settings_path.parent_path());
     QSignalSpy finished(&w, &app::QuorvikApp::shut_down);
-    w._on_close();  // the presenter answers "close without saving"
+    w.quit();  // the presenter answers "close without saving"
     QCOMPARE(h.errors.size(), std::size_t{1});
     QCOMPARE(finished.count(), 1);
     QVERIFY(!std::filesystem::is_directory(blocked.folder));
@@ -147,7 +147,7 @@ class ControllerShutdownTest : public QObject {
              (std::vector<std::string>{"Default", "Fast Gaming", "Clicks Only"}));
 
     blocked.unblock();
-    w._on_close();
+    w.quit();
     QCOMPARE(h.errors.size(), std::size_t{2});
     QCOMPARE(h.read_settings()["profiles"].size(), std::size_t{3});
   }

@@ -81,7 +81,7 @@ class ControllerSlotPointsTest : public QObject {
       QCOMPARE(h.app->window().actions_card()->get_keys(),
                (std::vector<std::string>{"1", c.stored}));
       QVERIFY(!w.spam_engine().is_running());
-      w._on_close();
+      w.quit();
       QCOMPARE(h.read_settings()["current_config"]["key_slots"][1]["key"], Json(c.stored));
     }
   }
@@ -195,7 +195,7 @@ class ControllerSlotPointsTest : public QObject {
     QTest::qWait(4 * app::MouseMoveWatch::POLL_MS);
     QVERIFY(w.spam_engine().is_running());
     w.spam_engine().stop();
-    w._on_close();
+    w.quit();
     QVERIFY(!h.read_settings()["current_config"].contains("stop_on_mouse_move_px"));
   }
 

@@ -143,7 +143,7 @@ class ControllerSoundCuesTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(h.sound->cues().size(), std::size_t{3}, WAIT_MS);
 
     // Kept at the close, and shown again at the next start.
-    w._on_close();
+    w.quit();
     const Json file = h.read_settings();
     QCOMPARE(file["sound_cues"], Json(true));
     QCOMPARE(file["sound_volume"], Json(45));
@@ -160,8 +160,8 @@ class ControllerSoundCuesTest : public QObject {
     QVERIFY(!box->isChecked());
     QCOMPARE(slider->value(), 30);
     QVERIFY(!slider->isEnabled());
-    w._toggle_spam();
-    w._toggle_spam();
+    w.toggle_spam();
+    w.toggle_spam();
     QTest::qWait(100);
     QVERIFY(h.sound->cues().empty());
   }

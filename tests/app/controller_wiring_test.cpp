@@ -91,7 +91,7 @@ class ControllerWiringTest : public QObject {
     app::QuorvikApp& w = h.start();
     QCOMPARE(w.hotkey_manager().key_name(Binding::toggle), std::string("F6"));
     QCOMPARE(text_of(h.in_card<QLabel>("hotkeyCard", "keyLabel")), QString("F6"));
-    w._on_close();
+    w.quit();
     QCOMPARE(h.read_settings()["current_config"]["toggle_key_name"].get<std::string>(),
              std::string("NOT_A_KEY"));
   }
@@ -230,14 +230,14 @@ class ControllerWiringTest : public QObject {
     ControllerHarness h;
     h.probe->set_title("Notepad");
     app::QuorvikApp& w = h.start();
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(w.spam_engine().is_running());
     auto* pause = h.in_card<QLabel>("statusCard", "pauseLabel");
     QTRY_COMPARE_WITH_TIMEOUT(text_of(pause), QString("⏸ Paused (game window not focused)"),
                               WAIT_MS);
     h.probe->set_title("Diablo IV");
     QTRY_COMPARE_WITH_TIMEOUT(text_of(pause), QString(), WAIT_MS);
-    w._toggle_spam();
+    w.toggle_spam();
   }
 
   void failures_of_the_engine_and_the_listener_reach_the_status_card() {
@@ -246,10 +246,10 @@ class ControllerWiringTest : public QObject {
     app::QuorvikApp& w = h.start();
     auto* engine_notice = h.find<app::StatusCard>("statusCard");
     QVERIFY(engine_notice);
-    w._toggle_spam();
+    w.toggle_spam();
     QTRY_COMPARE_WITH_TIMEOUT(engine_notice->engine_error_text(),
                               QString("Sending input failed: display connection broken"), WAIT_MS);
-    w._toggle_spam();
+    w.toggle_spam();
 
     QVERIFY(h.hook->error("the X server connection was lost"));
     QTRY_COMPARE_WITH_TIMEOUT(engine_notice->hotkey_notice_text(),
@@ -285,9 +285,9 @@ class ControllerWiringTest : public QObject {
     auto* uptime = h.in_card<QLabel>("statsCard", "uptimeValue");
     QVERIFY(keys && uptime);
     QCOMPARE(keys->text(), QString("0"));
-    w._toggle_spam();
+    w.toggle_spam();
     QTRY_VERIFY_WITH_TIMEOUT(keys->text() != "0", WAIT_MS);
-    w._toggle_spam();
+    w.toggle_spam();
     const std::int64_t total = w.spam_engine().stats().total_keypresses;
     QTRY_COMPARE_WITH_TIMEOUT(keys->text(), QString::fromStdString(format_count(total)), WAIT_MS);
     QTRY_COMPARE_WITH_TIMEOUT(uptime->text(), QString("0:00"), WAIT_MS);
@@ -300,13 +300,13 @@ class ControllerWiringTest : public QObject {
     auto* notice = h.in_card<QLabel>("statusCard", "inputNoticeLabel");
     QVERIFY(notice);
     QVERIFY(!notice->isVisibleTo(&w.window()));  // not asked while stopped
-    w._toggle_spam();
+    w.toggle_spam();
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisibleTo(&w.window()), WAIT_MS);
     QCOMPARE(notice->toolTip(), QString(app::QuorvikApp::INPUT_BLOCKED_TEXT));
     h.input_blocked = false;
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w.window()), WAIT_MS);
     h.input_blocked = true;
-    w._toggle_spam();
+    w.toggle_spam();
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisibleTo(&w.window()), WAIT_MS);
   }
 
@@ -338,7 +338,7 @@ class ControllerWiringTest : public QObject {
     QVERIFY(status->hotkey_notice_text().contains("Cannot open display"));
     QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
     QVERIFY(w.spam_engine().is_running());
-    w._toggle_spam();
+    w.toggle_spam();
     QVERIFY(!w.spam_engine().is_running());
   }
 
@@ -380,7 +380,7 @@ class ControllerWiringTest : public QObject {
     ControllerHarness h;
     app::QuorvikApp& w = h.start(true);
     w.window().show();
-    w._minimize_to_tray();
+    QTest::mouseClick(h.find<QPushButton>("trayButton"), Qt::LeftButton);
     QVERIFY(!w.window().isVisible());
     w.bring_to_front();
     QVERIFY(w.window().isVisible());

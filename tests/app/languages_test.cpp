@@ -313,7 +313,7 @@ void LanguagesTest::choice_applies_at_once_and_is_stored() {
   // Back to the system's language (English here): null in the file.
   QTest::keyClick(combo, Qt::Key_Home);
   QVERIFY(QTest::qWaitFor([&] { return toggle->text() == english; }));
-  h.app->_on_close();
+  h.app->quit();
   const Json saved = h.read_settings();
   QVERIFY(saved.contains("language"));
   QVERIFY(saved["language"].is_null());
@@ -326,7 +326,7 @@ void LanguagesTest::stored_choice_wins_over_system() {
     testing::ControllerHarness h;
     h.write_settings_with(SpamConfig{});
     h.start();
-    h.app->_on_close();
+    h.app->quit();
     QVERIFY(!h.read_settings().contains("language"));
   }
   testing::ControllerHarness h;
@@ -341,7 +341,7 @@ void LanguagesTest::stored_choice_wins_over_system() {
   QCOMPARE(h.find<QPushButton>("toggleButton")->text(),
            QStringLiteral("▶  ") +
                QCoreApplication::translate("quorvik::app::MainWindow", "Start Spam"));
-  h.app->_on_close();
+  h.app->quit();
   QCOMPARE(h.read_settings()["language"], Json("fr"));
 }
 

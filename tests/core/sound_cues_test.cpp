@@ -14,13 +14,18 @@
 #include <vector>
 
 #include "log_capture.h"
+#include "quorvik/platform/common/sound_queue.h"
+#include "quorvik/platform/common/wav.h"
 #include "quorvik/sound_cues.h"
-#include "quorvik/sound_queue.h"
 
 namespace quorvik {
 namespace {
 
 using namespace std::chrono_literals;
+using platform::QueuedSoundPlayer;
+using platform::SoundOutput;
+using platform::SoundQueueOptions;
+using platform::to_wav;
 
 constexpr std::size_t samples_in(std::chrono::milliseconds ms) {
   return static_cast<std::size_t>(ms.count()) * CUE_SAMPLE_RATE / 1000;

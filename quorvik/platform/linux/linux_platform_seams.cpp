@@ -6,6 +6,7 @@
 #include "quorvik/platform/linux/linux_run_environment.h"
 #include "quorvik/platform/linux/pulse_sound_player.h"
 #include "quorvik/platform/linux/session_probe.h"
+#include "quorvik/platform/linux/signal_requests.h"
 #include "quorvik/platform/linux/thread_tuning.h"
 #include "quorvik/platform/linux/xdg_autostart_store.h"
 #include "quorvik/platform/wayland/wlr_input_synthesizer.h"
@@ -58,6 +59,13 @@ PlatformSeams make_platform_seams() {
   seams.picker = std::make_shared<X11PointPicker>();
   return seams;
 }
+
+std::unique_ptr<TerminationRequests> make_termination_requests() {
+  return std::make_unique<SignalRequests>();
+}
+
+// Any window may raise itself here.
+void let_running_instance_take_foreground() {}
 
 void attach_output_console() {}
 

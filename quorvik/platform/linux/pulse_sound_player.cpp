@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "quorvik/platform/common/sound_queue.h"
 #include "quorvik/platform/linux/thread_tuning.h"
 #include "quorvik/sound_cues.h"
-#include "quorvik/sound_queue.h"
 
 namespace quorvik::platform {
 

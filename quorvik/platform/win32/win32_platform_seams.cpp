@@ -5,7 +5,9 @@
 
 #include "quorvik/platform/win32/win32_autostart_store.h"
 #include "quorvik/platform/win32/win32_console.h"
+#include "quorvik/platform/win32/win32_console_requests.h"
 #include "quorvik/platform/win32/win32_elevation.h"
+#include "quorvik/platform/win32/win32_foreground.h"
 #include "quorvik/platform/win32/win32_input_hook.h"
 #include "quorvik/platform/win32/win32_input_synthesizer.h"
 #include "quorvik/platform/win32/win32_point_picker.h"
@@ -52,6 +54,12 @@ PlatformSeams make_platform_seams() {
   seams.picker = std::make_shared<Win32PointPicker>();
   return seams;
 }
+
+std::unique_ptr<TerminationRequests> make_termination_requests() {
+  return std::make_unique<ConsoleControlRequests>();
+}
+
+void let_running_instance_take_foreground() { allow_any_process_to_take_the_foreground(); }
 
 // The exe has no console of its own.
 void attach_output_console() { attach_parent_console(); }

@@ -7,9 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "quorvik/platform/common/sound_queue.h"
+#include "quorvik/platform/common/wav.h"
 #include "quorvik/platform/win32/win32_thread_tuning.h"
 #include "quorvik/sound_cues.h"
-#include "quorvik/sound_queue.h"
 
 namespace quorvik::platform {
 

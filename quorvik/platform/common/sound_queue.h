@@ -20,7 +20,7 @@
 
 #include "quorvik/platform.h"
 
-namespace quorvik {
+namespace quorvik::platform {
 
 // What a platform gives the queue.
 class SoundOutput {
@@ -82,4 +82,4 @@ class QueuedSoundPlayer final : public SoundPlayer {
   std::thread _thread;  // last: starts once everything above exists
 };
 
-}  // namespace quorvik
+}  // namespace quorvik::platform

@@ -1,10 +1,10 @@
-#include "quorvik/sound_queue.h"
+#include "quorvik/platform/common/sound_queue.h"
 
 #include <algorithm>
 
 #include "quorvik/logging.h"
 
-namespace quorvik {
+namespace quorvik::platform {
 
 namespace {
 auto logger() { return logging::get("quorvik.sound_queue"); }
@@ -106,4 +106,4 @@ void QueuedSoundPlayer::_run() {
   _output->close();
 }
 
-}  // namespace quorvik
+}  // namespace quorvik::platform
