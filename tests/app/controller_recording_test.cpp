@@ -117,7 +117,7 @@ class ControllerRecordingTest : public QObject {
              (std::vector<std::string>{"start@60", "stop@60", "record_start@60", "record_end@60"}));
 
     // The cards sending what they show change nothing: the undo stays.
-    w._prepare_run();
+    w.prepare_run();
     QVERIFY(!undo->isHidden());
     QTest::mouseClick(undo, Qt::LeftButton);
     const SpamConfig& back = w.config_manager().config();
@@ -220,7 +220,7 @@ class ControllerRecordingTest : public QObject {
       QCOMPARE(ended.reply.status->state, std::string("stopped"));
       QCOMPARE(slot_keys(w.config_manager().config()), (std::vector<std::string>{"x"}));
       // The settings file has the recording once saved.
-      w._on_close();
+      w.quit();
       QCOMPARE(h.read_settings()["current_config"]["key_slots"][0]["key"], "x");
     }
     {

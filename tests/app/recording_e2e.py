@@ -183,7 +183,8 @@ def test_record_and_play_back(s):
     check([p[0] for p in played[:4]] == order, "played back %r" % played)
     for i in range(3):
         gap = played[i + 1][1] - played[i][1]
-        check(slots[i]["delay_ms"] - 5 <= gap <= slots[i]["delay_ms"] + 100,
+        # A chord presses its modifier first: its key may come a little late.
+        check(slots[i]["delay_ms"] - 30 <= gap <= slots[i]["delay_ms"] + 100,
               "slot %d played %d ms after the one before, recorded %d ms"
               % (i, gap, slots[i]["delay_ms"]))
     check(abs(played[2][2] - cx) <= 1 and abs(played[2][3] - cy) <= 1,
