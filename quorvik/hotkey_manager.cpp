@@ -163,6 +163,20 @@ void HotkeyManager::_report_restored() {
   _restored_callbacks.notify();
 }
 
+Subscription HotkeyManager::on_input(InputCallback callback) {
+  return _input_callbacks.add(std::move(callback));
+}
+
+std::vector<KeyIdentity> HotkeyManager::answered_keys() const {
+  const std::lock_guard lock(_lock);
+  std::vector<KeyIdentity> keys;
+  for (const Slot& slot : _slots) {
+    if (slot.enabled && slot.key) keys.push_back(slot.key->key);
+  }
+  for (const ProfileHotkey& hotkey : _profile_hotkeys) keys.push_back(hotkey.key.key);
+  return keys;
+}
+
 void HotkeyManager::start_capture(Binding target) {
   const std::lock_guard lock(_lock);
   _capturing = true;
@@ -192,6 +206,7 @@ void HotkeyManager::start() {
   callbacks.on_button = [this](const MouseButton& button, bool pressed) {
     _on_mouse_button(button, pressed);
   };
+  callbacks.on_input = [this](const InputEvent& event) { _input_callbacks.notify(event); };
   callbacks.on_error = [this](const std::string& message) { _report_error(message); };
   callbacks.on_restored = [this] { _report_restored(); };
   try {

@@ -183,6 +183,14 @@ class HotkeyManager {
   // The listening that an error callback reported lost works again; runs
   // like the error callbacks.
   Subscription on_restored(RestoredCallback callback);
+  // Every key and button event of the hook with its time stamp and flags
+  // (InputEvent), before the bindings answer it; runs like the event
+  // callbacks. Hooks that cannot tell stamps deliver none.
+  using InputCallback = std::function<void(const InputEvent& event)>;
+  Subscription on_input(InputCallback callback);
+  // The keys the program answers right now: the keys of the enabled
+  // single-key bindings and every profile hotkey.
+  std::vector<KeyIdentity> answered_keys() const;
 
   // Turns capture mode on (again) for `target`. The next press is reported
   // as a `captured` event and changes no binding: the receiver decides
@@ -249,6 +257,7 @@ class HotkeyManager {
   CallbackList<HotkeyEvent> _event_callbacks;
   CallbackList<std::string> _error_callbacks;
   CallbackList<> _restored_callbacks;
+  CallbackList<InputEvent> _input_callbacks;
 };
 
 }  // namespace quorvik

@@ -161,6 +161,23 @@ class PointPicker {
   virtual void cancel() = 0;
 };
 
+// One key or mouse button going down or up, as the hook saw it, with what a
+// recording of the player's input needs to know about it.
+struct InputEvent {
+  KeyIdentity key;  // a keyboard key, or a mouse button (KeyIdentity::mouse)
+  bool pressed = false;
+  // The input's own time stamp in milliseconds (X11: the X server's time;
+  // Windows: the hook's event time). It wraps around after 2^32 ms, so only
+  // differences of nearby stamps mean anything.
+  std::uint32_t time_ms = 0;
+  // A key down that the keyboard's auto-repeat made while the key is held.
+  bool repeat = false;
+  // Synthetic input that this program sent itself.
+  bool ours = false;
+  // A mouse button's event: where the pointer was, when the backend can tell.
+  std::optional<ScreenPoint> pointer;
+};
+
 // What the hook delivers, on its own thread(s).
 struct InputHookCallbacks {
   std::function<void(const KeyIdentity& key)> on_key_press;
@@ -172,6 +189,11 @@ struct InputHookCallbacks {
   // Listening that had failed after the start works again (the hook could be
   // installed once more). May be left empty.
   std::function<void()> on_restored;
+  // Every key and button event with its stamp and flags, before the press,
+  // release and button callbacks hear of it; our own synthetic input is
+  // marked `ours` or left out. May be left empty; backends that cannot tell
+  // stamps never call it.
+  std::function<void(const InputEvent& event)> on_input;
 };
 
 // Global, observe-only keyboard and mouse listener.

@@ -12,12 +12,14 @@ namespace {
 // Rising for a start (and a resume), the same falling for a stop, a soft low
 // tone for a pause, two short beeps for a profile switch. The levels leave
 // head room: at volume 100 the loudest peak is half of full scale.
-const std::array<CueShape, 5> CUE_TABLE = {{
+const std::array<CueShape, 7> CUE_TABLE = {{
     {SoundCue::start, {{660, 990, 120, 0.5}}},
     {SoundCue::stop, {{990, 660, 120, 0.5}}},
     {SoundCue::pause, {{330, 330, 120, 0.3}}},
     {SoundCue::resume, {{660, 990, 120, 0.5}}},
     {SoundCue::profile_switch, {{880, 880, 55, 0.45}, {0, 0, 25, 0}, {880, 880, 55, 0.45}}},
+    {SoundCue::record_start, {{520, 520, 60, 0.45}, {0, 0, 15, 0}, {1040, 1040, 60, 0.45}}},
+    {SoundCue::record_end, {{1040, 1040, 60, 0.45}, {0, 0, 15, 0}, {520, 520, 60, 0.45}}},
 }};
 
 // The fade in and out of every tone.
@@ -59,6 +61,10 @@ const char* to_string(SoundCue cue) {
       return "resume";
     case SoundCue::profile_switch:
       return "profile_switch";
+    case SoundCue::record_start:
+      return "record_start";
+    case SoundCue::record_end:
+      return "record_end";
   }
   return "?";
 }

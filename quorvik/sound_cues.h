@@ -13,9 +13,10 @@
 
 namespace quorvik {
 
-enum class SoundCue { start, stop, pause, resume, profile_switch };
+enum class SoundCue { start, stop, pause, resume, profile_switch, record_start, record_end };
 
-// "start", "stop", "pause", "resume", "profile_switch".
+// "start", "stop", "pause", "resume", "profile_switch", "record_start",
+// "record_end".
 const char* to_string(SoundCue cue);
 
 // The rate every cue is made at.

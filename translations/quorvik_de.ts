@@ -671,6 +671,39 @@ Erneut versuchen oder ohne Speichern schließen?</translation>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>Nimmt die Tasten und Maustasten, die du im Spiel drückst, als Slots auf – mit der Zeit dazwischen als Verzögerung. Die Ein/Aus-Taste oder „Aufnahme beenden“ behält die Aufnahme, Esc oder „Abbrechen“ verwirft sie.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>Stellt die Slots von vor der Aufnahme wieder her.</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>Die Aufnahme braucht die globalen Hotkeys, die gerade nicht funktionieren:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -882,6 +915,14 @@ Erneut versuchen oder ohne Speichern schließen?</translation>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>Profil „%1“ mit seinem Spiel geladen</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>AUFNAHME</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -908,6 +949,10 @@ Erneut versuchen oder ohne Speichern schließen?</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
     </message>
 </context>
 </TS>

@@ -671,6 +671,39 @@ Retry, or close without saving?</source>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Detener grabación</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>Graba como casillas las teclas y botones del ratón que pulsas en el juego, con el tiempo entre ellos como retardo. El atajo de activación o «Detener grabación» guarda la grabación; Esc o «Cancelar» la descarta.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>Recupera las casillas de antes de la grabación.</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>Para grabar hacen falta los atajos globales, que ahora mismo no funcionan:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -882,6 +915,14 @@ Retry, or close without saving?</source>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>Perfil &quot;%1&quot; cargado por su juego</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>GRABANDO</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -908,6 +949,10 @@ Retry, or close without saving?</source>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
     </message>
 </context>
 </TS>

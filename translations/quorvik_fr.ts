@@ -671,6 +671,39 @@ Réessayer ou fermer sans enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>Enregistre comme emplacements les touches et boutons de souris que vous utilisez en jeu, avec le temps entre eux comme délai. Le raccourci marche/arrêt ou « Arrêter l’enregistrement » garde l’enregistrement ; Échap ou « Annuler » l’abandonne.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>Remet les emplacements d’avant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>L’enregistrement a besoin des raccourcis globaux, qui ne fonctionnent pas pour le moment :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -882,6 +915,14 @@ Réessayer ou fermer sans enregistrer&#xa0;?</translation>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>Profil «&#xa0;%1&#xa0;» chargé par son jeu</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>ENREGISTREMENT</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -908,6 +949,10 @@ Réessayer ou fermer sans enregistrer&#xa0;?</translation>
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
     </message>
 </context>
 </TS>

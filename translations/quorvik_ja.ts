@@ -671,6 +671,39 @@ Retry, or close without saving?</source>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>記録を停止</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>ゲーム中に押したキーとマウスボタンをスロットとして記録し、押した間隔をディレイにします。切替ホットキーか「記録を停止」で記録を残し、Esc か「キャンセル」で破棄します。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>記録する前のスロットに戻します。</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>記録にはグローバルホットキーが必要ですが、現在使用できません：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -876,6 +909,14 @@ Retry, or close without saving?</source>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>ゲームに合わせてプロファイル「%1」を読み込みました</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>記録中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -902,6 +943,10 @@ Retry, or close without saving?</source>
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
     </message>
 </context>
 </TS>

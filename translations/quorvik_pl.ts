@@ -671,6 +671,39 @@ Ponowić czy zamknąć bez zapisywania?</translation>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Zakończ nagrywanie</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>Nagrywa jako sloty klawisze i przyciski myszy, które naciskasz w grze, a czas między nimi jako opóźnienie. Skrót start/stop lub „Zakończ nagrywanie” zachowuje nagranie; Esc lub „Anuluj” je odrzuca.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>Przywraca sloty sprzed nagrania.</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>Nagrywanie wymaga globalnych skrótów, które teraz nie działają:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -888,6 +921,14 @@ Ponowić czy zamknąć bez zapisywania?</translation>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>Profil „%1” wczytany przez jego grę</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>NAGRYWANIE</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -914,6 +955,10 @@ Ponowić czy zamknąć bez zapisywania?</translation>
     <message>
         <source>Quit</source>
         <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
     </message>
 </context>
 </TS>

@@ -671,6 +671,39 @@ Tentar de novo ou fechar sem salvar?</translation>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>Grava como slots as teclas e botões do mouse que você aperta no jogo, com o tempo entre eles como atraso. O atalho de ativação ou &quot;Parar gravação&quot; mantém a gravação; Esc ou &quot;Cancelar&quot; descarta.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>Traz de volta os slots de antes da gravação.</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>A gravação precisa dos atalhos globais, que não estão funcionando agora:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -882,6 +915,14 @@ Tentar de novo ou fechar sem salvar?</translation>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>Perfil &quot;%1&quot; carregado pelo jogo dele</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>GRAVANDO</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravando</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -908,6 +949,10 @@ Tentar de novo ou fechar sem salvar?</translation>
     <message>
         <source>Quit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravando</translation>
     </message>
 </context>
 </TS>

@@ -671,6 +671,39 @@ Retry, or close without saving?</source>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>Записывает в слоты клавиши и кнопки мыши, которые вы нажимаете в игре, а время между нажатиями — как задержку. Клавиша вкл/выкл или «Остановить запись» сохраняет запись; Esc или «Отмена» отбрасывает её.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>Возвращает слоты, какими они были до записи.</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>Для записи нужны глобальные горячие клавиши, но сейчас они не работают:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -888,6 +921,14 @@ Retry, or close without saving?</source>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>Профиль «%1» загружен вместе с игрой</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>ЗАПИСЬ</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Идёт запись</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -914,6 +955,10 @@ Retry, or close without saving?</source>
     <message>
         <source>Quit</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Идёт запись</translation>
     </message>
 </context>
 </TS>

@@ -671,6 +671,39 @@ Retry, or close without saving?</source>
     </message>
 </context>
 <context>
+    <name>quorvik::app::RecordBar</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Records the keys and mouse buttons you press in the game as the slots, with the time between them as their delays. The toggle key or &quot;Stop Recording&quot; keeps the recording; Escape or &quot;Cancel&quot; throws it away.</source>
+        <translation>把你在游戏中按下的按键和鼠标按键录制为按键位，按键之间的时间即为延迟。开关热键或“停止录制”保留录制；Esc 或“取消”放弃录制。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Brings back the slots from before the recording.</source>
+        <translation>恢复录制之前的按键位。</translation>
+    </message>
+    <message>
+        <source>Recording needs the global hotkeys, which do not work right now:
+%1</source>
+        <translation>录制需要全局热键，但它们现在无法使用：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>quorvik::app::RunLimitFields</name>
     <message>
         <source>rounds</source>
@@ -876,6 +909,14 @@ Retry, or close without saving?</source>
         <source>Profile &quot;%1&quot; loaded by its game</source>
         <translation>已随游戏加载配置“%1”</translation>
     </message>
+    <message>
+        <source>RECORDING</source>
+        <translation>录制中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录制中</translation>
+    </message>
 </context>
 <context>
     <name>quorvik::app::TrayIcon</name>
@@ -902,6 +943,10 @@ Retry, or close without saving?</source>
     <message>
         <source>Quit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录制中</translation>
     </message>
 </context>
 </TS>

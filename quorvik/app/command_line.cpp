@@ -16,7 +16,7 @@ struct CommandOption {
 };
 
 // The options that each send one command; at most one per run.
-constexpr std::array<CommandOption, 9> COMMAND_OPTIONS{{
+constexpr std::array<CommandOption, 10> COMMAND_OPTIONS{{
     {"toggle", Command::toggle},
     {"start", Command::start},
     {"stop", Command::stop},
@@ -26,6 +26,7 @@ constexpr std::array<CommandOption, 9> COMMAND_OPTIONS{{
     {"status", Command::status},
     {"hold-start", Command::hold_start},
     {"hold-stop", Command::hold_stop},
+    {"record", Command::record},
 }};
 
 // Qt's own options of a window program (the session manager restarts the
@@ -66,6 +67,8 @@ QString usage_text() {
       "  --hold-start HOLD start a hold as its binding's press does (HOLD: hold or\n"
       "                    right-click-hold); for a press binding of the desktop\n"
       "  --hold-stop HOLD  end it as the binding's release does; for a release binding\n"
+      "  --record          start recording keys and clicks into the slots (a run stops\n"
+      "                    first); while a recording runs: end it and keep it\n"
       "  --json            with --status or --doctor: print one JSON object\n"
       "  --launch          with --start or --toggle: start Quorvik first when it is not running\n"
       "\n"

@@ -3,6 +3,7 @@
 #include "quorvik/app/cards/status_card.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
+#include "quorvik/app/recording_session.h"
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/logging.h"
@@ -80,6 +81,17 @@ control::Handled ControlHandler::handle(const control::Request& request) {
           request.command == Command::hold_start);
       break;
     }
+    case Command::record:
+      // The keys card's "Record" and "Stop Recording".
+      if (!_app.recording().finish()) {
+        _app.window().commit_edits();
+        if (const auto why = _app.recording().start()) {
+          return failure(
+              ErrorCode::failed,
+              "Recording needs the global hotkeys, which do not work right now: " + *why);
+        }
+      }
+      break;
     case Command::quit:
       // After the reply has left: the shutdown may end the process.
       handled.after_reply = [&app = _app] { app.quit(); };

@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::pair<Command, const char*>, 9> COMMAND_WORDS{{
+constexpr std::array<std::pair<Command, const char*>, 10> COMMAND_WORDS{{
     {Command::show, "show"},
     {Command::toggle, "toggle"},
     {Command::start, "start"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<Command, const char*>, 9> COMMAND_WORDS{{
     {Command::quit, "quit"},
     {Command::hold_start, "hold_start"},
     {Command::hold_stop, "hold_stop"},
+    {Command::record, "record"},
 }};
 
 bool is_hold_command(Command command) {

@@ -30,7 +30,18 @@ constexpr int PROTOCOL_VERSION = 1;
 // before the end of its line.
 constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
 
-enum class Command { show, toggle, start, stop, profile, status, quit, hold_start, hold_stop };
+enum class Command {
+  show,
+  toggle,
+  start,
+  stop,
+  profile,
+  status,
+  quit,
+  hold_start,
+  hold_stop,
+  record
+};
 
 // The word of a command in a request ("show", "toggle", ...).
 const char* command_word(Command command);
@@ -64,7 +75,7 @@ struct RunRemaining {
 };
 
 struct StatusSnapshot {
-  std::string state = "stopped";            // "running", "paused" or "stopped"
+  std::string state = "stopped";            // "running", "paused", "recording" or "stopped"
   std::optional<std::string> pause_reason;  // while paused: "focus" or "chat"
   std::optional<std::string> profile;       // the active profile, if any
   std::int64_t keys = 0;

@@ -22,6 +22,8 @@
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/mouse_move_watch.h"
 #include "quorvik/app/record_view.h"
+#include "quorvik/app/recording_session.h"
+#include "quorvik/app/recording_view.h"
 #include "quorvik/app/run_limit_watch.h"
 #include "quorvik/app/sound_cue_controller.h"
 #include "quorvik/app/tray_icon.h"
@@ -144,6 +146,17 @@ QuorvikApp::QuorvikApp(QuorvikAppDeps deps, QObject* parent)
   _sound_cues =
       std::make_unique<SoundCueController>(*_spam_engine, *_hotkey_manager, *_config_manager,
                                            *_window->settings_card(), _deps.sound_player);
+  _recording = std::make_unique<RecordingSession>(RecordingSessionDeps{
+      *_hotkey_manager, *_spam_engine, *_config_manager, *_pause_detector, _deps.pointer,
+      [poster = _poster](std::function<void()> work) { poster->post("recording", work); },
+      _deps.is_own_window_input ? _deps.is_own_window_input : input_on_own_window,
+      [this] { return _hotkeys_unavailable; }});
+  connect_recording(*_recording,
+                    {*_window->actions_card()->record_bar(), *_window->status_card(), *_tray_icon,
+                     _sound_cues.get(), [this] { _window->commit_edits(); },
+                     [this](const QString& title, const QString& message) {
+                       _dialogs->report_error(title, message);
+                     }});
   // The language applies at once; the file keeps it from the next save on.
   _window->settings_card()->set_language(_config_manager->language().code);
   connect(_window->settings_card(), &SettingsCard::language_changed, this,
@@ -318,6 +331,8 @@ void QuorvikApp::_apply_hotkey_event(const HotkeyEvent& event) {
     return;
   }
   if (_shut_down) return;
+  // While the player records, only the toggle key (it ends the recording) acts.
+  if (_recording && _recording->is_recording() && event.binding != Binding::toggle) return;
   switch (event.binding) {
     case Binding::toggle:
       toggle_spam();
@@ -365,6 +380,8 @@ void QuorvikApp::_show_engine_error(const std::string& message) {
 
 void QuorvikApp::toggle_spam() {
   if (_shut_down) return;
+  // The toggle ends a recording and keeps it; it starts no run.
+  if (_recording && _recording->finish()) return;
   if (_spam_engine->is_running()) {
     _spam_engine->stop();
   } else {
@@ -522,6 +539,7 @@ void QuorvikApp::quit() {
 
 void QuorvikApp::_stop_everything() {
   _shut_down = true;
+  if (_recording) _recording->cancel();
   _stats_timer->stop();
   // The engine releases every key it holds.
   _spam_engine->stop();
@@ -584,6 +602,7 @@ control::StatusSnapshot QuorvikApp::status_snapshot() const {
     status.state = _pause_reason ? "paused" : "running";
     status.pause_reason = _pause_reason;
   }
+  if (_recording && _recording->is_recording()) status.state = "recording";
   status.profile = _config_manager->active_profile();
   status.keys = stats.total_keypresses;
   status.clicks = stats.total_clicks;

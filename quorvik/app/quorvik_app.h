@@ -51,6 +51,7 @@ class MainWindow;
 class RunLimitWatch;
 class MouseMoveWatch;
 class RecordView;
+class RecordingSession;
 class SoundCueController;
 class TrayIcon;
 class UiPoster;
@@ -88,6 +89,9 @@ struct QuorvikAppDeps : platform::PlatformSeams {
   // with the stored choice before the window is built and again for each
   // choice in the settings card. Empty: the window stays in English (tests).
   std::function<void(const std::optional<std::string>& language)> apply_language;
+  // Whether a key or button went to the program's own window, which a
+  // recording leaves out. Empty: asked of Qt (input_on_own_window).
+  std::function<bool(const InputEvent& event)> is_own_window_input;
 };
 
 class QuorvikApp : public QObject {
@@ -142,6 +146,8 @@ class QuorvikApp : public QObject {
   GameProfileFollower& game_profile_follower() { return *_game_follower; }
   // Stops a run that reached its limit, with the reason (stopped_by_limit).
   RunLimitWatch& run_limit_watch() { return *_run_limits; }
+  // The recording of the player's keys into the slots.
+  RecordingSession& recording() { return *_recording; }
   // The capture field that shows a binding.
   KeyCaptureField* capture_field(Binding binding) const;
 
@@ -221,6 +227,7 @@ class QuorvikApp : public QObject {
   std::unique_ptr<RunLimitWatch> _run_limits;
   std::unique_ptr<MouseMoveWatch> _mouse_move_watch;
   std::unique_ptr<SoundCueController> _sound_cues;
+  std::unique_ptr<RecordingSession> _recording;
   std::unique_ptr<QTimer> _stats_timer;  // the pending statistics update
 
   std::string _hotkeys_unavailable;

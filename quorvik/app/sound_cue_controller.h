@@ -46,6 +46,10 @@ class SoundCueController : public QObject {
   SoundCueController(const SoundCueController&) = delete;
   SoundCueController& operator=(const SoundCueController&) = delete;
 
+  // Plays a cue that no engine change calls for (a recording's start and
+  // end), when the settings want cues.
+  void play(SoundCue cue) { _play(cue); }
+
  private:
   void _on_state(EngineState state);
   void _on_pause(bool paused);

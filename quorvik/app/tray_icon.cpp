@@ -41,8 +41,9 @@ QMenu* TrayIcon::_create_menu() {
   auto* menu = new QMenu;
   menu->setObjectName(QStringLiteral("trayMenu"));
 
-  QAction* status = menu->addAction(_is_enabled ? QStringLiteral("\u25CF ") + tr("Enabled")
-                                                : QStringLiteral("\u25CB ") + tr("Disabled"));
+  QAction* status = menu->addAction(_recording    ? QStringLiteral("\u25CF ") + tr("Recording")
+                                    : _is_enabled ? QStringLiteral("\u25CF ") + tr("Enabled")
+                                                  : QStringLiteral("\u25CB ") + tr("Disabled"));
   status->setObjectName(QStringLiteral("trayStatusAction"));
   status->setEnabled(false);
   menu->addSeparator();
@@ -74,6 +75,11 @@ QMenu* TrayIcon::_create_menu() {
 void TrayIcon::set_restart_offered(bool offered) {
   if (offered == _restart_offered) return;
   _restart_offered = offered;
+  update_status(_is_enabled);
+}
+
+void TrayIcon::set_recording(bool recording) {
+  _recording = recording;
   update_status(_is_enabled);
 }
 

@@ -31,6 +31,10 @@ class TrayIcon : public QObject {
 
   // Stores the flag; rebuilds the menu of an existing icon.
   void update_status(bool enabled);
+  // While a recording runs the status item says "Recording"; rebuilds the
+  // menu of an existing icon.
+  void set_recording(bool recording);
+  bool is_recording() const { return _recording; }
   // Shows, raises and focuses the window.
   void show_window();
   // Hides the window (also from the taskbar) and starts the icon when it is
@@ -71,6 +75,7 @@ class TrayIcon : public QObject {
   QMenu* _menu = nullptr;
   bool _running = false;
   bool _is_enabled = false;
+  bool _recording = false;
   bool _available = false;
   bool _detected = false;  // availability asked of the desktop, not forced
 };

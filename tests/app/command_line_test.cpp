@@ -72,6 +72,9 @@ class CommandLineTest : public QObject {
     row("focus hold needs its key", {"--hold-start", "focus-hold"}, K::invalid);
     row("unknown hold", {"--hold-stop", "toggle"}, K::invalid);
     row("hold start and stop", {"--hold-start", "hold", "--hold-stop", "hold"}, K::invalid);
+    row("record", {"--record"}, K::control, "record");
+    row("record with launch", {"--record", "--launch"}, K::invalid);
+    row("record and toggle", {"--record", "--toggle"}, K::invalid);
     row("doctor", {"--doctor"}, K::doctor);
     row("doctor json", {"--json", "--doctor"}, K::doctor, {}, {}, true);
     row("doctor with a command", {"--doctor", "--toggle"}, K::invalid);

@@ -83,6 +83,8 @@ class ControllerHarness {
     return Json::parse(text.str());
   }
 
+  // Whether the hook's events went to the program's own window.
+  std::atomic<bool> own_window_input{false};
   // What the elevation probe answers.
   std::atomic<bool> input_blocked{false};
   // The elevated start the restart asks for (set before start()); empty: the
@@ -119,6 +121,7 @@ class ControllerHarness {
                              : app::SaveChoice::close_without_saving;
     };
     deps.apply_language = apply_language;
+    deps.is_own_window_input = [this](const InputEvent&) { return own_window_input.load(); };
     app = std::make_unique<app::QuorvikApp>(std::move(deps));
     return *app;
   }

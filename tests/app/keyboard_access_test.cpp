@@ -86,6 +86,7 @@ QString accessible_name(QWidget* widget) {
 // The controls after the key slots, in the order Tab must reach them.
 const QStringList AFTER_SLOTS = {
     "actionsCard/addKeyButton",
+    "actionsCard/recordButton",
     "actionsCard/spacebarCheck",
     "actionsCard/leftClickCheck",
     "actionsCard/rightClickCheck",

@@ -743,3 +743,41 @@ TEST_F(HotkeyManagerTest, AHoldEndsOnTheReleaseOfTheKeyThatStartedIt) {
 
 }  // namespace
 }  // namespace quorvik
+
+namespace quorvik {
+namespace {
+
+// What a recording of the player's input reads: every stamped event of the
+// hook, also those a binding answers, and the keys the program answers now.
+TEST(HotkeyManagerInputTest, StampedEventsPassThroughAndAnsweredKeysFollowTheBindings) {
+  auto hook = std::make_shared<fakes::FakeInputHook>();
+  HotkeyManager manager(hook);
+  manager.start();
+  std::vector<InputEvent> seen;
+  Subscription input = manager.on_input([&](const InputEvent& event) { seen.push_back(event); });
+  InputEvent toggle;
+  toggle.key = KeyIdentity::special("f6");
+  toggle.pressed = true;
+  toggle.time_ms = 1234;
+  ASSERT_TRUE(hook->input(toggle));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].key, toggle.key);
+  EXPECT_EQ(seen[0].time_ms, 1234u);
+
+  EXPECT_EQ(manager.answered_keys(), std::vector<KeyIdentity>{KeyIdentity::special("f6")});
+  SpamConfig record;
+  record.hold_key_name = "F8";
+  record.hold_key_enabled = true;
+  record.chat_key_enabled = false;  // Enter is then the player's own key
+  manager.apply(record);
+  manager.set_profile_hotkeys({{named("F9"), "Raid"}});
+  EXPECT_EQ(manager.answered_keys(),
+            (std::vector<KeyIdentity>{KeyIdentity::special("f6"), KeyIdentity::special("f8"),
+                                      KeyIdentity::special("f9")}));
+  input.reset();
+  ASSERT_TRUE(hook->input(toggle));
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quorvik

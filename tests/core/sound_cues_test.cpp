@@ -57,6 +57,9 @@ TEST(SoundCueTones, PitchAndLengthSayWhatHappened) {
       {SoundCue::resume, 700, 950},  // the start tone again
       {SoundCue::stop, 950, 700},    // falling
       {SoundCue::pause, 330, 330},   // low and level
+      // A recording: two level notes, up at its start, down at its end.
+      {SoundCue::record_start, 520, 1040},
+      {SoundCue::record_end, 1040, 520},
   };
   const std::size_t window = samples_in(30ms);
   for (const Case& c : cases) {

@@ -82,6 +82,16 @@ class FakeInputHook : public InputHook {
     return true;
   }
   bool tap(const KeyIdentity& key) { return press(key) && release(key); }
+  // An event with its stamp and flags, as a real hook delivers it: first
+  // to on_input, then (unless it is our own) as a press, release or button.
+  bool input(const InputEvent& event) {
+    auto callback = _get(&InputHookCallbacks::on_input);
+    if (!_get(&InputHookCallbacks::on_key_press)) return false;
+    if (callback) callback(event);
+    if (event.ours) return true;
+    if (event.key.is_mouse()) return button(event.key.button(), event.pressed);
+    return event.pressed ? press(event.key) : release(event.key);
+  }
   // The listening ends by itself, as when the X server goes away.
   bool error(const std::string& message) {
     auto callback = _get(&InputHookCallbacks::on_error);

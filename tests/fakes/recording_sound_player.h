@@ -34,7 +34,8 @@ class RecordingSoundPlayer : public SoundPlayer {
 
   static std::string name_of(const PcmSound& sound) {
     for (const SoundCue cue :
-         {SoundCue::start, SoundCue::stop, SoundCue::pause, SoundCue::profile_switch}) {
+         {SoundCue::start, SoundCue::stop, SoundCue::pause, SoundCue::profile_switch,
+          SoundCue::record_start, SoundCue::record_end}) {
       for (int volume = 0; volume <= 100; ++volume) {
         if (render_cue(cue, volume).samples == sound.samples) {
           return std::string(to_string(cue)) + "@" + std::to_string(volume);

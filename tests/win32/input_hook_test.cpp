@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +54,7 @@ class Journal {
         },
         [this](const std::string& message) { _add("error " + message); },
         [this] { _add("restored"); },
+        nullptr,  // no stamped events
     };
   }
   std::vector<std::string> lines() const {
@@ -196,6 +198,63 @@ TEST_F(Win32InputHookTest, HotkeyManagerTogglesOnForeignInputOnly) {
   send_foreign_button(MOUSEEVENTF_XUP, XBUTTON1);
   EXPECT_TRUE(test::pump_until([&] { return !manager.active(Binding::right_click_hold); }));
   manager.stop();
+}
+
+}  // namespace
+}  // namespace quorvik::platform
+
+namespace quorvik::platform {
+namespace {
+
+// The stamped events a recording reads: the hook's own time of each event
+// (the system's tick clock), the keyboard's repeats marked, the pointer at a
+// button's press, and our own input left out.
+TEST_F(Win32InputHookTest, StampedEventsCarryTheirTimeRepeatsAndThePointer) {
+  std::mutex mutex;
+  std::vector<InputEvent> seen;
+  Journal journal;
+  InputHookCallbacks callbacks = journal.callbacks();
+  callbacks.on_input = [&](const InputEvent& event) {
+    const std::lock_guard lock(mutex);
+    seen.push_back(event);
+  };
+  LowLevelInputHook hook;
+  hook.start(callbacks);
+  SendInputSynthesizer ours;
+  ASSERT_TRUE(SetCursorPos(123, 45));
+  const DWORD before = GetTickCount();
+  ASSERT_TRUE(ours.press(KeyIdentity::special("f7")));
+  ASSERT_TRUE(ours.release(KeyIdentity::special("f7")));
+  send_foreign_key(VK_F8, true);
+  send_foreign_key(VK_F8, true);  // the keyboard's repeat
+  send_foreign_key(VK_F8, false);
+  send_foreign_button(MOUSEEVENTF_XDOWN, XBUTTON1);
+  send_foreign_button(MOUSEEVENTF_XUP, XBUTTON1);
+  ASSERT_TRUE(test::pump_until([&] { return journal.has("button x1 up"); }))
+      << ::testing::PrintToString(journal.lines());
+  const DWORD after = GetTickCount();
+  hook.stop();
+
+  const std::lock_guard lock(mutex);
+  ASSERT_EQ(seen.size(), 5u);
+  const bool repeats[] = {false, true, false, false, false};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].repeat, repeats[i]);
+    EXPECT_FALSE(seen[i].ours);
+    // The tick clock of the system, as GetTickCount reads it (a second's
+    // slack: the stamp may be the server's reading of the same clock).
+    const auto since = static_cast<std::int32_t>(seen[i].time_ms - before);
+    EXPECT_GE(since, -1000);
+    EXPECT_LE(since, static_cast<std::int32_t>(after - before) + 1000);
+    if (i > 0) {
+      EXPECT_GE(static_cast<std::int32_t>(seen[i].time_ms - seen[i - 1].time_ms), 0);
+    }
+  }
+  EXPECT_EQ(seen[0].key, KeyIdentity::special("f8"));
+  EXPECT_EQ(seen[3].key, KeyIdentity::mouse(MouseButton::x1()));
+  EXPECT_EQ(seen[3].pointer, (ScreenPoint{123, 45}));
+  EXPECT_FALSE(seen[4].pointer);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/x11/x11_test_support.h"
 
@@ -170,6 +173,67 @@ TEST_F(X11InputHookTest, ACallbackMayStopTheHook) {
   _hook.start(callbacks);
   _outside.tap(XK_e);
   EXPECT_TRUE(wait_until([&] { return !_hook.running(); }));
+}
+
+// The stamped events a recording reads: the X server's own time of each
+// press (the very stamp the window in front gets), the pointer's place at a
+// button press, and our own synthetic input marked as ours.
+TEST(X11InputHookStampTest, EventsCarryTheServersTimeThePointerAndWhoseTheyAre) {
+  std::mutex mutex;
+  std::vector<InputEvent> seen;
+  InputHookCallbacks callbacks;
+  callbacks.on_key_press = [](const KeyIdentity&) {};
+  callbacks.on_input = [&](const InputEvent& event) {
+    const std::lock_guard lock(mutex);
+    seen.push_back(event);
+  };
+  auto count = [&] {
+    const std::lock_guard lock(mutex);
+    return seen.size();
+  };
+  auto ledger = std::make_shared<SentInputLedger>();
+  X11InputHook hook(ledger);
+  hook.start(callbacks);
+  quorvik::testing::TestWindow window;
+  ASSERT_TRUE(window.wait_until_focused());
+  OutsideClient outside;
+  XWarpPointer(outside.display(), None, DefaultRootWindow(outside.display()), 0, 0, 0, 0, 123, 45);
+  outside.tap(XK_q);
+  outside.button(1, true);
+  outside.button(1, false);
+  outside.tap(XK_w);
+  outside.sync();
+  ASSERT_TRUE(wait_until([&] { return count() >= 6; }));
+  std::vector<quorvik::testing::WindowEvent> received;
+  ASSERT_TRUE(wait_until([&] {
+    for (const auto& event : window.events()) received.push_back(event);
+    return received.size() >= 6;
+  }));
+  {
+    const std::lock_guard lock(mutex);
+    ASSERT_EQ(seen.size(), received.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(seen[i].time_ms, static_cast<std::uint32_t>(received[i].time));
+      EXPECT_FALSE(seen[i].ours);
+      EXPECT_FALSE(seen[i].repeat);
+    }
+    EXPECT_EQ(seen[2].key, KeyIdentity::mouse(MouseButton::left()));
+    EXPECT_TRUE(seen[2].pressed);
+    EXPECT_EQ(seen[2].pointer, (ScreenPoint{123, 45}));
+    seen.clear();
+  }
+
+  // What our own synthesiser sends comes back marked as ours.
+  ledger->record({SentInput::Kind::key_press, outside.keycode(XK_e)});
+  outside.key(XK_e, true);
+  outside.key(XK_e, false);
+  outside.sync();
+  ASSERT_TRUE(wait_until([&] { return count() >= 2; }));
+  const std::lock_guard lock(mutex);
+  EXPECT_TRUE(seen[0].ours);
+  EXPECT_FALSE(seen[1].ours);
+  hook.stop();
 }
 
 // Environment variables are restored whatever the test does.

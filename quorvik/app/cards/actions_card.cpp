@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "quorvik/app/cards/entry_commit.h"
+#include "quorvik/app/cards/record_bar.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/retranslate.h"
 #include "quorvik/app/theme.h"
@@ -132,7 +133,9 @@ void ActionsCard::_build(const SpamConfig& config) {
   theme::style_button(_add_btn, QString(), QStringLiteral("#3a3a3a"),
                       QString::fromLatin1(theme::GRAY90));
   connect(_add_btn, &QPushButton::clicked, this, [this] { _add_empty_slot(); });
-  _add_block(_add_btn, 5, 10);
+  _add_block(_add_btn, 5, 5);
+  _record_bar = new RecordBar(this);
+  _add_block(_record_bar, 0, 10);
 
   // Check boxes.
   auto* checks = transparent_frame(this);

@@ -27,6 +27,7 @@ class QScrollArea;
 namespace quorvik::app {
 
 class KeyCaptureField;
+class RecordBar;
 
 // What the user chose on the actions card, sent whole at every change.
 struct ActionsChoice {
@@ -46,6 +47,8 @@ class ActionsCard : public Card {
   // The right-click hold binding's capture field ("Hold Key:", its label and
   // "Set"); the window shows and captures that binding through it.
   KeyCaptureField* right_click_hold_field() const { return _right_click_hold_field; }
+  // "Record", "Cancel" and "Undo" of a recording into the slots.
+  RecordBar* record_bar() const { return _record_bar; }
   // Rebuilds the rows and ticks from a record; calls no callback and leaves
   // the "Set" button as it is.
   void set_config(const SpamConfig& config);
@@ -144,6 +147,7 @@ class ActionsCard : public Card {
   QWidget* _slots_frame = nullptr;
   QGridLayout* _slots_grid = nullptr;
   QPushButton* _add_btn = nullptr;          // "addKeyButton"
+  RecordBar* _record_bar = nullptr;         // "recordBar"
   QCheckBox* _spacebar_check = nullptr;     // "spacebarCheck"
   QCheckBox* _left_click_check = nullptr;   // "leftClickCheck"
   QCheckBox* _right_click_check = nullptr;  // "rightClickCheck"

@@ -93,8 +93,13 @@ void StatusCard::_retranslate() {
 }
 
 void StatusCard::_show_state() {
-  _status_label->setText(QStringLiteral("\u25CF ") + (_enabled ? tr("ENABLED") : tr("DISABLED")));
-  _status_label->setStyleSheet(colour_sheet(_enabled ? theme::RUNNING : theme::STOPPED));
+  if (_recording) {
+    _status_label->setText(QStringLiteral("\u25CF ") + tr("RECORDING"));
+    _status_label->setStyleSheet(colour_sheet(theme::PAUSED));
+  } else {
+    _status_label->setText(QStringLiteral("\u25CF ") + (_enabled ? tr("ENABLED") : tr("DISABLED")));
+    _status_label->setStyleSheet(colour_sheet(_enabled ? theme::RUNNING : theme::STOPPED));
+  }
   if (_pause_reason) {
     _pause_label->setText(_pause_text(*_pause_reason));
   } else {
@@ -104,8 +109,9 @@ void StatusCard::_show_state() {
 }
 
 void StatusCard::_speak_status() {
-  QString spoken = tr("Stopped");
-  if (_enabled) spoken = _pause_reason ? spoken_text(_pause_label->text()) : tr("Running");
+  QString spoken = _recording ? tr("Recording") : tr("Stopped");
+  if (_enabled && !_recording)
+    spoken = _pause_reason ? spoken_text(_pause_label->text()) : tr("Running");
   if (_status_label->accessibleName() != spoken) _status_label->setAccessibleName(spoken);
 }
 
@@ -130,6 +136,11 @@ void StatusCard::_show_notice(QLabel* label, std::function<QString()> text) {
   if (notice->full_text() == shown) return;
   notice->set_full_text(shown);
   notice->setVisible(!shown.isEmpty());
+}
+
+void StatusCard::set_recording(bool recording) {
+  _recording = recording;
+  _show_state();
 }
 
 void StatusCard::set_enabled(bool enabled) {

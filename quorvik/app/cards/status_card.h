@@ -23,6 +23,9 @@ class StatusCard : public Card {
 
   // "● ENABLED" / "● DISABLED"; disabling also empties the pause line.
   void set_enabled(bool enabled);
+  // "● RECORDING" while a recording of the player's keys runs; spoken
+  // "Recording".
+  void set_recording(bool recording);
   // Shows or clears the pause line. reason is a pause reason word ("focus",
   // "chat", "typing", "none") or any other text.
   void set_paused(bool paused, const std::string& reason = std::string());
@@ -91,6 +94,7 @@ class StatusCard : public Card {
 
   // The state shown, kept so that a change of language shows it again.
   bool _enabled = false;
+  bool _recording = false;
   std::optional<std::string> _pause_reason;  // nullopt: not paused
   // Each notice's text, made in the current language (an empty function or
   // text hides the line).

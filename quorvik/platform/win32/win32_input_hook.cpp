@@ -36,6 +36,8 @@ struct RawEvent {
   std::uint16_t vk = 0;
   MouseButton button{};
   std::string text;
+  DWORD time = 0;  // the event's own time stamp (ms)
+  POINT pt{};      // a button's: where the pointer was
 };
 
 // What the hook procedure and the delivering thread share. The delivering
@@ -111,6 +113,7 @@ LRESULT CALLBACK keyboard_proc(int code, WPARAM message, LPARAM data) {
       event.kind = RawEvent::Kind::key;
       event.pressed = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
       event.vk = static_cast<std::uint16_t>(info->vkCode);
+      event.time = info->time;
       t_hook->queue->push(event);
       drop_hooks_for_test();
     }
@@ -155,6 +158,8 @@ LRESULT CALLBACK mouse_proc(int code, WPARAM message, LPARAM data) {
         event.kind = RawEvent::Kind::button;
         event.button = button->first;
         event.pressed = button->second;
+        event.time = info->time;
+        event.pt = info->pt;
         t_hook->queue->push(event);
       }
     }
@@ -308,6 +313,20 @@ class ButtonsDown {
   std::vector<MouseButton> _down;
 };
 
+// The stamped event of a key or button. Our own input (our tag) never gets
+// this far; input that other programs injected counts as the player's.
+void report_input(const InputHookCallbacks& callbacks, const RawEvent& raw, const KeyIdentity& key,
+                  bool repeat) {
+  if (!callbacks.on_input) return;
+  InputEvent event;
+  event.key = key;
+  event.pressed = raw.pressed;
+  event.time_ms = raw.time;
+  event.repeat = repeat;
+  if (key.is_mouse() && raw.pressed) event.pointer = ScreenPoint{raw.pt.x, raw.pt.y};
+  callbacks.on_input(event);
+}
+
 void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks& callbacks) {
   KeyDownFilter key_downs;
   ButtonsDown buttons;
@@ -324,11 +343,14 @@ void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks&
       switch (event.kind) {
         case RawEvent::Kind::button:
           buttons.note(event.button, event.pressed);
+          report_input(callbacks, event, KeyIdentity::mouse(event.button), false);
           if (callbacks.on_button) callbacks.on_button(event.button, event.pressed);
           break;
         case RawEvent::Kind::key: {
-          if (!key_downs.admit(event.vk, event.pressed)) break;
+          const bool admitted = key_downs.admit(event.vk, event.pressed);
           const KeyIdentity key = key_for_vk(event.vk, foreground_layout());
+          report_input(callbacks, event, key, !admitted);
+          if (!admitted) break;
           const auto& callback = event.pressed ? callbacks.on_key_press : callbacks.on_key_release;
           if (callback) callback(key);
           break;

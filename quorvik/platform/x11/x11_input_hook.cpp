@@ -56,6 +56,8 @@ struct RawInput {
   int evtype = 0;
   int detail = 0;  // keycode or button number
   int sourceid = 0;
+  std::uint32_t time = 0;  // the X server's time of the event, in ms
+  std::uint32_t flags = 0;
 };
 
 }  // namespace
@@ -125,14 +127,47 @@ struct X11InputHook::Listener {
     return compositor_ledger && compositor_ledger->consume({kind, raw.detail});
   }
 
+  // Where the pointer is now, for a button's stamped event.
+  std::optional<ScreenPoint> pointer_position() {
+    asked_server = true;
+    Window root = None;
+    Window child = None;
+    int root_x = 0;
+    int root_y = 0;
+    int win_x = 0;
+    int win_y = 0;
+    unsigned int mask = 0;
+    X11ErrorTrap trap;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &win_x,
+                       &win_y, &mask)) {
+      return std::nullopt;
+    }
+    return ScreenPoint{root_x, root_y};
+  }
+
+  // The stamped event for on_input (when it is wanted).
+  void report_input(const RawInput& raw, const KeyIdentity& key, bool press, bool ours) {
+    if (!callbacks.on_input) return;
+    InputEvent event;
+    event.key = key;
+    event.pressed = press;
+    event.time_ms = raw.time;
+    event.repeat = (raw.flags & XIKeyRepeat) != 0;
+    event.ours = ours;
+    if (key.is_mouse() && press && !ours) event.pointer = pointer_position();
+    callbacks.on_input(event);
+  }
+
   void on_raw(const RawInput& raw) {
     switch (raw.evtype) {
       case XI_RawKeyPress:
       case XI_RawKeyRelease: {
         const bool press = raw.evtype == XI_RawKeyPress;
-        if (is_ours(raw, press ? SentInput::Kind::key_press : SentInput::Kind::key_release)) return;
+        const bool ours =
+            is_ours(raw, press ? SentInput::Kind::key_press : SentInput::Kind::key_release);
         const auto key = keymap.identity(raw.detail);
-        if (!key) return;
+        if (key) report_input(raw, *key, press, ours);
+        if (ours || !key) return;
         const auto& callback = press ? callbacks.on_key_press : callbacks.on_key_release;
         if (callback) callback(*key);
         return;
@@ -140,11 +175,11 @@ struct X11InputHook::Listener {
       case XI_RawButtonPress:
       case XI_RawButtonRelease: {
         const bool press = raw.evtype == XI_RawButtonPress;
-        if (is_ours(raw, press ? SentInput::Kind::button_press : SentInput::Kind::button_release)) {
-          return;
-        }
+        const bool ours =
+            is_ours(raw, press ? SentInput::Kind::button_press : SentInput::Kind::button_release);
         const auto button = button_for(raw.detail);
-        if (!button || !callbacks.on_button) return;
+        if (button) report_input(raw, KeyIdentity::mouse(*button), press, ours);
+        if (ours || !button || !callbacks.on_button) return;
         callbacks.on_button(*button, press);
         return;
       }
@@ -169,14 +204,17 @@ struct X11InputHook::Listener {
         find_xtest_devices();
         return;
       }
-      // An XInput 2 raw event (xXIRawEvent): the device that produced it at
-      // byte 20, the keycode or button number at byte 16.
+      // An XInput 2 raw event (xXIRawEvent): the server's time at byte 12,
+      // the keycode or button number at byte 16, the device that produced
+      // it at byte 20, the flags (auto-repeat) at byte 24.
       RawInput raw;
       raw.evtype = generic.event_type;
       std::uint32_t detail = 0;
       std::uint16_t sourceid = 0;
+      std::memcpy(&raw.time, wire + 12, sizeof raw.time);
       std::memcpy(&detail, wire + 16, sizeof detail);
       std::memcpy(&sourceid, wire + 20, sizeof sourceid);
+      std::memcpy(&raw.flags, wire + 24, sizeof raw.flags);
       raw.detail = static_cast<int>(detail);
       raw.sourceid = sourceid;
       on_raw(raw);
@@ -198,7 +236,8 @@ struct X11InputHook::Listener {
         return;
       }
       const auto& xi = *static_cast<const XIRawEvent*>(event.xcookie.data);
-      on_raw({xi.evtype, xi.detail, xi.sourceid});
+      on_raw({xi.evtype, xi.detail, xi.sourceid, static_cast<std::uint32_t>(xi.time),
+              static_cast<std::uint32_t>(xi.flags)});
     });
     XFreeEventData(display, &event.xcookie);
   }
