@@ -6,7 +6,7 @@
 #include <random>
 
 #include "quorvik/config.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "quorvik/config.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 #include "quorvik/subscription.h"
 #include "quorvik/util/atomic_file.h"
 

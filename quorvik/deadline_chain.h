@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "quorvik/clock.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik {
 

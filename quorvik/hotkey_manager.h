@@ -22,7 +22,7 @@
 
 #include "quorvik/config.h"
 #include "quorvik/key_identity.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 #include "quorvik/subscription.h"
 
 namespace quorvik {

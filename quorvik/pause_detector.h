@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "quorvik/pause_reason.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik {
 

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <optional>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik {
 

@@ -18,7 +18,7 @@
 
 #include "quorvik/config.h"
 #include "quorvik/key_identity.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik {
 

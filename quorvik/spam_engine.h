@@ -48,9 +48,9 @@
 #include "quorvik/deadline_chain.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/pause_reason.h"
-#include "quorvik/platform.h"
 #include "quorvik/pointer_tracker.h"
 #include "quorvik/run_mode.h"
+#include "quorvik/seams.h"
 #include "quorvik/subscription.h"
 
 namespace quorvik {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik {
 

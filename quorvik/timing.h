@@ -14,7 +14,7 @@
 #include <mutex>
 #include <random>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik {
 

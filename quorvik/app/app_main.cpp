@@ -25,8 +25,8 @@
 #include "quorvik/app/ui_dump.h"
 #include "quorvik/config_store.h"
 #include "quorvik/logging.h"
-#include "quorvik/platform.h"
 #include "quorvik/platform/platform_seams.h"
+#include "quorvik/seams.h"
 #include "quorvik/session_report.h"
 #include "quorvik/version.h"
 

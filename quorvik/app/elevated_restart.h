@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::app {
 

@@ -27,8 +27,8 @@
 #include "quorvik/config_store.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/key_identity.h"
-#include "quorvik/platform.h"
 #include "quorvik/platform/platform_seams.h"
+#include "quorvik/seams.h"
 #include "quorvik/spam_engine.h"
 
 class QTimer;

@@ -19,8 +19,8 @@
 
 #include "quorvik/config.h"
 #include "quorvik/config_store.h"
-#include "quorvik/platform.h"
 #include "quorvik/recorder.h"
+#include "quorvik/seams.h"
 #include "quorvik/subscription.h"
 
 namespace quorvik {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::app {
 

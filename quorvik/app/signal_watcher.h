@@ -8,7 +8,7 @@
 #include <QObject>
 #include <memory>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::app {
 

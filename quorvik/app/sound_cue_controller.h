@@ -14,7 +14,7 @@
 #include <mutex>
 #include <string>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 #include "quorvik/sound_cues.h"
 #include "quorvik/spam_engine.h"
 

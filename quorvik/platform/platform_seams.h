@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 #include "quorvik/session_report.h"
 
 namespace quorvik::platform {

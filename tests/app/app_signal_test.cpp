@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "quorvik/app/signal_watcher.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 using quorvik::app::SignalWatcher;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::fakes {
 

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::fakes {
 

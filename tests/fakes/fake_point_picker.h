@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::fakes {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::fakes {
 

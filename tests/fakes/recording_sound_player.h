@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 #include "quorvik/sound_cues.h"
 
 namespace quorvik::fakes {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "fakes/virtual_clock.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::fakes {
 

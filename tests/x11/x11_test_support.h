@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "quorvik/platform.h"
 #include "quorvik/platform/x11/x11_keymap.h"
+#include "quorvik/seams.h"
 
 struct _XDisplay;
 

@@ -18,7 +18,7 @@
 #include <mutex>
 #include <thread>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 namespace {

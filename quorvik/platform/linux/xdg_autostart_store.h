@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

@@ -9,9 +9,9 @@
 #include <mutex>
 #include <vector>
 
-#include "quorvik/platform.h"
 #include "quorvik/platform/x11/sent_input_ledger.h"
 #include "quorvik/platform/x11/x11_keymap.h"
+#include "quorvik/seams.h"
 
 struct xkb_context;
 struct xkb_keymap;

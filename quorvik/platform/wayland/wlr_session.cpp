@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "quorvik/logging.h"
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"

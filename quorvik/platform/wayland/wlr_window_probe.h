@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

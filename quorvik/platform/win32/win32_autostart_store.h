@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

@@ -2,7 +2,7 @@
 // Console control events (Ctrl+C, Ctrl+Break, the console closing, logoff,
 // shutdown) as requests to end the program.
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

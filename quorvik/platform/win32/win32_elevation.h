@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

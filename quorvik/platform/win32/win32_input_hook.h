@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 struct tagINPUT;
 struct HKL__;

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

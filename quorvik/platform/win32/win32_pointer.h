@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

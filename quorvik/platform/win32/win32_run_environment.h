@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

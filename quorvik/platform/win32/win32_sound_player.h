@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

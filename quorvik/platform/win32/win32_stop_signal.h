@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

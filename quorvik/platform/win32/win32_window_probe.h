@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "quorvik/platform.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

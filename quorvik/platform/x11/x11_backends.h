@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "quorvik/platform.h"
 #include "quorvik/platform/x11/sent_input_ledger.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "quorvik/platform.h"
 #include "quorvik/platform/x11/sent_input_ledger.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 

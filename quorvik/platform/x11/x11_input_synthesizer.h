@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "quorvik/platform.h"
 #include "quorvik/platform/x11/sent_input_ledger.h"
 #include "quorvik/platform/x11/x11_keymap.h"
+#include "quorvik/seams.h"
 
 namespace quorvik::platform {
 
