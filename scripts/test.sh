@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test suite. Each stage is a
 # script in scripts/stages/, run in name order (its own header says more):
+#   05-translations   the catalogues against the code: no text missing,
+#                     unfinished or obsolete in any shipped language
 #   10-native         the native build and its core, app and x11 suites
 #   12-deb            the .deb installed with apt-get and checked from outside
 #   15-tidy           clang-tidy over the sources, and the tree's format
