@@ -25,7 +25,7 @@ TEST(Win32EngineRun, PressesTheListedKeysIntoTheForegroundWindow) {
   std::atomic<int> seen_by_hook{0};
   LowLevelInputHook hook;
   hook.start({[&](const KeyIdentity&) { ++seen_by_hook; },
-              [&](const KeyIdentity&) { ++seen_by_hook; }, nullptr, nullptr, nullptr});
+              [&](const KeyIdentity&) { ++seen_by_hook; }, nullptr, nullptr, nullptr, nullptr});
 
   SpamEngineOptions options;
   options.stop_signal_factory = win32_stop_signal_factory();
