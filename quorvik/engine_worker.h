@@ -42,6 +42,23 @@ struct Shared {
   std::shared_ptr<const SpamConfig> config = std::make_shared<const SpamConfig>();
   EngineStats stats;
   std::shared_ptr<PauseCheck> pause_detector;
+  // The same check for the synthesiser's send gate, behind a lock of its
+  // own: a backend may send while `lock` is held on its thread.
+  class GateDetector {
+   public:
+    void set(std::shared_ptr<PauseCheck> detector) {
+      const std::lock_guard guard(_lock);
+      _detector = std::move(detector);
+    }
+    std::shared_ptr<PauseCheck> get() const {
+      const std::lock_guard guard(_lock);
+      return _detector;
+    }
+
+   private:
+    mutable std::mutex _lock;
+    std::shared_ptr<PauseCheck> _detector;
+  } gate_detector;
   // While paused: why. A run starts unpaused.
   std::optional<PauseCause> pause;
   // The running (or stopping) run's mode; empty while stopped.

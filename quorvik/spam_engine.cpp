@@ -89,6 +89,7 @@ SpamEngine::SpamEngine(std::shared_ptr<InputSynthesizer> synthesizer,
   if (!synthesizer) throw std::invalid_argument("SpamEngine needs an input synthesiser");
   _shared->synthesizer = std::move(synthesizer);
   _shared->clock = options.clock ? std::move(options.clock) : steady_clock_source();
+  _shared->gate_detector.set(pause_detector);
   _shared->pause_detector = std::move(pause_detector);
   _shared->on_worker_start = std::move(options.on_worker_start);
   _shared->empty_cycle_rest = options.empty_cycle_rest;
@@ -103,11 +104,8 @@ SpamEngine::SpamEngine(std::shared_ptr<InputSynthesizer> synthesizer,
   _shared->synthesizer->set_send_gate([weak = std::weak_ptr<engine_detail::Shared>(_shared)] {
     const auto shared = weak.lock();
     if (!shared) return true;
-    std::shared_ptr<PauseCheck> detector;
-    {
-      std::lock_guard lock(shared->lock);
-      detector = shared->pause_detector;
-    }
+    // Not under the engine's lock: a synthesiser may be called with it held.
+    const std::shared_ptr<PauseCheck> detector = shared->gate_detector.get();
     return !detector || detector->still_as_checked();
   });
 }
@@ -193,6 +191,7 @@ void SpamEngine::_notify_state_change(EngineState state) { _shared->state_observ
 
 void SpamEngine::set_pause_detector(std::shared_ptr<PauseCheck> pause_detector) {
   std::lock_guard lock(_shared->lock);
+  _shared->gate_detector.set(pause_detector);
   _shared->pause_detector = std::move(pause_detector);
 }
 
