@@ -18,6 +18,7 @@
 #include "quorvik/logging.h"
 #include "quorvik/platform/x11/x11_error_trap.h"
 #include "quorvik/platform/x11/x11_keymap.h"
+#include "quorvik/platform/x11/x11_pointer.h"
 
 namespace quorvik::platform {
 
@@ -130,19 +131,7 @@ struct X11InputHook::Listener {
   // Where the pointer is now, for a button's stamped event.
   std::optional<ScreenPoint> pointer_position() {
     asked_server = true;
-    Window root = None;
-    Window child = None;
-    int root_x = 0;
-    int root_y = 0;
-    int win_x = 0;
-    int win_y = 0;
-    unsigned int mask = 0;
-    X11ErrorTrap trap;
-    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &win_x,
-                       &win_y, &mask)) {
-      return std::nullopt;
-    }
-    return ScreenPoint{root_x, root_y};
+    return x11_pointer_position(display);
   }
 
   // The stamped event for on_input (when it is wanted).

@@ -103,6 +103,10 @@ bool X11Pointer::_connect() {
 std::optional<ScreenPoint> X11Pointer::position() {
   const std::lock_guard lock(_mutex);
   if (!_connect()) return std::nullopt;
+  return x11_pointer_position(_display);
+}
+
+std::optional<ScreenPoint> x11_pointer_position(Display* display) {
   X11ErrorTrap trap;
   Window root = None;
   Window child = None;
@@ -111,7 +115,7 @@ std::optional<ScreenPoint> X11Pointer::position() {
   int x = 0;
   int y = 0;
   unsigned int mask = 0;
-  if (!XQueryPointer(_display, DefaultRootWindow(_display), &root, &child, &root_x, &root_y, &x, &y,
+  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &x, &y,
                      &mask) ||
       trap.failed()) {
     return std::nullopt;

@@ -38,4 +38,7 @@ unsigned long x11_client_window(_XDisplay* display, unsigned long window);
 // A window's inside on the root window; nullopt when it is gone.
 std::optional<ScreenRect> x11_client_area(_XDisplay* display, unsigned long window);
 
+// Where the pointer is on the root window; nullopt when the server cannot say.
+std::optional<ScreenPoint> x11_pointer_position(_XDisplay* display);
+
 }  // namespace quorvik::platform
