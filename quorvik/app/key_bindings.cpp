@@ -89,14 +89,14 @@ std::array<BindingRow, 6> make_table() {
   return {{
       {Binding::toggle, find_binding_traits(Binding::toggle),
        QT_TRANSLATE_NOOP("KeyBindings", "the toggle key"),
-       QT_TRANSLATE_NOOP("Card", "Toggle Hotkey"), "",
+       QT_TRANSLATE_NOOP("Card", "Toggle Hotkey"), "hotkeyCard", "",
        // The toggle key is never "Not Set": an empty name shows an empty label.
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Change Key"), 120, false, QString()),
               QT_TRANSLATE_NOOP("KeyBindings", "Change toggle key"), "",
               QT_TRANSLATE_NOOP("KeyBindings", "Starts and stops repetition from anywhere"))},
       {Binding::hold, find_binding_traits(Binding::hold),
        QT_TRANSLATE_NOOP("KeyBindings", "the hold key"),
-       QT_TRANSLATE_NOOP("Card", "Hold-to-Spam Key"),
+       QT_TRANSLATE_NOOP("Card", "Hold-to-Spam Key"), "holdKeyCard",
        QT_TRANSLATE_NOOP("KeyBindings", "Hold key to spam, release to stop"),
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
               QT_TRANSLATE_NOOP("KeyBindings", "Set hold key"),
@@ -105,7 +105,7 @@ std::array<BindingRow, 6> make_table() {
                                 "While this key or button is held, the whole cycle repeats"))},
       {Binding::focus_hold, find_binding_traits(Binding::focus_hold),
        QT_TRANSLATE_NOOP("KeyBindings", "the focus hold key"),
-       QT_TRANSLATE_NOOP("Card", "Focus Hold Key"),
+       QT_TRANSLATE_NOOP("Card", "Focus Hold Key"), "focusHoldKeyCard",
        QT_TRANSLATE_NOOP("KeyBindings", "Hold to spam ONLY this key/button itself"),
        spoken(
            card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
@@ -113,10 +113,11 @@ std::array<BindingRow, 6> make_table() {
            QT_TRANSLATE_NOOP("KeyBindings", "Focus hold key"),
            QT_TRANSLATE_NOOP("KeyBindings", "While this key or button is held, only it repeats"))},
       {Binding::right_click_hold, find_binding_traits(Binding::right_click_hold),
-       QT_TRANSLATE_NOOP("KeyBindings", "the right-click hold key"), "", "",
+       QT_TRANSLATE_NOOP("KeyBindings", "the right-click hold key"), "", "", "",
        right_click_hold_look()},
       {Binding::chat, find_binding_traits(Binding::chat),
        QT_TRANSLATE_NOOP("KeyBindings", "the chat key"), QT_TRANSLATE_NOOP("Card", "Chat Key"),
+       "chatKeyCard",
        QT_TRANSLATE_NOOP("KeyBindings",
                          "Pause while the game's chat is open (Escape closes it too)"),
        spoken(card_look(QT_TRANSLATE_NOOP("KeyBindings", "Set Key"), 100, true, not_set),
@@ -127,7 +128,7 @@ std::array<BindingRow, 6> make_table() {
                   "While repetition runs with the game in front, this key pauses it until it is "
                   "pressed again or Escape is pressed"))},
       {Binding::profile, nullptr, QT_TRANSLATE_NOOP("KeyBindings", "the hotkey of profile \"%1\""),
-       "", "", profile_hotkey_look()},
+       "", "", "", profile_hotkey_look()},
   }};
 }
 

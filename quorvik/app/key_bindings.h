@@ -29,8 +29,10 @@ struct BindingRow {
   // source texts, shown through translated(): owner_text in the
   // "KeyBindings" context, header in "Card", description in "KeyBindings".
   const char* owner_text;
-  // The card that shows it ("" header: a row inside another card).
+  // The card that shows it ("" header: a row inside another card), and that
+  // card's object name ("" likewise).
   const char* header;
+  const char* card_name;
   const char* description;
   CaptureFieldLook look;
 };

@@ -10,11 +10,8 @@
 
 #include "quorvik/app/accessible_texts.h"
 #include "quorvik/app/cards/actions_card.h"
-#include "quorvik/app/cards/chat_key_card.h"
-#include "quorvik/app/cards/focus_hold_key_card.h"
 #include "quorvik/app/cards/focus_settings_card.h"
-#include "quorvik/app/cards/hold_key_card.h"
-#include "quorvik/app/cards/hotkey_card.h"
+#include "quorvik/app/cards/key_binding_card.h"
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/cards/stats_card.h"
 #include "quorvik/app/cards/status_card.h"
@@ -27,7 +24,7 @@ namespace quorvik::app {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {}
 
-QPoint MainWindow::_centred_position(QSize screen) {
+QPoint MainWindow::centred_position(QSize screen) {
   // Floor division, also for a screen smaller than the window.
   auto floor_half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
   return {floor_half(screen.width() - WIDTH), floor_half(screen.height() - HEIGHT)};
@@ -42,7 +39,7 @@ void MainWindow::set_up(std::optional<QSize> screen_size) {
     if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->size();
   }
   // The position is computed for the fixed 800 x 700, not the actual size.
-  setGeometry(QRect(_centred_position(screen), QSize(WIDTH, HEIGHT)));
+  setGeometry(QRect(centred_position(screen), QSize(WIDTH, HEIGHT)));
 }
 
 void MainWindow::build(const WindowContent& start) {
@@ -114,23 +111,19 @@ void MainWindow::build(const WindowContent& start) {
   _profile_card->setObjectName("profileCard");
   right_layout->addWidget(_profile_card);
 
-  // The toggle card shows the manager's key: a name in the file that does not
+  // One card for each binding of the table that has a card of its own. The
+  // toggle card shows the manager's key: a name in the file that does not
   // resolve left the manager's own toggle key in force.
-  _hotkey_card = new HotkeyCard(start.toggle_key_name, right);
-  _hotkey_card->setObjectName("hotkeyCard");
-  right_layout->addWidget(_hotkey_card);
-
-  _hold_key_card = new HoldKeyCard(config.hold_key_name, config.hold_key_enabled, right);
-  _hold_key_card->setObjectName("holdKeyCard");
-  right_layout->addWidget(_hold_key_card);
-
-  _focus_hold_card =
-      new FocusHoldKeyCard(config.focus_hold_key_name, config.focus_hold_enabled, right);
-  _focus_hold_card->setObjectName("focusHoldKeyCard");
-  right_layout->addWidget(_focus_hold_card);
-
-  _chat_key_card = new ChatKeyCard(config.chat_key_name, config.chat_key_enabled, right);
-  right_layout->addWidget(_chat_key_card);
+  for (const BindingRow& row : binding_table()) {
+    if (*row.card_name == '\0') continue;
+    const std::optional<std::string> key = row.binding == Binding::toggle
+                                               ? std::optional<std::string>(start.toggle_key_name)
+                                               : row.traits->key_name(config);
+    const bool enabled = row.traits->enabled != nullptr && config.*(row.traits->enabled);
+    auto* card = new KeyBindingCard(row.binding, key, enabled, right);
+    _binding_cards.push_back(card);
+    right_layout->addWidget(card);
+  }
 
   _focus_card = new FocusSettingsCard(config, right);
   _focus_card->setObjectName("focusSettingsCard");
@@ -196,24 +189,26 @@ void MainWindow::commit_edits() {
   _focus_card->commit();
 }
 
+KeyBindingCard* MainWindow::binding_card(Binding binding) const {
+  for (KeyBindingCard* card : _binding_cards) {
+    if (card->binding() == binding) return card;
+  }
+  return nullptr;
+}
+
 KeyCaptureField* MainWindow::capture_field(Binding binding) const {
   switch (binding) {
-    case Binding::toggle:
-      return _hotkey_card->capture_field();
-    case Binding::hold:
-      return _hold_key_card->capture_field();
-    case Binding::focus_hold:
-      return _focus_hold_card->capture_field();
     case Binding::right_click_hold:
       return _actions_card->right_click_hold_field();
     case Binding::profile:
       return _profile_card->hotkey_field();
-    case Binding::chat:
-      return _chat_key_card->capture_field();
     case Binding::slot_key:  // the slot rows capture without a field of their own
       return nullptr;
+    default: {
+      KeyBindingCard* card = binding_card(binding);
+      return card ? card->capture_field() : nullptr;
+    }
   }
-  return nullptr;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -20,11 +20,8 @@ class QPushButton;
 namespace quorvik::app {
 
 class ActionsCard;
-class FocusHoldKeyCard;
-class ChatKeyCard;
 class FocusSettingsCard;
-class HoldKeyCard;
-class HotkeyCard;
+class KeyBindingCard;
 class KeyCaptureField;
 class ProfileCard;
 class StatsCard;
@@ -61,7 +58,7 @@ class MainWindow : public QMainWindow {
 
   // The window's top-left corner for a screen of that size: centred for an
   // 800 x 700 window, rounded down, negative on a smaller screen.
-  static QPoint _centred_position(QSize screen);
+  static QPoint centred_position(QSize screen);
 
   // Title, icon, minimum size, and the fixed 800 x 700 centred on a screen
   // of that size (nullopt: the primary screen).
@@ -81,10 +78,9 @@ class MainWindow : public QMainWindow {
   QPushButton* toggle_button() const { return _toggle_btn; }
   QPushButton* tray_button() const { return _tray_btn; }
   ProfileCard* profile_card() const { return _profile_card; }
-  HotkeyCard* hotkey_card() const { return _hotkey_card; }
-  HoldKeyCard* hold_key_card() const { return _hold_key_card; }
-  FocusHoldKeyCard* focus_hold_card() const { return _focus_hold_card; }
-  ChatKeyCard* chat_key_card() const { return _chat_key_card; }
+  // The card of a binding that has one (toggle, hold, focus hold, chat);
+  // nullptr for another.
+  KeyBindingCard* binding_card(Binding binding) const;
   FocusSettingsCard* focus_card() const { return _focus_card; }
   SettingsCard* settings_card() const { return _settings_card; }
   // The capture field that shows a binding.
@@ -113,10 +109,8 @@ class MainWindow : public QMainWindow {
   QPushButton* _toggle_btn = nullptr;  // objectName "toggleButton"
   QPushButton* _tray_btn = nullptr;    // objectName "trayButton"; only with a tray
   ProfileCard* _profile_card = nullptr;
-  HotkeyCard* _hotkey_card = nullptr;
-  HoldKeyCard* _hold_key_card = nullptr;
-  FocusHoldKeyCard* _focus_hold_card = nullptr;
-  ChatKeyCard* _chat_key_card = nullptr;
+  // In the binding table's order.
+  std::vector<KeyBindingCard*> _binding_cards;
   FocusSettingsCard* _focus_card = nullptr;
   SettingsCard* _settings_card = nullptr;
 };

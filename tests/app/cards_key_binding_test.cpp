@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "quorvik/app/cards/chat_key_card.h"
-#include "quorvik/app/cards/focus_hold_key_card.h"
-#include "quorvik/app/cards/hold_key_card.h"
-#include "quorvik/app/cards/hotkey_card.h"
+#include "quorvik/app/cards/key_binding_card.h"
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/retranslate.h"
@@ -37,18 +34,7 @@ QCheckBox* enable_check(QWidget* card) {
 // The card the window shows for a binding of the table.
 std::unique_ptr<KeyBindingCard> make_card(Binding binding, const std::optional<std::string>& key,
                                           bool enabled) {
-  switch (binding) {
-    case Binding::toggle:
-      return std::make_unique<HotkeyCard>(key.value_or(std::string()));
-    case Binding::hold:
-      return std::make_unique<HoldKeyCard>(key, enabled);
-    case Binding::focus_hold:
-      return std::make_unique<FocusHoldKeyCard>(key, enabled);
-    case Binding::chat:
-      return std::make_unique<ChatKeyCard>(key, enabled);
-    default:
-      return nullptr;
-  }
+  return std::make_unique<KeyBindingCard>(binding, key, enabled);
 }
 
 // A text of the binding table as the window shows it.
@@ -100,9 +86,7 @@ class KeyBindingCardsTest : public QObject {
   }
 
   void hotkey_card_key_names() {
-    HotkeyCard default_card;
-    QCOMPARE(key_label(&default_card)->text(), QStringLiteral("F6"));
-    HotkeyCard card(std::string("PAGE_UP"));
+    KeyBindingCard card(Binding::toggle, std::string("PAGE_UP"), false);
     QCOMPARE(key_label(&card)->text(), QStringLiteral("PAGE_UP"));
     card.capture_field()->set_key(std::string());
     QCOMPARE(key_label(&card)->text(), QString());  // the toggle card has no "Not Set"
@@ -155,7 +139,7 @@ class KeyBindingCardsTest : public QObject {
 
   void cancel_capture_enables_the_button_and_keeps_the_prompt() {
     const QString prompt = shown("KeyBindings", binding_row(Binding::toggle).look.prompt);
-    HotkeyCard toggle;
+    KeyBindingCard toggle(Binding::toggle, std::string("F6"), false);
     int starts = 0;
     QObject::connect(toggle.capture_field(), &KeyCaptureField::capture_requested,
                      [&] { ++starts; });
@@ -166,12 +150,12 @@ class KeyBindingCardsTest : public QObject {
     QVERIFY(capture_button(&toggle)->isEnabled());
     QCOMPARE(key_label(&toggle)->text(), prompt);
 
-    HoldKeyCard hold(std::nullopt, false);
+    KeyBindingCard hold(Binding::hold, std::nullopt, false);
     QTest::mouseClick(capture_button(&hold), Qt::LeftButton);
     hold.capture_field()->cancel_capture();
     QCOMPARE(hold.capture_field()->key_name(), std::nullopt);  // "Not Set" before the capture
     // A second capture after a cancel still remembers the key shown before both.
-    HoldKeyCard named(std::string("F2"), false);
+    KeyBindingCard named(Binding::hold, std::string("F2"), false);
     QTest::mouseClick(capture_button(&named), Qt::LeftButton);
     named.capture_field()->cancel_capture();
     QTest::mouseClick(capture_button(&named), Qt::LeftButton);

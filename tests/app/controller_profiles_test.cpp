@@ -8,7 +8,7 @@
 #include "actions_sent.h"
 #include "controller_fixture.h"
 #include "quorvik/app/key_capture_field.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/pause_detector.h"
 
@@ -187,12 +187,12 @@ class ControllerProfilesTest : public QObject {
     h.in_card<QLineEdit>("focusSettingsCard", "windowsEntry")->setText(" A ,, B ,");
     h.in_card<QCheckBox>("focusSettingsCard", "pauseOnFocusCheck")->setChecked(false);
     h.in_card<QCheckBox>("focusSettingsCard", "humanizeCheck")->setChecked(false);
-    h.find<app::HoldKeyCard>("holdKeyCard")->capture_field()->set_key(std::string("F10"));
-    h.find<app::HoldKeyCard>("holdKeyCard")->capture_field()->set_enabled_tick(true);
-    h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")
+    h.find<app::KeyBindingCard>("holdKeyCard")->capture_field()->set_key(std::string("F10"));
+    h.find<app::KeyBindingCard>("holdKeyCard")->capture_field()->set_enabled_tick(true);
+    h.find<app::KeyBindingCard>("focusHoldKeyCard")
         ->capture_field()
         ->set_key(std::string("MOUSE_4"));
-    h.find<app::FocusHoldKeyCard>("focusHoldKeyCard")->capture_field()->set_enabled_tick(true);
+    h.find<app::KeyBindingCard>("focusHoldKeyCard")->capture_field()->set_enabled_tick(true);
 
     w.prepare_run();
     const SpamConfig got = w.config_manager().config();

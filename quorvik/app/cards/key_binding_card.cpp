@@ -10,8 +10,9 @@ namespace quorvik::app {
 
 KeyBindingCard::KeyBindingCard(Binding binding, const std::optional<std::string>& initial_key,
                                bool enabled, QWidget* parent)
-    : Card(binding_row(binding).header, parent, 5) {
+    : Card(binding_row(binding).header, parent, 5), _binding(binding) {
   const BindingRow& row = binding_row(binding);
+  setObjectName(QString::fromLatin1(row.card_name));
   if (row.description && *row.description) {
     auto* description = new QLabel(this);
     const char* source = row.description;

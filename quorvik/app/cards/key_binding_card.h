@@ -1,8 +1,9 @@
 #pragma once
-// A card that shows one global binding (a row of the binding table) in a
-// key-capture field. The field reports the user's capture requests and
-// toggles; the window shows the record's key and tick through it.
-// HotkeyCard, HoldKeyCard, FocusHoldKeyCard and ChatKeyCard are built on it.
+// A card that shows one global binding (a row of the binding table that has
+// a card of its own: toggle, hold, focus hold, chat) in a key-capture field.
+// The row gives its header, description, look and object name. The field
+// reports the user's capture requests and toggles; the window shows the
+// record's key and tick through it.
 
 #include <optional>
 #include <string>
@@ -24,8 +25,10 @@ class KeyBindingCard : public Card {
   // The field that shows the binding: the window shows the record's key and
   // tick in it and listens to its signals.
   KeyCaptureField* capture_field() const { return _field; }
+  Binding binding() const { return _binding; }
 
  private:
+  Binding _binding;
   KeyCaptureField* _field = nullptr;
 };
 
