@@ -104,6 +104,7 @@ bool WlrInputSynthesizer::_key(int keycode, bool down) {
 bool WlrInputSynthesizer::_button(const MouseButton& button, bool down) {
   const auto codes = button_codes(button);
   if (!codes) return false;
+  if (down && !_send_allowed()) return false;
   if (_ledger) {
     _ledger->record(
         {down ? SentInput::Kind::button_press : SentInput::Kind::button_release, codes->x11});
@@ -119,6 +120,7 @@ bool WlrInputSynthesizer::press(const KeyIdentity& key) {
     logger()->warn("No key of the session's keymap gives {}", key.text());
     return false;
   }
+  if (!_send_allowed()) return false;
   const bool shift_down =
       xkb_state_mod_name_is_active(_state, XKB_MOD_NAME_SHIFT, XKB_STATE_MODS_DEPRESSED) > 0;
   if (stroke->shift && !shift_down && _shift_keycode != 0) {

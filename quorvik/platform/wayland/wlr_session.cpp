@@ -288,7 +288,10 @@ bool WlrSession::send_button(std::uint32_t evdev_button, bool down) {
 std::optional<WlrToplevel> WlrSession::activated_toplevel() const {
   const std::lock_guard lock(_toplevels_mutex);
   for (const auto& [handle, toplevel] : _toplevels) {
-    if (toplevel.activated) return toplevel;
+    if (!toplevel.activated) continue;
+    WlrToplevel front = toplevel;
+    front.id = reinterpret_cast<std::uintptr_t>(handle);
+    return front;
   }
   return std::nullopt;
 }

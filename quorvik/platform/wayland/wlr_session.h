@@ -32,6 +32,8 @@ struct WlrToplevel {
   std::string title;
   std::string app_id;
   bool activated = false;
+  // The toplevel's handle, as the window's id (set by activated_toplevel).
+  std::uintptr_t id = 0;
 };
 
 class WlrSession {

@@ -18,7 +18,14 @@ ForegroundWindow WlrWindowProbe::foreground_window() {
   if (!front) return window;  // no_window
   window.status = ForegroundWindow::Status::title;
   window.title = front->title.empty() ? front->app_id : front->title;
+  window.id = front->id;
   return window;
+}
+
+std::optional<std::uintptr_t> WlrWindowProbe::foreground_id() {
+  if (!_session->connected()) return std::nullopt;
+  const std::optional<WlrToplevel> front = _session->activated_toplevel();
+  return front ? front->id : 0;
 }
 
 }  // namespace quorvik::platform

@@ -16,6 +16,9 @@ class WlrWindowProbe : public WindowProbe {
  public:
   explicit WlrWindowProbe(std::shared_ptr<WlrSession> session);
   ForegroundWindow foreground_window() override;
+  // The activated toplevel as the reader thread last heard of it: no round
+  // trip, so it is as fresh as the compositor's events that have arrived.
+  std::optional<std::uintptr_t> foreground_id() override;
 
  private:
   std::shared_ptr<WlrSession> _session;
