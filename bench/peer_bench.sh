@@ -18,6 +18,10 @@
 # threads with `perf script`.
 # PEER_BENCH_SYSCALLS=<file> writes `perf trace -s` (system calls per thread,
 # with counts and times) of the same stretch into <file>.
+# PEER_BENCH_SOUND=off|none|server: the sound cues off; on with no sound
+# server to reach; on with a private PulseAudio server playing into a null
+# sink. Unset: cues on, and whatever server the environment offers.
+# PEER_BENCH_PEER=0 leaves out the xdotool row.
 # The machine may be shared: compare the two rows of one run, not runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,8 +61,27 @@ sleep 0.5
 # runtime folder keeps it apart from any other Quorvik of this user.
 mkdir -m 700 "$scratch/app" "$scratch/run"
 cp "$app_bin" "$scratch/app/quorvik"
+sound="${PEER_BENCH_SOUND:-}"
+cues=true
+[ "$sound" = off ] && cues=false
+case "$sound" in
+  none) export PULSE_SERVER="unix:$scratch/no-sound-server" ;;
+  server)
+    command -v pulseaudio >/dev/null || { echo "peer_bench: pulseaudio is missing" >&2; exit 1; }
+    export PULSE_SERVER="unix:$scratch/pulse.sock"
+    unset PULSE_SINK DBUS_SESSION_BUS_ADDRESS
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+      --disallow-module-loading -L "module-null-sink sink_name=cues rate=44100 channels=1" \
+      -L "module-native-protocol-unix auth-anonymous=1 socket=$scratch/pulse.sock" \
+      >"$scratch/pulse.log" 2>&1 & pids+=($!)
+    for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+    pactl info >/dev/null 2>&1 || { cat "$scratch/pulse.log" >&2; exit 1; }
+    ;;
+esac
+
 cat >"$scratch/app/config.json" <<EOF
 {
+  "sound_cues": $cues,
   "current_config": null,
   "active_profile": "Bench",
   "profiles": [
@@ -97,7 +120,7 @@ until xdotool search --onlyvisible --name '^Quorvik$' >/dev/null 2>&1; do
 done
 sleep 1  # first paint, listeners
 
-echo "delay $delay ms, $presses presses x $rounds rounds, idle over $idle s; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "delay $delay ms, $presses presses x $rounds rounds, idle over $idle s, sound ${sound:-as found}; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/peer_recorder" header
 watchers=()
 if [ -n "${PEER_BENCH_PERF:-}" ]; then
@@ -113,4 +136,6 @@ fi
 "$build/bench/peer_recorder" quorvik "$app" "$delay" "$presses" "$rounds" "$idle"
 for w in "${watchers[@]}"; do kill -INT "$w" 2>/dev/null || true; done
 for w in "${watchers[@]}"; do wait "$w" 2>/dev/null || true; done
-"$build/bench/peer_recorder" xdotool "$delay" "$presses" "$rounds"
+if [ "${PEER_BENCH_PEER:-1}" != 0 ]; then
+  "$build/bench/peer_recorder" xdotool "$delay" "$presses" "$rounds"
+fi
