@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "quorvik/config.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 
 namespace {
 

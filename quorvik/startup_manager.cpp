@@ -25,7 +25,7 @@ bool StartupManager::is_frozen() const {
   }
 }
 
-std::optional<std::filesystem::path> StartupManager::get_executable_path() const {
+std::optional<std::filesystem::path> StartupManager::executable_path() const {
   if (!is_frozen()) return std::nullopt;
   try {
     std::filesystem::path exe = _env.executable_path();
@@ -53,7 +53,7 @@ bool StartupManager::enable_startup() {
       log()->warn("Startup registry is not available - cannot enable startup");
       return false;
     }
-    const auto exe = get_executable_path();
+    const auto exe = executable_path();
     if (!exe) {
       log()->warn("Not running as frozen exe - cannot enable startup");
       return false;

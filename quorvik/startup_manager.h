@@ -27,7 +27,7 @@ class StartupManager {
   // True when the program runs packaged (only then can it register itself).
   bool is_frozen() const;
   // The running executable's full path when packaged, else nullopt.
-  std::optional<std::filesystem::path> get_executable_path() const;
+  std::optional<std::filesystem::path> executable_path() const;
   // True when an entry exists with a non-empty command (whatever path it names).
   bool is_startup_enabled() const;
   // Writes the entry: the executable's path in double quotes. False in a

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs one of them for a while.
 #   scripts/fuzz.sh [seconds] [target]     (defaults: 600, config)
-# Targets: config (settings and record readers), config_store (the store on a file).
+# Targets: config (settings and record readers), config_manager (the store on a file).
 # Findings land in build-fuzz-out/<target>/ (crash-*, the grown corpus).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -23,7 +23,7 @@
 #include "quorvik/app/theme.h"
 #include "quorvik/app/tray_image.h"
 #include "quorvik/app/ui_dump.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/logging.h"
 #include "quorvik/platform/platform_seams.h"
 #include "quorvik/seams.h"

@@ -11,7 +11,7 @@
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/retranslate.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/logging.h"
 
 namespace quorvik::app {
@@ -38,7 +38,7 @@ void BindingCapture::begin(Binding binding) {
   // its binding again. The manager then captures for the new target only.
   if (_capturing && *_capturing != binding) _end_running_capture();
   _capturing = binding;
-  if (binding == Binding::profile) _profile_capture_name = _window.profile_card()->get_selected();
+  if (binding == Binding::profile) _profile_capture_name = _window.profile_card()->selected();
   KeyCaptureField* field = _window.capture_field(binding);
   if (!field->is_capturing()) field->begin_capture();
   // Without the global hook the window's own input ends the capture.
@@ -137,7 +137,7 @@ bool BindingCapture::_settle_conflicts(const BindingRow& row, const CapturedKey&
 }
 
 void BindingCapture::clear_profile_hotkey() {
-  const std::string name = _window.profile_card()->get_selected();
+  const std::string name = _window.profile_card()->selected();
   _dialogs.write_settings(
       "Clearing the hotkey of profile \"" + name + "\"", tr("Profile Hotkey"),
       tr("Clearing the hotkey of profile \"%1\" could not be written to the settings file:\n%2")
@@ -162,11 +162,11 @@ void BindingCapture::rearm_profile_hotkeys() {
 
 void BindingCapture::show_profile_hotkey() {
   ProfileCard& card = *_window.profile_card();
-  if (_capturing == Binding::profile && card.get_selected() != _profile_capture_name) {
+  if (_capturing == Binding::profile && card.selected() != _profile_capture_name) {
     _hotkeys.cancel_capture();
     _end_capture_of(Binding::profile);
   }
-  const auto profile = _store.profile(card.get_selected());
+  const auto profile = _store.profile(card.selected());
   if (_capturing == Binding::profile) {
     card.hotkey_field()->replace_key(profile ? profile->hotkey : std::nullopt);
     return;

@@ -4,7 +4,7 @@
 #include "quorvik/app/main_window.h"
 #include "quorvik/app/quorvik_app.h"
 #include "quorvik/app/recording_session.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/logging.h"
 #include "quorvik/spam_engine.h"

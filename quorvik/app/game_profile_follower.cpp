@@ -8,7 +8,7 @@
 
 #include "quorvik/app/cards/profile_card.h"
 #include "quorvik/app/cards/status_card.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/logging.h"
 #include "quorvik/pause_detector.h"
 
@@ -47,7 +47,7 @@ std::string GameProfileFollower::profile_source() const {
 }
 
 void GameProfileFollower::show_on_card() {
-  const auto shown = _deps.store.profile(_deps.profile_card.get_selected());
+  const auto shown = _deps.store.profile(_deps.profile_card.selected());
   _deps.profile_card.set_load_with_game(shown && shown->load_with_game, shown.has_value());
   _deps.status_card.set_game_profile(profile_source() == "game" ? _loaded_by_game : std::nullopt);
   _arm_look_timer();
@@ -93,7 +93,7 @@ void GameProfileFollower::_arm_look_timer() {
 }
 
 void GameProfileFollower::_on_toggled(bool checked) {
-  const std::string name = _deps.profile_card.get_selected();
+  const std::string name = _deps.profile_card.selected();
   _deps.dialogs.write_settings(
       "Whether profile \"" + name + "\" loads with its game", tr("Profile"),
       tr("Whether the profile \"%1\" loads with its game could not be written to the settings "

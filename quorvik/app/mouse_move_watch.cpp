@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "quorvik/app/cards/mouse_move_stop_field.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 
 namespace quorvik::app {
 

@@ -30,7 +30,7 @@
 #include "quorvik/app/ui_post.h"
 #include "quorvik/chat_pause.h"
 #include "quorvik/config.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/logging.h"
 #include "quorvik/pause_detector.h"

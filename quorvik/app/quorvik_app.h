@@ -24,7 +24,7 @@
 #include "quorvik/app/control_protocol.h"
 #include "quorvik/app/dialog_presenter.h"
 #include "quorvik/app/key_bindings.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/key_identity.h"
 #include "quorvik/platform/platform_seams.h"

@@ -7,7 +7,7 @@
 #include "quorvik/app/key_bindings.h"
 #include "quorvik/app/key_capture_field.h"
 #include "quorvik/app/main_window.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/pause_detector.h"
 
 namespace quorvik::app {

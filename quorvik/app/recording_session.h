@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "quorvik/config.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/recorder.h"
 #include "quorvik/seams.h"
 #include "quorvik/subscription.h"

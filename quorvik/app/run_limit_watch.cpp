@@ -5,7 +5,7 @@
 
 #include "quorvik/app/cards/run_limit_fields.h"
 #include "quorvik/app/cards/status_card.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/logging.h"
 #include "quorvik/status_text.h"
 

@@ -5,7 +5,7 @@
 
 #include "quorvik/app/cards/settings_card.h"
 #include "quorvik/app/ui_post.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/hotkey_manager.h"
 #include "quorvik/logging.h"
 

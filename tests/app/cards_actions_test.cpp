@@ -231,7 +231,7 @@ class ActionsCardTest : public QObject {
   void delay_text() {
     QFETCH(QString, text);
     QFETCH(std::optional<std::int64_t>, expected);
-    QCOMPARE(ActionsCard::_parse_delay(text.toStdString()), expected);
+    QCOMPARE(ActionsCard::parse_delay(text.toStdString()), expected);
     // The same through a row.
     ActionsCard card(config_with_keys({"k"}));
     delay_entry(card, 0)->setText(text);

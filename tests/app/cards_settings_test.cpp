@@ -258,7 +258,7 @@ class SettingsCardsTest : public QObject {
     std::optional<std::string> active_name;
     if (active != QLatin1String("<none>")) active_name = active.toStdString();
     ProfileCard card(names, active_name);
-    QCOMPARE(QString::fromStdString(card.get_selected()), shown);
+    QCOMPARE(QString::fromStdString(card.selected()), shown);
     QStringList got;
     for (const auto& v : card.values()) got << QString::fromStdString(v);
     QCOMPARE(got, values);
@@ -274,7 +274,7 @@ class SettingsCardsTest : public QObject {
     Q_EMIT dropdown->activated(1);
     Q_EMIT dropdown->activated(1);
     QCOMPARE(picked, (Names{"Fast Gaming", "Fast Gaming"}));
-    QCOMPARE(card.get_selected(), std::string("Fast Gaming"));
+    QCOMPARE(card.selected(), std::string("Fast Gaming"));
 
     card.set_profiles(Names{"Default", "Fast Gaming"});  // program side: silent
     QCOMPARE(picked.size(), std::size_t{2});
@@ -283,9 +283,9 @@ class SettingsCardsTest : public QObject {
   void set_profiles_keeps_or_replaces_the_shown_name() {
     ProfileCard card(Names{"A", "B"}, std::string("B"));
     card.set_profiles(Names{"A", "B", "C"});
-    QCOMPARE(card.get_selected(), std::string("B"));
+    QCOMPARE(card.selected(), std::string("B"));
     card.set_profiles(Names{"A", "B", "C"}, std::string("C"));
-    QCOMPARE(card.get_selected(), std::string("C"));
+    QCOMPARE(card.selected(), std::string("C"));
     QCOMPARE(child<QComboBox>(card, "profileDropdown")->currentText(), QStringLiteral("C"));
     card.set_profiles(Names{}, std::nullopt);
     QCOMPARE(card.values(), Names{"Default"});
@@ -303,7 +303,7 @@ class SettingsCardsTest : public QObject {
     auto* del = child<QPushButton>(card, "deleteProfileButton");
     QTest::mouseClick(del, Qt::LeftButton);
     QCOMPARE(deleted, Names{"Mine"});
-    QCOMPARE(card.get_selected(), std::string());
+    QCOMPARE(card.selected(), std::string());
     QCOMPARE(child<QComboBox>(card, "profileDropdown")->currentText(), QString());
     // Nothing shown: Delete has no name to pass on.
     QTest::mouseClick(del, Qt::LeftButton);

@@ -10,7 +10,7 @@
 
 #include "controller_fixture.h"
 #include "quorvik/app/cards/settings_card.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 
 using namespace quorvik;
 using namespace quorvik::testing;

@@ -55,7 +55,7 @@ class ControllerWiringTest : public QObject {
   void window_position_is_centred_for_the_fixed_size() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, expected);
-    QCOMPARE(app::MainWindow::_centred_position(screen), expected);
+    QCOMPARE(app::MainWindow::centred_position(screen), expected);
   }
 
   void first_start_builds_the_window_from_the_built_in_profiles() {

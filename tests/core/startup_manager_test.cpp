@@ -49,7 +49,7 @@ class StartupManagerTest : public ::testing::Test {
 
 TEST_F(StartupManagerTest, PackagedRunRegistersTheQuotedPath) {
   EXPECT_TRUE(_manager.is_frozen());
-  EXPECT_EQ(_manager.get_executable_path(), _env.exe);
+  EXPECT_EQ(_manager.executable_path(), _env.exe);
   EXPECT_FALSE(_manager.is_startup_enabled());
 
   EXPECT_TRUE(_manager.set_startup_enabled(true));
@@ -72,7 +72,7 @@ TEST_F(StartupManagerTest, DevelopmentRunCannotRegisterButCanRemove) {
   _env.packaged = false;
   _store.entry = "\"C:\\Games\\Quorvik.exe\"";  // left by a packaged copy
   EXPECT_FALSE(_manager.is_frozen());
-  EXPECT_FALSE(_manager.get_executable_path());
+  EXPECT_FALSE(_manager.executable_path());
   EXPECT_TRUE(_manager.is_startup_enabled());  // any registered path counts
 
   EXPECT_FALSE(_manager.enable_startup());

@@ -504,7 +504,7 @@ void ActionsCard::_notify_change() {
                                _left_click_check->isChecked(), _right_click_check->isChecked()});
 }
 
-std::optional<std::int64_t> ActionsCard::_parse_delay(std::string_view text) {
+std::optional<std::int64_t> ActionsCard::parse_delay(std::string_view text) {
   const auto is_space = [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
   };
@@ -544,7 +544,7 @@ std::vector<KeySlot> ActionsCard::_key_slots() const {
     if (key.empty()) continue;
     KeySlot slot = row.slot;
     slot.key = std::move(key);
-    slot.delay_ms = _parse_delay(row.delay_entry->text().toStdString());
+    slot.delay_ms = parse_delay(row.delay_entry->text().toStdString());
     result.push_back(std::move(slot));
   }
   return result;

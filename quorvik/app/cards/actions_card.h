@@ -56,7 +56,7 @@ class ActionsCard : public Card {
   // A delay entry's text read as a whole decimal number (optional sign and
   // digits, white space around it ignored); anything else, or a number that
   // does not fit a slot's delay, gives no delay.
-  static std::optional<std::int64_t> _parse_delay(std::string_view text);
+  static std::optional<std::int64_t> parse_delay(std::string_view text);
 
   int slot_row_count() const { return static_cast<int>(_slot_rows.size()); }
   // The grid row that shows the slot row at this position (-1 when none).

@@ -142,7 +142,7 @@ void ProfileCard::set_load_with_game(bool checked, bool available) {
 
 bool ProfileCard::load_with_game() const { return _load_with_game_check->isChecked(); }
 
-std::string ProfileCard::get_selected() const { return _profile_var.toStdString(); }
+std::string ProfileCard::selected() const { return _profile_var.toStdString(); }
 
 std::vector<std::string> ProfileCard::values() const {
   std::vector<std::string> names;

@@ -33,7 +33,7 @@ class ProfileCard : public Card {
   void set_profiles(const std::vector<std::string>& profiles,
                     const std::optional<std::string>& active = std::nullopt);
   // The shown name (may be empty).
-  std::string get_selected() const;
+  std::string selected() const;
   // The menu's values, in order.
   std::vector<std::string> values() const;
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 #include "quorvik/logging.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ const fs::path& work_dir() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The store warns once per unreadable file; that is most inputs here.
-  quorvik::logging::get("quorvik.config_store")->set_level(spdlog::level::off);
+  quorvik::logging::get("quorvik.config_manager")->set_level(spdlog::level::off);
   return 0;
 }
 

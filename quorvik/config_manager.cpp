@@ -1,4 +1,4 @@
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +20,7 @@ namespace {
 using util::path_from_utf8;
 using util::path_to_utf8;
 
-auto logger() { return logging::get("quorvik.config_store"); }
+auto logger() { return logging::get("quorvik.config_manager"); }
 
 SpamConfig record_of(const Json& value) { return SpamConfig::from_dict(value); }
 

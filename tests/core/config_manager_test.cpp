@@ -15,7 +15,7 @@
 
 #include "core/log_capture.h"
 #include "fakes/fake_run_environment.h"
-#include "quorvik/config_store.h"
+#include "quorvik/config_manager.h"
 
 namespace quorvik {
 namespace {
@@ -42,7 +42,7 @@ std::string fixture(const std::string& name) {
   return bytes;
 }
 
-class ConfigStoreTest : public ::testing::Test {
+class ConfigManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device rd;
@@ -66,7 +66,7 @@ class ConfigStoreTest : public ::testing::Test {
 
 const std::vector<std::string> BUILTIN_NAMES{"Default", "Fast Gaming", "Clicks Only"};
 
-TEST_F(ConfigStoreTest, FirstRunWritesTheBuiltInProfilesExactly) {
+TEST_F(ConfigManagerTest, FirstRunWritesTheBuiltInProfilesExactly) {
   ConfigManager store(_file);
   EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
   EXPECT_EQ(store.active_profile(), "Default");
@@ -83,7 +83,7 @@ TEST_F(ConfigStoreTest, FirstRunWritesTheBuiltInProfilesExactly) {
   EXPECT_FALSE(fast->config.spam_right_click);
 }
 
-TEST_F(ConfigStoreTest, LoadingAWrittenFileNeitherChangesNorRewritesIt) {
+TEST_F(ConfigManagerTest, LoadingAWrittenFileNeitherChangesNorRewritesIt) {
   { ConfigManager first(_file); }
   const auto before = fs::last_write_time(_file);
   ConfigManager again(_file);
@@ -92,7 +92,7 @@ TEST_F(ConfigStoreTest, LoadingAWrittenFileNeitherChangesNorRewritesIt) {
   EXPECT_EQ(fs::last_write_time(_file), before);
 }
 
-TEST_F(ConfigStoreTest, EmptyProfileListStaysEmpty) {
+TEST_F(ConfigManagerTest, EmptyProfileListStaysEmpty) {
   spit(_file, R"({"current_config": {"delay_ms": 5}, "active_profile": null, "profiles": []})");
   ConfigManager store(_file);
   EXPECT_TRUE(store.profiles().empty());
@@ -106,10 +106,10 @@ struct CurrentCase {
   std::int64_t expected_delay;
 };
 
-class ConfigStoreCurrentRecord : public ConfigStoreTest,
-                                 public ::testing::WithParamInterface<CurrentCase> {};
+class ConfigManagerCurrentRecord : public ConfigManagerTest,
+                                   public ::testing::WithParamInterface<CurrentCase> {};
 
-TEST_P(ConfigStoreCurrentRecord, ComesFromTheActiveProfileElseCurrentConfig) {
+TEST_P(ConfigManagerCurrentRecord, ComesFromTheActiveProfileElseCurrentConfig) {
   spit(_file, GetParam().file);
   ConfigManager store(_file);
   EXPECT_EQ(store.config().delay_ms, GetParam().expected_delay);
@@ -117,7 +117,7 @@ TEST_P(ConfigStoreCurrentRecord, ComesFromTheActiveProfileElseCurrentConfig) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ConfigStoreCurrentRecord,
+    Cases, ConfigManagerCurrentRecord,
     ::testing::Values(CurrentCase{"ActiveProfileWins",
                                   R"({"current_config": {"delay_ms": 1}, "active_profile": "P",
                         "profiles": [{"name": "P", "config": {"delay_ms": 2}}]})",
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigStoreTest, UnknownActiveNameIsKeptAndWrittenBack) {
+TEST_F(ConfigManagerTest, UnknownActiveNameIsKeptAndWrittenBack) {
   spit(_file, R"({"active_profile": "Gone", "profiles": [{"name": "P", "config": {}}]})");
   ConfigManager store(_file);
   EXPECT_EQ(store.active_profile(), "Gone");
@@ -157,7 +157,7 @@ TEST_F(ConfigStoreTest, UnknownActiveNameIsKeptAndWrittenBack) {
   EXPECT_EQ(parse_settings(slurp(_file)).active_profile, "Gone");
 }
 
-TEST_F(ConfigStoreTest, DuplicateNamesKeepTheFirstPlaceAndAreWrittenOnce) {
+TEST_F(ConfigManagerTest, DuplicateNamesKeepTheFirstPlaceAndAreWrittenOnce) {
   spit(_file, R"({"profiles": [{"name": "P", "config": {"delay_ms": 1}, "is_default": true},
                                {"name": "Q", "config": {}},
                                {"name": "P", "config": {"delay_ms": 3}}]})");
@@ -171,7 +171,7 @@ TEST_F(ConfigStoreTest, DuplicateNamesKeepTheFirstPlaceAndAreWrittenOnce) {
   EXPECT_EQ(written.profiles[0].config.delay_ms, 3);
 }
 
-TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
+TEST_F(ConfigManagerTest, SavingReplacesInPlaceOrAppends) {
   ConfigManager store(_file);
   update(store, {{"delay_ms", 99}});
   store.save_profile("Default");
@@ -196,7 +196,7 @@ TEST_F(ConfigStoreTest, SavingReplacesInPlaceOrAppends) {
   EXPECT_EQ(reread.config().delay_ms, 99);  // the active profile's record, not the unsaved 1
 }
 
-TEST_F(ConfigStoreTest, DeletingTheActiveProfileWritesNullAndKeepsTheRecord) {
+TEST_F(ConfigManagerTest, DeletingTheActiveProfileWritesNullAndKeepsTheRecord) {
   ConfigManager store(_file);
   update(store, {{"delay_ms", 7}});
   EXPECT_TRUE(store.delete_profile("Default"));
@@ -208,7 +208,7 @@ TEST_F(ConfigStoreTest, DeletingTheActiveProfileWritesNullAndKeepsTheRecord) {
   EXPECT_EQ(written["current_config"]["delay_ms"], 7);
 }
 
-TEST_F(ConfigStoreTest, UnknownNamesChangeAndWriteNothing) {
+TEST_F(ConfigManagerTest, UnknownNamesChangeAndWriteNothing) {
   ConfigManager store(_file);
   fs::remove(_file);
   EXPECT_FALSE(store.load_profile("Nope"));
@@ -217,7 +217,7 @@ TEST_F(ConfigStoreTest, UnknownNamesChangeAndWriteNothing) {
   EXPECT_EQ(store.active_profile(), "Default");
 }
 
-TEST_F(ConfigStoreTest, UpdateAndLoadNotifyObserversButNeverWrite) {
+TEST_F(ConfigManagerTest, UpdateAndLoadNotifyObserversButNeverWrite) {
   ConfigManager store(_file);
   fs::remove(_file);
   std::vector<std::string> calls;
@@ -245,7 +245,7 @@ TEST_F(ConfigStoreTest, UpdateAndLoadNotifyObserversButNeverWrite) {
   EXPECT_EQ(store.config().delay_ms, 1);
 }
 
-TEST_F(ConfigStoreTest, NonAsciiTextIsEscapedAndReadsBack) {
+TEST_F(ConfigManagerTest, NonAsciiTextIsEscapedAndReadsBack) {
   ConfigManager store(_file);
   update(store, {{"key_slots", std::vector<KeySlot>{{"é", 0}, {"ж", 120}, {"🎮", std::nullopt}}},
                  {"target_windows", std::vector<std::string>{"Diablo IV", "魔兽世界", ""}},
@@ -261,7 +261,7 @@ TEST_F(ConfigStoreTest, NonAsciiTextIsEscapedAndReadsBack) {
   EXPECT_EQ(reread.config(), store.config());
 }
 
-TEST_F(ConfigStoreTest, ReaderAcceptsAnyLayoutAndUtf8Text) {
+TEST_F(ConfigManagerTest, ReaderAcceptsAnyLayoutAndUtf8Text) {
   spit(_file,
        "\xEF\xBB\xBF{\"profiles\":[{\"name\":\"Caf\xC3\xA9\",\"config\":{\"key_slots\":"
        "[\"\xC3\xA9\"]}}],\"active_profile\":\"Caf\\u00e9\"}");
@@ -277,10 +277,10 @@ struct BadFile {
   std::string bytes;
 };
 
-class ConfigStoreUnreadable : public ConfigStoreTest,
-                              public ::testing::WithParamInterface<BadFile> {};
+class ConfigManagerUnreadable : public ConfigManagerTest,
+                                public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(ConfigStoreUnreadable, IsKeptAsideAndReplacedByTheBuiltIns) {
+TEST_P(ConfigManagerUnreadable, IsKeptAsideAndReplacedByTheBuiltIns) {
   spit(_file, GetParam().bytes);
   ConfigManager store(_file);
   EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
@@ -298,7 +298,7 @@ TEST_P(ConfigStoreUnreadable, IsKeptAsideAndReplacedByTheBuiltIns) {
 std::string deep(std::size_t n) { return std::string(n, '[') + std::string(n, ']'); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ConfigStoreUnreadable,
+    Cases, ConfigManagerUnreadable,
     ::testing::Values(
         BadFile{"Empty", ""}, BadFile{"Truncated", R"({"current_config": {"delay_ms": 5)"},
         BadFile{"InvalidUtf8", "{\"active_profile\": \"\xC3\x28\"}"},
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"profiles": [{"name": "A", "config": {"x": )" + deep(200) + "}}]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
+TEST_F(ConfigManagerTest, AFolderInPlaceOfTheFileIsMovedAside) {
   fs::create_directories(_file / "inner");
   ConfigManager store(_file);
   EXPECT_EQ(store.profiles(), BUILTIN_NAMES);
@@ -333,7 +333,7 @@ TEST_F(ConfigStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
 
 // ---- write failures ----
 
-TEST_F(ConfigStoreTest, WriteFailuresReachTheCaller) {
+TEST_F(ConfigManagerTest, WriteFailuresReachTheCaller) {
   const fs::path blocker = _dir / "not-a-folder";
   spit(blocker, "x");
   const fs::path impossible = blocker / "config.json";
@@ -351,7 +351,7 @@ TEST_F(ConfigStoreTest, WriteFailuresReachTheCaller) {
   EXPECT_EQ(slurp(blocker), "x");
 }
 
-TEST_F(ConfigStoreTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
+TEST_F(ConfigManagerTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
   ConfigManager store(_file);
   fs::remove(_file);
   fs::create_directories(_file / "occupied");  // a file cannot replace a non-empty folder
@@ -364,7 +364,7 @@ TEST_F(ConfigStoreTest, AFailedRenameRaisesAndLeavesNoTemporaryFile) {
 // I/O error) and cannot be moved aside either: the store runs on the built-in
 // profiles, says why, and never writes over the file at exit. A profile the
 // user saves deliberately moves the old file aside first, or is refused.
-TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
+TEST_F(ConfigManagerTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
   const std::string users =
       R"({"active_profile": "Mine", "profiles": [{"name": "Mine", "config": {}}]})";
   spit(_file, users);
@@ -407,7 +407,7 @@ TEST_F(ConfigStoreTest, AFileThatCanNeitherBeReadNorMovedIsNeverReplaced) {
   EXPECT_TRUE(store.save());
 }
 
-TEST_F(ConfigStoreTest, AnUnreadableFileThatCanBeMovedIsKeptAsideAndReplaced) {
+TEST_F(ConfigManagerTest, AnUnreadableFileThatCanBeMovedIsKeptAsideAndReplaced) {
   spit(_file, "{}");
   SettingsFileAccess access;
   access.read = [](const fs::path&) -> std::string {
@@ -421,7 +421,7 @@ TEST_F(ConfigStoreTest, AnUnreadableFileThatCanBeMovedIsKeptAsideAndReplaced) {
 
 // ---- settings path ----
 
-class ConfigPathTest : public ConfigStoreTest {
+class ConfigPathTest : public ConfigManagerTest {
  protected:
   fakes::FakeRunEnvironment _env;
 };
@@ -470,7 +470,7 @@ TEST_F(ConfigPathTest, AFolderThatCannotBeMadeIsReportedByTheFirstWrite) {
 // A settings file written before the press length existed (the built-in
 // profiles as they were then written) loads as it is, every record with a
 // press length of 0, and the next write gives today's form.
-TEST_F(ConfigStoreTest, AFileWrittenBeforeThePressLengthKeepsItsMeaning) {
+TEST_F(ConfigManagerTest, AFileWrittenBeforeThePressLengthKeepsItsMeaning) {
   const std::string old = fixture("first_run_before_press_length.json");
   ASSERT_EQ(old.find("press_length_ms"), std::string::npos);
   spit(_file, old);
@@ -554,7 +554,7 @@ TEST(ProfileHotkeyFile, AFileWithoutHotkeysIsWrittenByteForByteAsBefore) {
   EXPECT_EQ(serialize_settings(doc), bytes);
 }
 
-TEST_F(ConfigStoreTest, ProfileHotkeysFollowSavingDeletingAndClearing) {
+TEST_F(ConfigManagerTest, ProfileHotkeysFollowSavingDeletingAndClearing) {
   {
     ConfigManager store(_file);
     EXPECT_TRUE(store.set_profile_hotkey("Fast Gaming", std::string("F8")));
@@ -612,7 +612,7 @@ TEST(ProfileLoadWithGameFile, ReadsOldAndNewFilesAndWritesOnlyWhereSet) {
   }
 }
 
-TEST_F(ConfigStoreTest, LoadWithGameFollowsSavingAndTheSetter) {
+TEST_F(ConfigManagerTest, LoadWithGameFollowsSavingAndTheSetter) {
   {
     ConfigManager store(_file);
     EXPECT_TRUE(store.set_profile_load_with_game("Fast Gaming", true));
@@ -666,7 +666,7 @@ TEST(SoundSettingsFile, ReadsOldFilesAsDefaultsAndBadValuesAsTheNearestGoodOnes)
   }
 }
 
-TEST_F(ConfigStoreTest, SoundSettingsAreKeptAcrossASaveAndTheNextStart) {
+TEST_F(ConfigManagerTest, SoundSettingsAreKeptAcrossASaveAndTheNextStart) {
   {
     ConfigManager store(_file);
     EXPECT_EQ(store.sound_settings(), SoundSettings{});
@@ -690,10 +690,10 @@ TEST_F(ConfigStoreTest, SoundSettingsAreKeptAcrossASaveAndTheNextStart) {
 // the top level, in profile entries, in records and in slots: it is read and
 // used, the log names those members once, and writing it back gives the same
 // bytes, also after the user changed and saved something.
-TEST_F(ConfigStoreTest, ANewerVersionsFileIsUsedAndWrittenBackByteForByte) {
+TEST_F(ConfigManagerTest, ANewerVersionsFileIsUsedAndWrittenBackByteForByte) {
   const std::string newer = fixture("newer_version_members.json");
   spit(_file, newer);
-  testing::LogCapture log("quorvik.config_store");
+  testing::LogCapture log("quorvik.config_manager");
   {
     ConfigManager store(_file);
     EXPECT_EQ(store.profiles(), (std::vector<std::string>{"Rotation", "Plain"}));
