@@ -60,10 +60,9 @@ class GameProfileFollower : public QObject {
   // profile's source; after every change of the shown profile or the list.
   void show_on_card();
 
+ private:
   // The foreground window's title as the detector saw it (UI thread).
   void _on_foreground(const std::optional<std::string>& title);
-
- private:
   void _on_toggled(bool checked);
   // The first profile that follows its game and whose targets match.
   std::optional<std::string> _match(const std::optional<std::string>& title) const;

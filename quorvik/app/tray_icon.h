@@ -50,11 +50,6 @@ class TrayIcon : public QObject {
   }
   void set_restart_offered(bool offered);
 
-  // Menu actions (also reachable through the menu's QActions).
-  void _menu_toggle();
-  void _menu_show();
-  void _menu_quit();
-
   // The icon while it exists, else nullptr; its context menu holds the items.
   QSystemTrayIcon* icon() const { return _icon; }
   QMenu* menu() const { return _menu; }
@@ -63,6 +58,10 @@ class TrayIcon : public QObject {
   static constexpr const char* TITLE = "Quorvik";
 
  private:
+  // The menu's actions.
+  void _menu_toggle();
+  void _menu_show();
+  void _menu_quit();
   QMenu* _create_menu();
   void _on_activated(QSystemTrayIcon::ActivationReason reason);
 

@@ -148,8 +148,7 @@ class TrayIconTest : public QObject {
     action(tray, "trayQuitAction")->trigger();
     QVERIFY(!tray.icon());
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
-    action(tray, "trayToggleAction");  // no menu any more: nothing to trigger
-    tray._menu_toggle();               // no toggle action: nothing happens
+    QVERIFY(!tray.menu());  // no menu any more: nothing left to trigger
   }
 
   void icon_image() {

@@ -57,8 +57,6 @@ class StatusCard : public Card {
   // it stopped afterwards; an empty text hides the line.
   void set_run_limit_text(const QString& text);
 
-  // The pause line's text for a reason word (empty reason words included).
-  static QString _pause_text(const std::string& reason);
   // Its words without the symbol: in the window's language, or in English
   // (for the command line, whose output stays English).
   static QString pause_words(const std::string& reason, bool in_language);
@@ -81,6 +79,9 @@ class StatusCard : public Card {
   void restart_as_administrator_requested();
 
  private:
+  // The pause line's text for a reason word (empty reason words included).
+  static QString _pause_text(const std::string& reason);
+
   QLabel* _status_label = nullptr;         // objectName "statusLabel"
   QLabel* _pause_label = nullptr;          // objectName "pauseLabel"
   QLabel* _hotkey_label = nullptr;         // objectName "hotkeyNoticeLabel"
