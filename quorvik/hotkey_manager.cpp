@@ -28,8 +28,17 @@ bool is_missing(const KeyIdentity& key) {
 
 // A keyboard event answers only keyboard bindings and a button event only
 // mouse bindings: KeyIdentity's equality already tells the two kinds apart.
+// A binding to Enter answers keypad Enter as well: games take the two for
+// one key (the chat's "send"), and a binding made before the keypad had
+// names of its own answered both. One to keypad Enter answers only it.
+bool answers(const CapturedKey& binding, const KeyIdentity& event) {
+  if (binding.key == event) return true;
+  return binding.key == KeyIdentity::special("enter") &&
+         event == KeyIdentity::special("numpad_enter");
+}
+
 bool matches(const std::optional<CapturedKey>& binding, const KeyIdentity& event) {
-  return binding && binding->key == event;
+  return binding && answers(*binding, event);
 }
 
 // The hold bindings in the order a press asks them: the first that takes
@@ -270,7 +279,7 @@ std::optional<HotkeyEvent> HotkeyManager::_dispatch_locked(const KeyIdentity& ev
   }
   // Last, so that a key the caller let slip into both sets stays what it was.
   for (const ProfileHotkey& hotkey : _profile_hotkeys) {
-    if (hotkey.key.key == event) {
+    if (answers(hotkey.key, event)) {
       return HotkeyEvent{HotkeyEvent::Kind::press, Binding::profile, hotkey.key, hotkey.profile};
     }
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ class InputSynthesizer {
 
  protected:
   // The gate's answer; true without a gate. A gate that throws holds the
-  // press back.
+  // press back, and the log says why (once for each distinct reason: a gate
+  // that keeps failing would otherwise write a line per press).
   bool _send_allowed() const {
     std::shared_ptr<const SendGate> gate;
     {
@@ -93,13 +95,18 @@ class InputSynthesizer {
     try {
       return (*gate)();
     } catch (...) {
+      _note_gate_failure();
       return false;
     }
   }
 
  private:
+  // Logs the exception being handled, unless its text was logged before.
+  void _note_gate_failure() const;
+
   mutable std::mutex _gate_lock;
   std::shared_ptr<const SendGate> _gate;
+  mutable std::set<std::string> _gate_failures_told;  // under _gate_lock
 };
 
 // A point on the desktop in physical pixels (Windows: the virtual desktop of

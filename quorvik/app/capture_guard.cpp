@@ -21,7 +21,7 @@ constexpr SpecialKey SPECIAL_KEYS[] = {
     {Qt::Key_Tab, "tab"},
     {Qt::Key_Backtab, "tab"},
     {Qt::Key_Return, "enter"},
-    {Qt::Key_Enter, "enter"},
+    {Qt::Key_Enter, "numpad_enter"},
     {Qt::Key_Shift, "shift"},
     {Qt::Key_Control, "ctrl"},
     {Qt::Key_Alt, "alt"},
@@ -44,6 +44,40 @@ constexpr SpecialKey SPECIAL_KEYS[] = {
     {Qt::Key_ScrollLock, "scroll_lock"},
     {Qt::Key_Pause, "pause"},
     {Qt::Key_Print, "print_screen"},
+};
+
+// Keys of the keypad (Qt marks them with the keypad modifier): the digits
+// and operators, and with Num Lock off the navigation keys the digits stand
+// for (keypad Enter has a Qt key of its own). All by the keypad's names, so that a keypad key is
+// never taken for the digit or the navigation key of the main block.
+constexpr SpecialKey KEYPAD_KEYS[] = {
+    {Qt::Key_0, "numpad_0"},
+    {Qt::Key_1, "numpad_1"},
+    {Qt::Key_2, "numpad_2"},
+    {Qt::Key_3, "numpad_3"},
+    {Qt::Key_4, "numpad_4"},
+    {Qt::Key_5, "numpad_5"},
+    {Qt::Key_6, "numpad_6"},
+    {Qt::Key_7, "numpad_7"},
+    {Qt::Key_8, "numpad_8"},
+    {Qt::Key_9, "numpad_9"},
+    {Qt::Key_Insert, "numpad_0"},
+    {Qt::Key_End, "numpad_1"},
+    {Qt::Key_Down, "numpad_2"},
+    {Qt::Key_PageDown, "numpad_3"},
+    {Qt::Key_Left, "numpad_4"},
+    {Qt::Key_Clear, "numpad_5"},
+    {Qt::Key_Right, "numpad_6"},
+    {Qt::Key_Home, "numpad_7"},
+    {Qt::Key_Up, "numpad_8"},
+    {Qt::Key_PageUp, "numpad_9"},
+    {Qt::Key_Period, "numpad_decimal"},
+    {Qt::Key_Comma, "numpad_decimal"},
+    {Qt::Key_Delete, "numpad_decimal"},
+    {Qt::Key_Slash, "numpad_divide"},
+    {Qt::Key_Asterisk, "numpad_multiply"},
+    {Qt::Key_Minus, "numpad_subtract"},
+    {Qt::Key_Plus, "numpad_add"},
 };
 
 }  // namespace
@@ -133,6 +167,11 @@ bool CaptureGuard::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<KeyIdentity> CaptureGuard::key_of(const QKeyEvent& event) {
   const int key = event.key();
+  if (event.modifiers().testFlag(Qt::KeypadModifier)) {
+    for (const SpecialKey& keypad : KEYPAD_KEYS) {
+      if (keypad.qt == key) return KeyIdentity::special(keypad.name);
+    }
+  }
   for (const SpecialKey& special : SPECIAL_KEYS) {
     if (special.qt == key) return KeyIdentity::special(special.name);
   }

@@ -43,6 +43,7 @@ struct Input {
   const char* mouse_target;  // the widget clicked, for the mouse
   KeyIdentity hook_key;
   const char* binding;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;  // the key's, as Qt reports it
 };
 
 const Input INPUTS[] = {
@@ -50,6 +51,14 @@ const Input INPUTS[] = {
     {"space", Qt::Key_Space, nullptr, KeyIdentity::special("space"), "SPACE"},
     {"return", Qt::Key_Return, nullptr, KeyIdentity::special("enter"), "ENTER"},
     {"tab", Qt::Key_Tab, nullptr, KeyIdentity::special("tab"), "TAB"},
+    // The keypad by its own names, not the digit it types nor, with Num Lock
+    // off, the navigation key it stands for.
+    {"keypad digit", Qt::Key_1, nullptr, KeyIdentity::special("numpad_1"), "NUMPAD_1",
+     Qt::KeypadModifier},
+    {"keypad without num lock", Qt::Key_End, nullptr, KeyIdentity::special("numpad_1"), "NUMPAD_1",
+     Qt::KeypadModifier},
+    {"keypad enter", Qt::Key_Enter, nullptr, KeyIdentity::special("numpad_enter"), "NUMPAD_ENTER",
+     Qt::KeypadModifier},
     {"left button", Qt::Key_unknown, "spacebarCheck", KeyIdentity::mouse(MouseButton::left()),
      "MOUSE_LEFT"},
     {"left button on start", Qt::Key_unknown, "toggleButton",
@@ -88,14 +97,14 @@ void qt_press(const ControllerHarness& h, const Input& input) {
   if (input.key == Qt::Key_unknown) {
     QTest::mousePress(h.find<QWidget>(input.mouse_target), Qt::LeftButton);
   } else {
-    QTest::keyPress(static_cast<QWidget*>(nullptr), input.key);
+    QTest::keyPress(static_cast<QWidget*>(nullptr), input.key, input.modifiers);
   }
 }
 void qt_release(const ControllerHarness& h, const Input& input) {
   if (input.key == Qt::Key_unknown) {
     QTest::mouseRelease(h.find<QWidget>(input.mouse_target), Qt::LeftButton);
   } else {
-    QTest::keyRelease(static_cast<QWidget*>(nullptr), input.key);
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), input.key, input.modifiers);
   }
 }
 void hook_press(ControllerHarness& h, const Input& input) {

@@ -57,8 +57,10 @@ TEST(RecorderVocabulary, EachKeyGetsTheSlotTextThatPressesItBack) {
       {mouse(MouseButton::left()), {}, "MOUSE_LEFT"},
       {mouse(MouseButton::x2()), {}, "MOUSE_5"},
       {mouse(MouseButton::right()), {"shift"}, "shift+MOUSE_RIGHT"},
+      {key("numpad_enter"), {}, "NUMPAD_ENTER"},
+      {key("numpad_5"), {"ctrl"}, "ctrl+NUMPAD_5"},
       // Keys no slot can press: left out.
-      {key("kp_enter"), {}, std::nullopt},
+      {key("kp_begin"), {}, std::nullopt},
       {key("menu"), {"ctrl"}, std::nullopt},
       {mouse(MouseButton::other(12)), {}, std::nullopt},
   };

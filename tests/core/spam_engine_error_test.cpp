@@ -128,5 +128,22 @@ TEST(SpamEngineErrors, FailingThreadSetUpIsLoggedAndTheRunGoesOn) {
               ElementsAre("warning Setting up the worker thread failed: no prctl here"));
 }
 
+// The gate a backend asks before a press: when it throws, the press is held
+// back and the log says why, once for each reason rather than per press.
+TEST(SendGateErrors, AThrowingGateHoldsThePressBackAndIsLoggedOncePerReason) {
+  LogCapture log("quorvik.input");
+  fakes::RecordingSynthesizer synth;
+  std::string reason = "resource deadlock would occur";
+  synth.set_send_gate([&]() -> bool { throw std::runtime_error(reason); });
+  const KeyIdentity a = KeyIdentity::character(U'a');
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(synth.press(a));
+  reason = "no window";
+  EXPECT_FALSE(synth.press(a));
+  EXPECT_FALSE(synth.press(a));
+  EXPECT_TRUE(synth.release(a)) << "a release waits for no gate";
+  const std::string told = "error The check before a press failed; the press is held back: ";
+  EXPECT_THAT(log.lines(), ElementsAre(told + "resource deadlock would occur", told + "no window"));
+}
+
 }  // namespace
 }  // namespace quorvik::testing

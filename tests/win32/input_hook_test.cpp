@@ -119,6 +119,43 @@ TEST_F(Win32InputHookTest, CharacterKeysAreNamedByTheUnshiftedKey) {
                                                        "press 1", "release 1", "release shift"}));
 }
 
+// The keypad shares virtual keys with other keys: the hook tells them apart
+// by the E0 prefix and names the keypad's keys by their own names.
+TEST_F(Win32InputHookTest, KeypadKeysAreNamedApartFromTheKeysTheyShareVirtualKeysWith) {
+  const struct {
+    WORD vk;
+    WORD scan;  // 0: the virtual key alone, as some programs send it
+    bool extended;
+    const char* name;
+  } cases[] = {
+      {VK_END, 0x4F, false, "numpad_1"},  // keypad 1 with Num Lock off
+      {VK_END, 0x4F, true, "end"},
+      {VK_END, 0, false, "end"},
+      {VK_RETURN, 0x1C, true, "numpad_enter"},
+      {VK_RETURN, 0x1C, false, "enter"},
+      {VK_NUMPAD1, 0x4F, false, "numpad_1"},
+      {VK_ADD, 0x4E, false, "numpad_add"},
+  };
+  Journal journal;
+  LowLevelInputHook hook;
+  hook.start(journal.callbacks());
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    for (const bool down : {true, false}) {
+      INPUT in{};
+      in.type = INPUT_KEYBOARD;
+      in.ki.wVk = c.vk;
+      in.ki.wScan = c.scan;
+      in.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (c.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+      ASSERT_EQ(SendInput(1, &in, sizeof(in)), 1u);
+      expected.push_back((down ? "press " : "release ") + std::string(c.name));
+    }
+  }
+  ASSERT_TRUE(test::pump_until([&] { return journal.lines().size() >= expected.size(); }))
+      << ::testing::PrintToString(journal.lines());
+  EXPECT_EQ(journal.lines(), expected);
+}
+
 TEST_F(Win32InputHookTest, AHeldKeysRepeatedDownsArePressedOnce) {
   Journal journal;
   LowLevelInputHook hook;

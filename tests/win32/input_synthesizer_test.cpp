@@ -56,7 +56,10 @@ TEST(Win32KeyMap, EverySpecialKeyNameHasAVirtualKeyAndBack) {
   for (const auto& [stored, symbolic] : SPECIAL_KEY_NAMES) {
     const auto vk = vk_for_special(symbolic);
     ASSERT_TRUE(vk) << symbolic;
-    EXPECT_EQ(key_for_vk(*vk, us_layout()), KeyIdentity::special(symbolic)) << stored;
+    // Back as the hook sees the key go out: with the scan code and the
+    // extended flag it is sent with.
+    const KeyFlags flags{is_extended_special(symbolic), true};
+    EXPECT_EQ(key_for_vk(*vk, us_layout(), flags), KeyIdentity::special(symbolic)) << stored;
   }
   EXPECT_EQ(vk_for_special("f24"), VK_F24);
   EXPECT_FALSE(vk_for_special("f25"));
@@ -65,9 +68,13 @@ TEST(Win32KeyMap, EverySpecialKeyNameHasAVirtualKeyAndBack) {
 }
 
 TEST(Win32KeyMap, HookNamesKeysByTheirUnshiftedCharacterOrBySide) {
+  const KeyFlags plain{false, true};
+  const KeyFlags extended{true, true};
+  const KeyFlags unscanned{false, false};  // a virtual key sent alone
   const struct {
     WORD vk;
     KeyIdentity key;
+    KeyFlags flags{false, true};
   } cases[] = {
       {'A', KeyIdentity::character(U'a')},  // the letter key, lower-cased
       {'1', KeyIdentity::character(U'1')},  // not "!", whatever Shift does
@@ -78,10 +85,24 @@ TEST(Win32KeyMap, HookNamesKeysByTheirUnshiftedCharacterOrBySide) {
       {VK_RCONTROL, KeyIdentity::special("ctrl_r")},
       {VK_F13, KeyIdentity::special("f13")},
       {VK_RETURN, KeyIdentity::special("enter")},
+      // The keypad shares virtual keys with the main block: the E0 prefix
+      // tells them apart, and with Num Lock off its digits report navigation
+      // keys.
+      {VK_RETURN, KeyIdentity::special("numpad_enter"), extended},
+      {VK_NUMPAD7, KeyIdentity::special("numpad_7")},
+      {VK_DECIMAL, KeyIdentity::special("numpad_decimal")},
+      {VK_END, KeyIdentity::special("numpad_1"), plain},
+      {VK_CLEAR, KeyIdentity::special("numpad_5"), plain},
+      {VK_DELETE, KeyIdentity::special("numpad_decimal"), plain},
+      {VK_END, KeyIdentity::special("end"), extended},
+      {VK_END, KeyIdentity::special("end"), unscanned},
+      {VK_DIVIDE, KeyIdentity::special("numpad_divide"), extended},
       {0xFF, KeyIdentity::special("vk255")},  // neither a character nor a name
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(key_for_vk(c.vk, us_layout()), c.key) << "vk " << c.vk;
+    EXPECT_EQ(key_for_vk(c.vk, us_layout(), c.flags), c.key)
+        << "vk " << c.vk << (c.flags.extended ? " extended" : "")
+        << (c.flags.scanned ? "" : " without scan code");
   }
 }
 
@@ -91,9 +112,19 @@ TEST(Win32Synthesizer, SpecialKeysGoOutAsScanCodesWithTheExtendedFlagWhereDue) {
     WORD scan;
     bool extended;
   } cases[] = {
-      {"f6", 0x40, false},    {"space", 0x39, false}, {"esc", 0x01, false},
-      {"left", 0x4B, true},   {"delete", 0x53, true}, {"page_up", 0x49, true},
-      {"ctrl_r", 0x1D, true}, {"shift", 0x2A, false},
+      {"f6", 0x40, false},
+      {"space", 0x39, false},
+      {"esc", 0x01, false},
+      {"left", 0x4B, true},
+      {"delete", 0x53, true},
+      {"page_up", 0x49, true},
+      {"ctrl_r", 0x1D, true},
+      {"shift", 0x2A, false},
+      // Keypad Enter is Enter's virtual key with the E0 prefix.
+      {"numpad_enter", 0x1C, true},
+      {"numpad_1", 0x4F, false},
+      {"numpad_divide", 0x35, true},
+      {"numpad_add", 0x4E, false},
   };
   for (const auto& c : cases) {
     Recorder recorder;

@@ -974,6 +974,70 @@ class WindowsProgram(unittest.TestCase):
         self.assertTrue(done.stdout.startswith("stopped, profile Default, keys 0, clicks 0"),
                         done.stdout)
 
+    def test_21_a_recording_made_in_the_game_keeps_keys_chord_click_and_their_gaps(self):
+        write_settings(**PLAIN)
+        quorvik = self.start_quorvik()
+        game = self.start_game()
+        game.activate()
+        window = windows_named(GAME_TITLE)[0]
+
+        def cli(*args):
+            return subprocess.run([WINE, Quorvik.exe, *args], capture_output=True, text=True,
+                                  timeout=60)
+
+        started = cli("--record")
+        self.assertEqual(started.returncode, 0, started.stderr)
+        wait_for("the recording to run", lambda: cli_status()["state"] == "recording")
+        game.activate(pointer=False)
+        mark = game.clock()
+        # The player's input, with gaps of known length between the presses:
+        # a key, a chord (Ctrl held around c), a click into the client area,
+        # a keypad key, End (which shares its virtual key with keypad 1); then
+        # the toggle key, which ends the recording.
+        xdo("key", "q", "sleep", "0.30",
+            "keydown", "ctrl", "key", "c", "keyup", "ctrl", "sleep", "0.20",
+            "mousemove", "--window", window, "150", "120", "click", "1", "sleep", "0.25",
+            "key", "KP_Add", "sleep", "0.15", "key", "End", "sleep", "0.15", "key", "F6")
+        wait_for("the recording to end", lambda: cli_status()["state"] == "stopped")
+        self.assertIn("DISABLED", quorvik.status(), "the toggle key that ended it started a run")
+        # The record reaches the settings file when the program ends.
+        quorvik.close_by_taskkill()
+        with open(settings_file(), encoding="utf-8") as f:
+            kept = json.load(f)["current_config"]
+        slots = kept["key_slots"]
+        # Ctrl alone and the toggle key are no slots.
+        self.assertEqual([slot["key"] for slot in slots],
+                         ["q", "ctrl+c", "MOUSE_LEFT", "NUMPAD_ADD", "END"], slots)
+        self.assertFalse(kept["spam_spacebar"] or kept["spam_left_click"], kept)
+
+        # The same presses as the game received them, on its own clock.
+        vk_c, vk_q, vk_add, vk_end = 0x43, 0x51, 0x6B, 0x23
+        presses = [(t, m, c) for t, m, c, _ in game.events() if t >= mark and (
+            (m == "keydown" and c in (vk_q, vk_c, vk_add, vk_end)) or m == "lbuttondown")]
+        self.assertEqual([(m, c) for _, m, c in presses],
+                         [("keydown", vk_q), ("keydown", vk_c), ("lbuttondown", 0),
+                          ("keydown", vk_add), ("keydown", vk_end)], presses)
+        # The recorded delays come from the hook's stamps of the presses;
+        # the game's times are when its message loop took each message,
+        # which may lag the press by a scheduling slice or two on a loaded
+        # two-core machine: 30 ms either way. The gaps themselves are
+        # 150-300 ms, so a delay measured from anything else fails.
+        gaps = [round((b[0] - a[0]) * 1000) for a, b in zip(presses, presses[1:])]
+        delays = [slot["delay_ms"] for slot in slots]
+        for i, (gap, delay) in enumerate(zip(gaps, delays)):
+            self.assertIsNotNone(delay, f"slot {i} has no delay: {slots}")
+            self.assertLessEqual(abs(delay - gap), 30,
+                                 f"slot {i}: {delay} ms recorded, {gap} ms in the game")
+        self.assertIsNone(delays[-1], "the last slot's delay is the profile's")
+        # The click's point: its fraction of the client area, within 1 px.
+        clicks = clicks_with_client(game, mark)
+        self.assertEqual(len(clicks), 1, clicks)
+        misses, _ = judge_clicks(clicks, [(slots[2]["at"]["x"], slots[2]["at"]["y"])])
+        self.assertEqual(misses, [], f"the recorded point {slots[2]['at']}")
+        print(f"\n  recorded delays {delays[:-1]} ms; the game's gaps {gaps} ms", end="",
+              flush=True)
+
+
 
 def cli_status():
     """`quorvik.exe --status --json` of the running program."""

@@ -68,8 +68,13 @@ TEST_F(X11InputHookTest, NamesKeysByTheirUnshiftedKeysym) {
       {XK_Caps_Lock, "caps_lock"},
       {XK_Home, "home"},
       {XK_Up, "up"},
+      // The keypad by its own names, whatever Num Lock says (off here: the
+      // digit key's first level is its navigation keysym).
+      {XK_KP_End, "numpad_1"},
+      {XK_KP_Add, "numpad_add"},
+      {XK_KP_Enter, "numpad_enter"},
       // Keys outside the program's own names go by their keysym's name.
-      {XK_KP_End, "kp_end"},
+      {XK_Insert, "insert"},
   };
   for (const auto& c : cases) {
     _recorder.clear();

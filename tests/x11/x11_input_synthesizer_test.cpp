@@ -87,8 +87,18 @@ TEST_F(X11InputSynthesizerTest, TypesTheAskedCaseWhileCapsLockIsOn) {
 
 TEST_F(X11InputSynthesizerTest, PressesSpecialKeysByTheirNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"space", "space"}, {"enter", "Return"}, {"f6", "F6"},         {"page_up", "Prior"},
-      {"esc", "Escape"},  {"tab", "Tab"},      {"kp_end", "KP_End"},
+      {"space", "space"},
+      {"enter", "Return"},
+      {"f6", "F6"},
+      {"page_up", "Prior"},
+      {"esc", "Escape"},
+      {"tab", "Tab"},
+      {"insert", "Insert"},
+      // A keypad key goes out as the key itself, without Shift: with Num
+      // Lock off the client reads the key's first level.
+      {"numpad_1", "KP_End"},
+      {"numpad_enter", "KP_Enter"},
+      {"numpad_multiply", "KP_Multiply"},
   };
   for (const auto& [name, keysym] : cases) {
     EXPECT_TRUE(_synth.press(KeyIdentity::special(name))) << name;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "quorvik/hook_watchdog.h"
@@ -34,6 +35,7 @@ struct RawEvent {
   enum class Kind { key, button, resync, failed, restored } kind = Kind::key;
   bool pressed = false;
   std::uint16_t vk = 0;
+  KeyFlags flags{};  // a key's
   MouseButton button{};
   std::string text;
   DWORD time = 0;  // the event's own time stamp (ms)
@@ -113,6 +115,8 @@ LRESULT CALLBACK keyboard_proc(int code, WPARAM message, LPARAM data) {
       event.kind = RawEvent::Kind::key;
       event.pressed = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
       event.vk = static_cast<std::uint16_t>(info->vkCode);
+      event.flags.extended = (info->flags & LLKHF_EXTENDED) != 0;
+      event.flags.scanned = info->scanCode != 0;
       event.time = info->time;
       t_hook->queue->push(event);
       drop_hooks_for_test();
@@ -254,31 +258,34 @@ void watch(HookThread& hook, EventQueue& queue, bool& failed) {
 }
 
 // Windows repeats the key-down of a held key (the keyboard's auto-repeat)
-// without a key-up between; only the first down of each key is a press.
+// without a key-up between; only the first down of each key is a press. Keys
+// that share a virtual key (Enter and keypad Enter) are told apart by the E0
+// prefix.
 class KeyDownFilter {
  public:
   // True when the event is to be delivered.
-  bool admit(std::uint16_t vk, bool pressed) {
-    const std::size_t index = vk & 0xFF;
+  bool admit(std::uint16_t vk, KeyFlags flags, bool pressed) {
+    const std::size_t index = (vk & 0xFFU) | (flags.extended ? 0x100U : 0U);
     const bool was_down = _down.test(index);
     _down.set(index, pressed);
     return !pressed || !was_down;
   }
   // The keys taken for down that the system no longer has down (their
   // release went by while no hook listened); they count as up from now on.
-  std::vector<std::uint16_t> take_released() {
-    std::vector<std::uint16_t> released;
-    for (std::size_t vk = 1; vk < _down.size(); ++vk) {
-      if (_down.test(vk) && (GetAsyncKeyState(static_cast<int>(vk)) & 0x8000) == 0) {
-        _down.reset(vk);
-        released.push_back(static_cast<std::uint16_t>(vk));
+  std::vector<std::pair<std::uint16_t, KeyFlags>> take_released() {
+    std::vector<std::pair<std::uint16_t, KeyFlags>> released;
+    for (std::size_t index = 1; index < _down.size(); ++index) {
+      const auto vk = static_cast<std::uint16_t>(index & 0xFFU);
+      if (_down.test(index) && (GetAsyncKeyState(static_cast<int>(vk)) & 0x8000) == 0) {
+        _down.reset(index);
+        released.emplace_back(vk, KeyFlags{(index & 0x100U) != 0, true});
       }
     }
     return released;
   }
 
  private:
-  std::bitset<256> _down;
+  std::bitset<512> _down;
 };
 
 // The mouse buttons seen down, for the same look after a reinstall.
@@ -347,8 +354,8 @@ void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks&
           if (callbacks.on_button) callbacks.on_button(event.button, event.pressed);
           break;
         case RawEvent::Kind::key: {
-          const bool admitted = key_downs.admit(event.vk, event.pressed);
-          const KeyIdentity key = key_for_vk(event.vk, foreground_layout());
+          const bool admitted = key_downs.admit(event.vk, event.flags, event.pressed);
+          const KeyIdentity key = key_for_vk(event.vk, foreground_layout(), event.flags);
           report_input(callbacks, event, key, !admitted);
           if (!admitted) break;
           const auto& callback = event.pressed ? callbacks.on_key_press : callbacks.on_key_release;
@@ -357,9 +364,9 @@ void deliver(const std::shared_ptr<EventQueue>& queue, const InputHookCallbacks&
         }
         case RawEvent::Kind::resync:
           // A hold whose key went up while no hook listened ends now.
-          for (const std::uint16_t vk : key_downs.take_released()) {
+          for (const auto& [vk, flags] : key_downs.take_released()) {
             if (callbacks.on_key_release)
-              callbacks.on_key_release(key_for_vk(vk, foreground_layout()));
+              callbacks.on_key_release(key_for_vk(vk, foreground_layout(), flags));
           }
           for (const MouseButton& button : buttons.take_released()) {
             if (callbacks.on_button) callbacks.on_button(button, false);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,7 +13,36 @@
 namespace quorvik::platform {
 namespace {
 
-INPUT key_input(std::uint16_t vk, bool down, HKL layout) {
+// The scan codes (set 1) of the keypad, the same on every layout. The
+// layout's table may leave them out: under Wine a keypad digit maps to no
+// scan code while Num Lock is off.
+UINT keypad_scan_code(std::uint16_t vk) {
+  static constexpr std::array<std::pair<std::uint16_t, UINT>, 15> SCANS = {{
+      {VK_NUMPAD0, 0x52},
+      {VK_NUMPAD1, 0x4F},
+      {VK_NUMPAD2, 0x50},
+      {VK_NUMPAD3, 0x51},
+      {VK_NUMPAD4, 0x4B},
+      {VK_NUMPAD5, 0x4C},
+      {VK_NUMPAD6, 0x4D},
+      {VK_NUMPAD7, 0x47},
+      {VK_NUMPAD8, 0x48},
+      {VK_NUMPAD9, 0x49},
+      {VK_DECIMAL, 0x53},
+      {VK_DIVIDE, 0xE035},
+      {VK_MULTIPLY, 0x37},
+      {VK_ADD, 0x4E},
+      {VK_SUBTRACT, 0x4A},
+  }};
+  for (const auto& [keypad_vk, scan] : SCANS) {
+    if (keypad_vk == vk) return scan;
+  }
+  return 0;
+}
+
+// `extended`: send it with the E0 prefix whatever the virtual key says
+// (keypad Enter, which shares Enter's virtual key).
+INPUT key_input(std::uint16_t vk, bool down, HKL layout, bool extended_key = false) {
   INPUT in{};
   in.type = INPUT_KEYBOARD;
   in.ki.dwExtraInfo = QUORVIK_INPUT_TAG;
@@ -23,8 +53,9 @@ INPUT key_input(std::uint16_t vk, bool down, HKL layout) {
   if (vk != VK_PAUSE) {
     scan = MapVirtualKeyExW(vk, MAPVK_VK_TO_VSC_EX, layout);
     if (scan == 0) scan = MapVirtualKeyExW(vk, MAPVK_VK_TO_VSC, layout);
+    if (scan == 0) scan = keypad_scan_code(vk);
   }
-  const bool extended = is_extended_vk(vk) || (scan >> 8) == 0xE0;
+  const bool extended = extended_key || is_extended_vk(vk) || (scan >> 8) == 0xE0;
   if (scan == 0 || (scan >> 8) == 0xE1) {
     in.ki.wVk = vk;
     in.ki.dwFlags = up_flag | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
@@ -183,7 +214,7 @@ bool SendInputSynthesizer::_key_event(const KeyIdentity& key, bool down) {
     case KeyIdentity::Kind::special: {
       const auto vk = vk_for_special(key.special_name());
       if (!vk) return false;
-      events.push_back(key_input(*vk, down, _layout()));
+      events.push_back(key_input(*vk, down, _layout(), is_extended_special(key.special_name())));
       break;
     }
     case KeyIdentity::Kind::character: {

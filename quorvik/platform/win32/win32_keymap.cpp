@@ -48,6 +48,21 @@ constexpr std::array NAMED_VKS = {
     NamedVk{"pause", VK_PAUSE},
     NamedVk{"print_screen", VK_SNAPSHOT},
     NamedVk{"esc", VK_ESCAPE},
+    NamedVk{"numpad_0", VK_NUMPAD0},
+    NamedVk{"numpad_1", VK_NUMPAD1},
+    NamedVk{"numpad_2", VK_NUMPAD2},
+    NamedVk{"numpad_3", VK_NUMPAD3},
+    NamedVk{"numpad_4", VK_NUMPAD4},
+    NamedVk{"numpad_5", VK_NUMPAD5},
+    NamedVk{"numpad_6", VK_NUMPAD6},
+    NamedVk{"numpad_7", VK_NUMPAD7},
+    NamedVk{"numpad_8", VK_NUMPAD8},
+    NamedVk{"numpad_9", VK_NUMPAD9},
+    NamedVk{"numpad_decimal", VK_DECIMAL},
+    NamedVk{"numpad_divide", VK_DIVIDE},
+    NamedVk{"numpad_multiply", VK_MULTIPLY},
+    NamedVk{"numpad_subtract", VK_SUBTRACT},
+    NamedVk{"numpad_add", VK_ADD},
     NamedVk{"media_play_pause", VK_MEDIA_PLAY_PAUSE},
     NamedVk{"media_next", VK_MEDIA_NEXT_TRACK},
     NamedVk{"media_previous", VK_MEDIA_PREV_TRACK},
@@ -56,6 +71,35 @@ constexpr std::array NAMED_VKS = {
     NamedVk{"media_volume_down", VK_VOLUME_DOWN},
     NamedVk{"media_volume_mute", VK_VOLUME_MUTE},
 };
+
+// Keypad Enter is Enter with the E0 prefix; it has no virtual key of its own.
+constexpr const char* NUMPAD_ENTER = "numpad_enter";
+
+// With Num Lock off (or Shift held) the keypad's digit keys and its decimal
+// key report the virtual keys of the navigation block, without the E0 prefix
+// those keys carry.
+constexpr std::array KEYPAD_NAVIGATION_VKS = {
+    NamedVk{"numpad_0", VK_INSERT},       NamedVk{"numpad_1", VK_END},
+    NamedVk{"numpad_2", VK_DOWN},         NamedVk{"numpad_3", VK_NEXT},
+    NamedVk{"numpad_4", VK_LEFT},         NamedVk{"numpad_5", VK_CLEAR},
+    NamedVk{"numpad_6", VK_RIGHT},        NamedVk{"numpad_7", VK_HOME},
+    NamedVk{"numpad_8", VK_UP},           NamedVk{"numpad_9", VK_PRIOR},
+    NamedVk{"numpad_decimal", VK_DELETE},
+};
+
+std::optional<std::string> keypad_name(std::uint16_t vk, KeyFlags flags) {
+  if (vk == VK_RETURN) {
+    if (flags.extended) return std::string(NUMPAD_ENTER);
+    return std::nullopt;
+  }
+  // A virtual key sent without a scan code says nothing about which of the
+  // two keys it was: it keeps its plain name.
+  if (flags.extended || !flags.scanned) return std::nullopt;
+  for (const auto& entry : KEYPAD_NAVIGATION_VKS) {
+    if (vk == entry.vk) return std::string(entry.name);
+  }
+  return std::nullopt;
+}
 
 // The generic modifier codes, which some sources report instead of the
 // sided ones.
@@ -75,6 +119,7 @@ std::uint16_t sided(std::uint16_t vk) {
 }  // namespace
 
 std::optional<std::uint16_t> vk_for_special(std::string_view name) {
+  if (name == NUMPAD_ENTER) return static_cast<std::uint16_t>(VK_RETURN);
   if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
     int number = 0;
     for (char c : name.substr(1)) {
@@ -99,7 +144,14 @@ std::optional<std::string> special_for_vk(std::uint16_t vk) {
   return std::nullopt;
 }
 
-KeyIdentity key_for_vk(std::uint16_t vk, HKL__* layout) {
+bool is_extended_special(std::string_view name) {
+  if (name == NUMPAD_ENTER) return true;
+  const auto vk = vk_for_special(name);
+  return vk && is_extended_vk(*vk);
+}
+
+KeyIdentity key_for_vk(std::uint16_t vk, HKL__* layout, KeyFlags flags) {
+  if (auto name = keypad_name(vk, flags)) return KeyIdentity::special(std::move(*name));
   if (auto name = special_for_vk(vk)) return KeyIdentity::special(std::move(*name));
   // Bit 31 marks a dead key; the low word is still the character it types.
   const UINT mapped = MapVirtualKeyExW(vk, MAPVK_VK_TO_CHAR, layout) & 0xFFFFu;

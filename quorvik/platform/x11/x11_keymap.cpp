@@ -20,11 +20,14 @@ struct SpecialKeysyms {
 
 // Keys whose program name differs from their keysym's name, or that several
 // keysyms share (both Shift keys are "shift"). The first keysym is pressed.
+// A keypad key is the same key whatever Num Lock says: its first keysym is
+// the one without Num Lock (the key's first level), so that pressing it
+// needs no Shift, and its digit names it too.
 const std::vector<SpecialKeysyms>& special_table() {
   static const std::vector<SpecialKeysyms> TABLE = {
       {"space", {XK_space}},
       {"tab", {XK_Tab, XK_ISO_Left_Tab}},
-      {"enter", {XK_Return, XK_KP_Enter}},
+      {"enter", {XK_Return}},
       {"shift", {XK_Shift_L, XK_Shift_R}},
       {"ctrl", {XK_Control_L, XK_Control_R}},
       {"alt", {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R}},
@@ -36,6 +39,22 @@ const std::vector<SpecialKeysyms>& special_table() {
       {"page_up", {XK_Prior}},
       {"page_down", {XK_Next}},
       {"print_screen", {XK_Print}},
+      {"numpad_0", {XK_KP_Insert, XK_KP_0}},
+      {"numpad_1", {XK_KP_End, XK_KP_1}},
+      {"numpad_2", {XK_KP_Down, XK_KP_2}},
+      {"numpad_3", {XK_KP_Next, XK_KP_3}},
+      {"numpad_4", {XK_KP_Left, XK_KP_4}},
+      {"numpad_5", {XK_KP_Begin, XK_KP_5}},
+      {"numpad_6", {XK_KP_Right, XK_KP_6}},
+      {"numpad_7", {XK_KP_Home, XK_KP_7}},
+      {"numpad_8", {XK_KP_Up, XK_KP_8}},
+      {"numpad_9", {XK_KP_Prior, XK_KP_9}},
+      {"numpad_decimal", {XK_KP_Delete, XK_KP_Decimal, XK_KP_Separator}},
+      {"numpad_divide", {XK_KP_Divide}},
+      {"numpad_multiply", {XK_KP_Multiply}},
+      {"numpad_subtract", {XK_KP_Subtract}},
+      {"numpad_add", {XK_KP_Add}},
+      {"numpad_enter", {XK_KP_Enter}},
   };
   return TABLE;
 }
@@ -128,6 +147,12 @@ X11Keymap X11Keymap::from_keysyms(int min_keycode, int count, int per_keycode, c
         map._by_character.emplace(id.character(), stroke);
       } else {
         map._by_special.emplace(id.special_name(), stroke);
+        // A keypad key also types its character ("+", "*"), as it did before
+        // the keypad had names of its own: a slot's "+" keeps its key.
+        if (sym >= XK_KP_Space && sym <= XK_KP_Equal) {
+          const char32_t ch = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(sym));
+          if (is_printable(ch)) map._by_character.emplace(ch, stroke);
+        }
       }
     }
   }
