@@ -78,7 +78,12 @@ TEST_F(SpamStateTest, CountersLastAcrossRunsAndResetClearsThemWhileRunning) {
   const EngineStats second = _engine->stats();
   EXPECT_GE(*second.session_start_time, *first.session_start_time);
   EXPECT_GE(second.total_keypresses, first.total_keypresses + 2);
-  EXPECT_EQ(second.total_keypresses, second.total_clicks);
+  EXPECT_GE(second.total_clicks, first.total_clicks + 2);
+  // Each round presses the key, then clicks; a stop that comes between the
+  // two leaves a key that went out without its click, and the statistics
+  // count what went out. So the keys lead the clicks by that round at most.
+  EXPECT_GE(second.total_keypresses, second.total_clicks);
+  EXPECT_LE(second.total_keypresses, second.total_clicks + 1);
   _engine->stop();
 }
 
