@@ -22,6 +22,7 @@
 # server to reach; on with a private PulseAudio server playing into a null
 # sink. Unset: cues on, and whatever server the environment offers.
 # PEER_BENCH_PEER=0 leaves out the xdotool row.
+# PEER_BENCH_WINDOW=hidden unmaps Quorvik's window before the rounds.
 # The machine may be shared: compare the two rows of one run, not runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -119,6 +120,10 @@ until xdotool search --onlyvisible --name '^Quorvik$' >/dev/null 2>&1; do
   sleep 0.05
 done
 sleep 1  # first paint, listeners
+if [ "${PEER_BENCH_WINDOW:-}" = hidden ]; then
+  # No window to repaint on a state change: what the repaint costs the start.
+  xdotool search --onlyvisible --name '^Quorvik$' windowunmap --sync
+fi
 
 echo "delay $delay ms, $presses presses x $rounds rounds, idle over $idle s, sound ${sound:-as found}; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/peer_recorder" header

@@ -10,6 +10,7 @@
 
 #include "quorvik/engine_worker.h"
 #include "quorvik/logging.h"
+#include "quorvik/parked_thread.h"
 #include "quorvik/timing.h"
 
 namespace quorvik {
@@ -41,8 +42,8 @@ unsigned claim_bit(RunMode mode) { return 1U << static_cast<unsigned>(mode); }
 
 // A bounded wait for a worker's end, on the real clock: a join bound is about
 // the threads, not about the repetition's time.
-bool wait_for(StopSignal& signal, std::chrono::milliseconds bound) {
-  return signal.wait_until(std::chrono::steady_clock::now() + bound);
+bool wait_for(const ParkedThread& thread, std::chrono::milliseconds bound) {
+  return thread.wait_idle(std::chrono::steady_clock::now() + bound);
 }
 
 }  // namespace
@@ -72,12 +73,6 @@ const char* to_string(RunMode mode) {
   }
   return "cycle";
 }
-
-struct SpamEngine::Worker {
-  std::thread thread;
-  // Set by the worker as its very last step, so that joins can be bounded.
-  std::shared_ptr<CondVarStopSignal> done = std::make_shared<CondVarStopSignal>();
-};
 
 // ---------------------------------------------------------------------------
 // Construction and destruction
@@ -123,11 +118,9 @@ SpamEngine::~SpamEngine() {
   // Every worker ends before the engine does: a worker stuck in a call past
   // the stop bound may still be calling an observer copied before the lists
   // were cleared, and its owner is about to go.
+  _spare.reset();
   if (_worker_thread) _ended_late.push_back(std::move(_worker_thread));
-  for (auto& worker : _ended_late) {
-    if (worker->thread.joinable()) worker->thread.join();
-  }
-  _ended_late.clear();
+  _ended_late.clear();  // each thread's end waits for its job's
 
   // Last chance for anything still down: a release that failed twice, or a
   // key of a worker that had to be left behind.
@@ -231,13 +224,18 @@ bool SpamEngine::start(RunMode mode, std::optional<SpamConfig> config,
 
   _join_worker(START_JOIN_BOUND);
 
-  auto worker = std::make_unique<Worker>();
-  engine_detail::Run run(_shared, stop_signal, splitmix64(_next_seed++), run_id, mode);
+  // The worker of the last run, parked since its end, takes the new one: a
+  // thread of its own per run cost the first press its creation.
+  std::unique_ptr<ParkedThread> worker = std::move(_spare);
+  auto run = std::make_shared<engine_detail::Run>(_shared, stop_signal, splitmix64(_next_seed++),
+                                                  run_id, mode);
   try {
-    worker->thread = std::thread([run = std::move(run), done = worker->done]() mutable {
-      engine_detail::run_worker(run);
-      done->set();
+    if (!worker) worker = std::make_unique<ParkedThread>();
+    const bool taken = worker->run([run]() mutable {
+      engine_detail::run_worker(*run);
+      run.reset();
     });
+    if (!taken) throw std::logic_error("the worker thread was still busy");
   } catch (...) {
     // No thread to be had (the system's limit): the start fails.
     const std::string what = logging::current_error();
@@ -305,8 +303,9 @@ bool SpamEngine::_stop(bool notify) {
 bool SpamEngine::_join_worker(std::chrono::milliseconds bound) {
   bool ended = true;
   if (_worker_thread) {
-    if (wait_for(*_worker_thread->done, bound)) {
-      _worker_thread->thread.join();  // it has finished its loop: returns at once
+    if (wait_for(*_worker_thread, bound)) {
+      // It has finished its run: it waits, parked, for the next.
+      _spare = std::move(_worker_thread);
     } else {
       // Stuck in a synthesiser, detector or observer call: keep it, and join
       // it once it has ended. Its stop stays set; it touches only what it
@@ -318,18 +317,15 @@ bool SpamEngine::_join_worker(std::chrono::milliseconds bound) {
     _worker_thread.reset();
   } else if (!_ended_late.empty()) {
     // The previous run's worker is still busy: give it the bound once more.
-    ended = wait_for(*_ended_late.back()->done, bound);
+    ended = wait_for(*_ended_late.back(), bound);
   }
   _reap_workers();
   return ended;
 }
 
 void SpamEngine::_reap_workers() {
-  std::erase_if(_ended_late, [](auto& worker) {
-    if (!worker->done->is_set()) return false;
-    worker->thread.join();
-    return true;
-  });
+  // An ended one ends its thread as it goes (at once: its job is over).
+  std::erase_if(_ended_late, [](const auto& worker) { return worker->idle(); });
 }
 
 void SpamEngine::_retry_failed_releases() {

@@ -55,6 +55,8 @@
 
 namespace quorvik {
 
+class ParkedThread;
+
 namespace engine_detail {
 struct Shared;
 }
@@ -186,8 +188,6 @@ class SpamEngine {
   static constexpr std::chrono::milliseconds MIN_RELEASE_GAP = DeadlineChain::MIN_RELEASE_GAP;
 
  private:
-  struct Worker;  // the control side's handle of one worker thread
-
   bool _stop(bool notify);
   // Waits within the bound for the latest worker to end; a worker that has
   // not is kept for a later join. Joins every kept worker that has ended.
@@ -198,10 +198,11 @@ class SpamEngine {
 
   std::shared_ptr<engine_detail::Shared> _shared;
   StopSignalFactory _stop_signal_factory;
-  std::shared_ptr<StopSignal> _stop_event;  // the current run's
-  std::unique_ptr<Worker> _worker_thread;
+  std::shared_ptr<StopSignal> _stop_event;       // the current run's
+  std::unique_ptr<ParkedThread> _worker_thread;  // the current or last run's
+  std::unique_ptr<ParkedThread> _spare;          // idle, for the next run
   // Workers still busy after their stop bound; joined once they end.
-  std::vector<std::unique_ptr<Worker>> _ended_late;
+  std::vector<std::unique_ptr<ParkedThread>> _ended_late;
   std::uint64_t _next_seed = 0;
 };
 

@@ -153,6 +153,23 @@ TEST_F(SpamStateTest, WorkerStuckPastTheJoinBoundStaysStoppedAfterANewStart) {
   EXPECT_THAT(_log.events(), ElementsAre("RUNNING", "STOPPED", "RUNNING", "STOPPED"));
 }
 
+// A run's worker parks when the run ends, and the next run takes it: no
+// thread is created on the way to the first press.
+TEST_F(SpamStateTest, TheNextRunTakesTheParkedWorkerOfTheLast) {
+  _make_engine();
+  std::vector<std::thread::id> workers;
+  for (int run = 0; run < 3; ++run) {
+    const std::size_t before = _synth->count();
+    ASSERT_TRUE(_engine->start(RunMode::cycle, plain_config({{"a"}}, false, false, false, 1)));
+    ASSERT_TRUE(_synth->wait_until([&](const auto& calls) { return calls.size() > before; }));
+    workers.push_back(_synth->calls().at(before).thread);
+    ASSERT_TRUE(_engine->stop());
+  }
+  EXPECT_NE(workers[0], std::this_thread::get_id());
+  EXPECT_THAT(workers, ElementsAre(workers[0], workers[0], workers[0]));
+  EXPECT_TRUE(_synth->keys_down().empty());
+}
+
 // Opens the gate once the stop bound has surely passed: a worker that is
 // still stuck then has outlived any bounded wait for it.
 std::thread open_after_the_stop_bound(const std::shared_ptr<Gate>& gate) {
