@@ -51,8 +51,8 @@ void ParkedThread::_loop() {
     } catch (...) {
       // A job keeps its own errors; one that escapes ends that job, not the
       // thread, and is not lost.
-      logging::get("quorvik.parked_thread")->error("A job ended with an error: {}",
-                                                   logging::current_error());
+      logging::get("quorvik.parked_thread")
+          ->error("A job ended with an error: {}", logging::current_error());
     }
     job = nullptr;  // what the job held goes before the thread counts as idle
     lock.lock();

@@ -59,9 +59,18 @@ HEADERS="^$ROOT/(quorvik|tests|bench|fuzz)/"
 # git cannot compare (an unknown commit) checks everything, as does
 # QUORVIK_TIDY_ALL=1. The format check below always sees every file.
 clean=$(cat .ci/tidy-clean 2>/dev/null || true)
+# The checks or the build changed: a CMakeLists change that only adds or
+# removes source files in a list changes neither (the new files count as
+# changed sources below).
+checks_changed() {
+  local files lines
+  files=$(git diff --name-only "$clean" HEAD -- .clang-tidy CMakePresets.json 'cmake/*')
+  lines=$(git diff -U0 "$clean" HEAD -- '*CMakeLists.txt' | grep -E '^[+-]' | grep -vE '^(\+\+\+|---) ' |
+    grep -vE '^[+-][[:space:]]*[A-Za-z0-9_./-]+\.(cpp|h)\)?[[:space:]]*$' || true)
+  [ -n "$files$lines" ]
+}
 if [ "${QUORVIK_TIDY_ALL:-0}" != "1" ] && [ -n "$clean" ] &&
-  git cat-file -e "$clean^{commit}" 2>/dev/null &&
-  ! git diff --name-only "$clean" HEAD -- .clang-tidy CMakePresets.json '*CMakeLists.txt' 'cmake/*' | grep -q .; then
+  git cat-file -e "$clean^{commit}" 2>/dev/null && ! checks_changed; then
   mapfile -t CHANGED < <(git diff --name-only "$clean" HEAD -- '*.cpp' '*.h')
   declare -A WANTED=()
   for f in "${CHANGED[@]}"; do
