@@ -185,16 +185,35 @@ class Quorvik:
         env = dict(os.environ, **(env_extra or {}))
         if dump:
             env["QUORVIK_UI_DUMP"] = wine_path(self.dump)
-        self.process = subprocess.Popen([WINE, *(command or [Quorvik.exe])], env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # What Wine and the program print, kept for a start that fails.
+        self.log = os.path.join(WORK, f"quorvik-{time.monotonic_ns()}.log")
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen([WINE, *(command or [Quorvik.exe])], env=env,
+                                            stdout=log, stderr=subprocess.STDOUT)
         wait_for("the Quorvik window", lambda: windows_named("Quorvik") and (self.items() or not dump),
-                 timeout=60)
+                 timeout=60, detail=self._start_state)
         if not dump:
             return
         # The whole window on screen, every card in view, as on a big monitor.
         xdo("windowmove", windows_named("Quorvik")[0], "0", "0")
         xdo("windowsize", windows_named("Quorvik")[0], "1280", "1000")
         wait_for("the window laid out at full size", lambda: self.window_rect()["h"] >= 900)
+
+    def _start_state(self):
+        """What a start that shows no window left to see."""
+        visible = [xdo("getwindowname", w, check=False)
+                   for w in xdo("search", "--onlyvisible", "--name", ".", check=False).split()]
+        wine_processes = subprocess.run(["pgrep", "-af", r"\.exe"], capture_output=True,
+                                        text=True).stdout.strip().splitlines()
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                output = f.read()[-2000:]
+        except OSError as e:
+            output = f"(no output: {e})"
+        return (f"loader {'running' if self.process.poll() is None else 'ended'}, "
+                f"UI dump {'written' if os.path.exists(self.dump) else 'not written'}, "
+                f"visible windows {visible}, Windows processes {wine_processes}, "
+                f"output:\n{output}")
 
     def window_rect(self):
         for item in self.items():
