@@ -76,6 +76,10 @@ RecordView::RecordView(Deps deps, QObject* parent) : QObject(parent), _deps(deps
 void RecordView::_change(const std::function<void(SpamConfig& record)>& edit) {
   SpamConfig record = _deps.store.config();
   edit(record);
+  // A commit that changes nothing (every start commits the cards' edits)
+  // tells nobody: each observer would redo its work (the hotkeys, the
+  // detector, every field) on the way to the run's first press.
+  if (record == _deps.store.config()) return;
   _deps.store.replace_config(std::move(record));
 }
 

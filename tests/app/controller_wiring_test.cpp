@@ -123,13 +123,25 @@ class ControllerWiringTest : public QObject {
   void toggle_reads_the_cards_before_the_start() {
     ControllerHarness h;
     app::QuorvikApp& w = h.start();
+    int changes = 0;
+    const Subscription counting =
+        w.config_manager().add_observer([&changes](const SpamConfig&) { ++changes; });
     auto* key = h.in_card<QLineEdit>("actionsCard", "keyEntry_0");
     QVERIFY(key);
     key->setText("q");  // typed, not yet committed by leaving the entry
     QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
     QVERIFY(w.spam_engine().is_running());
     QCOMPARE(w.config_manager().config().key_slots.front().key, std::string("q"));
+    QCOMPARE(changes, 1);
     QVERIFY(saw(h, "press q"));
+    QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
+    QVERIFY(!w.spam_engine().is_running());
+
+    // With nothing edited, the start's commit tells no observer: each would
+    // redo its work on the way to the first press.
+    QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
+    QVERIFY(w.spam_engine().is_running());
+    QCOMPARE(changes, 1);
     QTest::mouseClick(h.find<QPushButton>("toggleButton"), Qt::LeftButton);
     QVERIFY(!w.spam_engine().is_running());
   }
