@@ -1018,7 +1018,12 @@ class WindowsProgram(unittest.TestCase):
             "mousemove", "--window", window, "150", "120", "click", "1", "sleep", "0.25",
             "key", "KP_Add", "sleep", "0.15", "key", "End", "sleep", "0.15", "key", "F6")
         wait_for("the recording to end", lambda: cli_status()["state"] == "stopped")
-        self.assertIn("DISABLED", quorvik.status(), "the toggle key that ended it started a run")
+        # The window's dump is written every 200 ms, so the one on disk may
+        # still show the recording ("RECORDING", no state word) when the
+        # command line already answers "stopped": wait for a later one.
+        shown = wait_for("the status card after the recording", quorvik.status,
+                         detail=lambda: f"labels {quorvik.texts()}")
+        self.assertIn("DISABLED", shown, "the toggle key that ended it started a run")
         # The record reaches the settings file when the program ends.
         quorvik.close_by_taskkill()
         with open(settings_file(), encoding="utf-8") as f:
